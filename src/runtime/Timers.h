@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+
+namespace rt {
+
+using TimerId = uint64_t;
+
+// One-shot timeouts and repeating timers on the runtime's millisecond clock. Due
+// callbacks run in due order (ties in the order they were set) from Runtime::advance,
+// never inside the call that set them, even with a delay of 0.
+class Timers {
+ public:
+  TimerId setTimeout(double delayMs, std::function<void()> fn);
+  TimerId setInterval(double periodMs, std::function<void()> fn);
+  void clear(TimerId id);
+  void clearAll();
+  size_t pending() const { return timers_.size(); }
+
+  // Runs every callback due at or before `now`, including ones that become due
+  // while running (a timeout of 0 set by a callback waits for the next call).
+  void runDue(double now);
+  void setNow(double now) { now_ = now; }
+
+ private:
+  struct Timer {
+    double due;
+    double period;  // 0 = one-shot
+    std::function<void()> fn;
+  };
+  // Ordered by (due, sequence id).
+  std::map<std::pair<double, TimerId>, Timer> queue_;
+  std::map<TimerId, double> timers_;  // id -> due, for clear()
+  TimerId next_ = 1;
+  double now_ = 0;
+  uint64_t pass_ = 0;
+};
+
+}  // namespace rt
