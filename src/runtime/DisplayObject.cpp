@@ -1,0 +1,262 @@
+#include "runtime/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "runtime/Stage.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+  if (auto area = hitArea_.lock()) --area->hitAreaUsers_;
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+// ---------------------------------------------------------------- tree
+
+void DisplayObject::addChild(const DisplayObjectPtr& child) { addChildAt(child, -1); }
+
+void DisplayObject::addChildAt(const DisplayObjectPtr& child, int index) {
+  if (!child || child.get() == this) return;
+  insertChild(child, index);
+}
+
+void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
+  DisplayObjectPtr keep = child;  // the old parent may hold the last reference
+  if (keep->contains(this)) return;  // a node cannot hold its own ancestor
+  bool wasOnStage = keep->stage() != nullptr;
+  if (keep->parent_ == this) {
+    children_.erase(children_.begin() + getChildIndex(keep.get()));
+  } else if (keep->parent_) {
+    keep->parent_->removeChild(keep.get());
+    wasOnStage = false;
+  }
+  if (index < 0 || index > numChildren()) index = numChildren();
+  children_.insert(children_.begin() + index, keep);
+  keep->parent_ = this;
+  // "added" comes on every add, a move to the top included, so stylers see it again.
+  Event added(EventType::ADDED, true);
+  keep->dispatchEvent(added);
+  if (!wasOnStage && keep->parent_ == this && stage()) keep->notifyStage(true);
+}
+
+void DisplayObject::removeChild(const DisplayObjectPtr& child) { removeChild(child.get()); }
+
+void DisplayObject::removeChild(DisplayObject* child) {
+  int i = getChildIndex(child);
+  if (i >= 0) removeChildAt(i);
+}
+
+DisplayObjectPtr DisplayObject::removeChildAt(int index) {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  DisplayObjectPtr child = children_[index];
+  bool wasOnStage = child->stage() != nullptr;
+  children_.erase(children_.begin() + index);
+  child->parent_ = nullptr;
+  if (wasOnStage) child->notifyStage(false);
+  return child;
+}
+
+void DisplayObject::removeChildren() {
+  while (!children_.empty()) removeChildAt(numChildren() - 1);
+}
+
+void DisplayObject::setChildIndex(const DisplayObjectPtr& child, int index) {
+  int i = getChildIndex(child.get());
+  if (i < 0) return;
+  children_.erase(children_.begin() + i);
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, child);
+}
+
+void DisplayObject::swapChildrenAt(int a, int b) {
+  if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
+  std::swap(children_[a], children_[b]);
+}
+
+DisplayObjectPtr DisplayObject::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return children_[index];
+}
+
+DisplayObjectPtr DisplayObject::getChildByName(const std::string& n) const {
+  for (const auto& c : children_)
+    if (c->name_ == n) return c;
+  return nullptr;
+}
+
+int DisplayObject::getChildIndex(const DisplayObject* child) const {
+  for (int i = 0; i < numChildren(); ++i)
+    if (children_[i].get() == child) return i;
+  return -1;
+}
+
+bool DisplayObject::contains(const DisplayObject* node) const {
+  for (const DisplayObject* n = node; n; n = n->parent_)
+    if (n == this) return true;
+  return false;
+}
+
+void DisplayObject::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* n = this;
+  while (n->parent_) n = n->parent_;
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(n));
+}
+
+DisplayObject* DisplayObject::root() {
+  DisplayObject* n = this;
+  while (n->parent_) n = n->parent_;
+  return n;
+}
+
+void DisplayObject::notifyStage(bool added) {
+  auto self = weak_from_this().lock();
+  Event e(added ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE);
+  dispatchEvent(e);
+  if (added) onAddedToStage();
+  auto kids = children_;  // listeners may change the tree
+  for (auto& c : kids)
+    if (c->parent_ == this) c->notifyStage(added);
+}
+
+bool DisplayObject::dispatchEvent(Event& event) {
+  auto self = weak_from_this().lock();  // stay alive while our listeners run
+  if (!event.target()) event.setTarget(this);
+  bool heard = runListeners(event);
+  if (event.bubbles()) {
+    for (DisplayObject* p = parent_; p && !event.propagationStopped(); p = p->parent_) {
+      auto keep = p->weak_from_this().lock();
+      heard = p->runListeners(event) || heard;
+    }
+  }
+  return heard;
+}
+
+void DisplayObject::dispose() { removeChildren(); }
+
+// ---------------------------------------------------------------- hit areas
+
+void DisplayObject::setHitArea(const DisplayObjectPtr& area) {
+  if (auto old = hitArea_.lock()) --old->hitAreaUsers_;
+  hitArea_ = area;
+  if (area) ++area->hitAreaUsers_;
+}
+
+// ---------------------------------------------------------------- geometry
+
+Matrix DisplayObject::localMatrix() const {
+  double r = rotation_ * std::numbers::pi / 180.0;
+  double cs = std::cos(r), sn = std::sin(r);
+  Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+  if (scrollRect_) m = m * Matrix::translation(-scrollRect_->x, -scrollRect_->y);
+  return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+  return m;
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+Rectangle DisplayObject::ownBounds() const { return {}; }
+bool DisplayObject::ownShapeContains(Point) const { return false; }
+
+namespace {
+// Content bounds of `node` in its own content space: own drawing and shown children,
+// cut to the clip rectangle.
+Rectangle contentBounds(const DisplayObject& node) {
+  Rectangle r = node.ownBounds();
+  for (const auto& c : node.children()) {
+    if (!c->visible()) continue;
+    Rectangle cb = contentBounds(*c);
+    if (cb.isEmpty()) continue;
+    r = r.united(c->localMatrix().applyToRect(cb));
+  }
+  if (auto& clip = node.scrollRect()) {
+    // Only the clip window shows.
+    return *clip;
+  }
+  return r;
+}
+}  // namespace
+
+Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
+  Rectangle own = contentBounds(*this);
+  Matrix toSpace = space ? space->concatenatedMatrix().inverted() * concatenatedMatrix() : localMatrix();
+  if (own.isEmpty()) {
+    Point o = toSpace.apply({0, 0});
+    return {o.x, o.y, 0, 0};
+  }
+  return toSpace.applyToRect(own);
+}
+
+double DisplayObject::width() const { return getBounds(nullptr).width; }
+double DisplayObject::height() const { return getBounds(nullptr).height; }
+
+void DisplayObject::setWidth(double w) {
+  double cur = width();
+  if (cur == 0) {
+    Rectangle own = contentBounds(*this);
+    if (own.width > 0) scaleX_ = w / own.width;
+    return;
+  }
+  scaleX_ *= w / cur;
+}
+
+void DisplayObject::setHeight(double h) {
+  double cur = height();
+  if (cur == 0) {
+    Rectangle own = contentBounds(*this);
+    if (own.height > 0) scaleY_ = h / own.height;
+    return;
+  }
+  scaleY_ *= h / cur;
+}
+
+// ---------------------------------------------------------------- hit testing
+
+bool DisplayObject::shapeContainsGlobal(Point global, bool ignoreOwnVisibility) const {
+  if (!visible_ && !ignoreOwnVisibility) return false;
+  Point local = globalToLocal(global);
+  if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return false;
+  if (ownShapeContains(local)) return true;
+  for (const auto& c : children_)
+    if (c->shapeContainsGlobal(global, false)) return true;
+  return false;
+}
+
+DisplayObject* DisplayObject::hitTest(Point global) { return hitTestImpl(global); }
+
+DisplayObject* DisplayObject::hitTestImpl(Point global) {
+  if (!visible_) return nullptr;
+  if (scrollRect_) {
+    Point local = globalToLocal(global);
+    if (!scrollRect_->contains(local.x, local.y)) return nullptr;
+  }
+  bool targetable = mouseEnabled_ && hitAreaUsers_ == 0;
+  auto area = hitArea_.lock();
+  if (mouseChildren_) {
+    for (int i = numChildren() - 1; i >= 0; --i) {
+      auto keep = children_[i];
+      if (DisplayObject* t = keep->hitTestImpl(global)) return t;
+    }
+    if (!targetable) return nullptr;
+    if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;
+    return ownShapeContains(globalToLocal(global)) ? this : nullptr;
+  }
+  if (!targetable) return nullptr;
+  if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;
+  return shapeContainsGlobal(global) ? this : nullptr;
+}
+
+}  // namespace rt

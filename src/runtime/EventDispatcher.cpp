@@ -1,0 +1,75 @@
+#include "runtime/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "runtime/Runtime.h"
+
+namespace rt {
+namespace {
+ListenerId nextListenerId() {
+  static ListenerId next = 1;
+  return next++;
+}
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+  if (frameRegistered_) Runtime::get().removeFrameListener(this);
+}
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+  ListenerId id = nextListenerId();
+  entries_.push_back({id, type, std::make_shared<Listener>(std::move(listener))});
+  if (type == EventType::ENTER_FRAME && !frameRegistered_) {
+    frameRegistered_ = true;
+    Runtime::get().addFrameListener(this);
+  }
+  return id;
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) {
+  auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == entries_.end()) return;
+  it->fn.reset();  // a dispatch holding a snapshot skips it from now on
+  entries_.erase(it);
+}
+
+void EventDispatcher::removeAllListeners(const std::string& type) {
+  for (auto& e : entries_)
+    if (e.type == type) e.fn.reset();
+  std::erase_if(entries_, [&](const Entry& e) { return e.type == type; });
+}
+
+void EventDispatcher::removeAllListeners() {
+  for (auto& e : entries_) e.fn.reset();
+  entries_.clear();
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == type; });
+}
+
+bool EventDispatcher::runListeners(Event& event) {
+  std::vector<std::shared_ptr<Listener>> snapshot;
+  for (const auto& e : entries_)
+    if (e.type == event.type()) snapshot.push_back(e.fn);
+  if (snapshot.empty()) return false;
+  event.setCurrentTarget(this);
+  for (auto& fn : snapshot) {
+    // A listener removed meanwhile was reset; keep our own reference so a listener
+    // that removes itself stays alive until it returns.
+    if (*fn) {
+      auto keep = fn;
+      bool stillListed = std::any_of(entries_.begin(), entries_.end(),
+                                     [&](const Entry& e) { return e.fn == keep; });
+      if (stillListed) (*keep)(event);
+    }
+  }
+  return true;
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+  if (!event.target()) event.setTarget(this);
+  return runListeners(event);
+}
+
+}  // namespace rt

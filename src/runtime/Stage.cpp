@@ -1,0 +1,66 @@
+#include "runtime/Stage.h"
+
+#include "runtime/TextField.h"
+
+namespace rt {
+
+Stage::Stage(double width, double height) : width_(width), height_(height) { setName("stage"); }
+
+DisplayObject* Stage::deliver(const char* type, double x, double y) {
+  DisplayObject* hit = hitTest({x, y});
+  DisplayObjectPtr keep = hit ? hit->shared_from_this() : nullptr;
+  if (hit && hit != this) {
+    MouseEvent e(type, x, y);
+    Point local = hit->globalToLocal({x, y});
+    e.localX = local.x;
+    e.localY = local.y;
+    e.hitObject = hit;
+    hit->dispatchEvent(e);
+  }
+  // The stage hears every mouse event, whatever took it.
+  MouseEvent s(type, x, y);
+  s.localX = x;
+  s.localY = y;
+  s.hitObject = hit;
+  s.setTarget(hit ? static_cast<EventDispatcher*>(hit) : this);
+  runListeners(s);
+  return hit;
+}
+
+DisplayObject* Stage::mouseDown(double x, double y) {
+  DisplayObject* hit = deliver(EventType::MOUSE_DOWN, x, y);
+  auto* field = dynamic_cast<TextField*>(hit);
+  if (field && field->isInput()) setFocus(std::static_pointer_cast<TextField>(field->shared_from_this()));
+  else setFocus(nullptr);
+  return hit;
+}
+
+DisplayObject* Stage::mouseUp(double x, double y) { return deliver(EventType::MOUSE_UP, x, y); }
+DisplayObject* Stage::rightClick(double x, double y) { return deliver(EventType::RIGHT_CLICK, x, y); }
+
+DisplayObject* Stage::mouseMove(double x, double y) {
+  DisplayObject* hit = deliver(EventType::MOUSE_MOVE, x, y);
+  auto previous = over_.lock();
+  if (previous.get() != hit) {
+    if (previous) {
+      MouseEvent out(EventType::MOUSE_OUT, x, y);
+      out.hitObject = hit;
+      previous->dispatchEvent(out);
+    }
+    over_ = hit && hit != this ? hit->weak_from_this() : DisplayObjectWeak{};
+    if (hit && hit != this) {
+      MouseEvent over(EventType::MOUSE_OVER, x, y);
+      over.hitObject = hit;
+      hit->dispatchEvent(over);
+    }
+  }
+  return hit;
+}
+
+void Stage::keyDown(int keyCode) {
+  auto self = shared_from_this();
+  KeyboardEvent e(EventType::KEY_DOWN, keyCode);
+  dispatchEvent(e);
+}
+
+}  // namespace rt

@@ -1,0 +1,156 @@
+#include <string>
+#include <vector>
+
+#include "runtime/Sprite.h"
+#include "support/RuntimeTest.h"
+
+using namespace rt;
+
+TEST_F(RuntimeTest, ListenersAddedOrRemovedDuringADispatch) {
+  EventDispatcher d;
+  std::vector<std::string> ran;
+  ListenerId second = 0;
+  d.addEventListener("x", [&](Event&) {
+    ran.push_back("first");
+    d.addEventListener("x", [&](Event&) { ran.push_back("late"); });
+    d.removeEventListener(second);
+  });
+  second = d.addEventListener("x", [&](Event&) { ran.push_back("second"); });
+  Event e("x");
+  d.dispatchEvent(e);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  ran.clear();
+  Event again("x");
+  d.dispatchEvent(again);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST_F(RuntimeTest, AListenerMayRemoveItselfWhileRunning) {
+  EventDispatcher d;
+  int runs = 0;
+  ListenerId id = 0;
+  id = d.addEventListener("x", [&](Event&) {
+    ++runs;
+    d.removeEventListener(id);
+  });
+  Event a("x"), b("x");
+  d.dispatchEvent(a);
+  d.dispatchEvent(b);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(RuntimeTest, MouseEventsGoToTheHitObjectOnlyAndTheStageHearsThem) {
+  auto parent = DisplayObject::create<Sprite>();
+  auto child = DisplayObject::create<Sprite>();
+  child->graphics().beginFill(0, 1);
+  child->graphics().drawRect(0, 0, 10, 10);
+  parent->addChild(child);
+  stage().addChild(parent);
+  int parentHeard = 0, childHeard = 0, stageHeard = 0;
+  DisplayObject* stageSaw = nullptr;
+  parent->addEventListener(EventType::MOUSE_UP, [&](Event&) { ++parentHeard; });
+  child->addEventListener(EventType::MOUSE_UP, [&](Event&) { ++childHeard; });
+  stage().addEventListener(EventType::MOUSE_UP, [&](Event& e) {
+    ++stageHeard;
+    stageSaw = static_cast<MouseEvent&>(e).hitObject;
+  });
+  stage().mouseUp(5, 5);
+  EXPECT_EQ(childHeard, 1);
+  EXPECT_EQ(parentHeard, 0);
+  EXPECT_EQ(stageHeard, 1);
+  EXPECT_EQ(stageSaw, child.get());
+}
+
+TEST_F(RuntimeTest, ASyntheticMouseUpRunsListenersWhateverTheMouseFlags) {
+  auto node = DisplayObject::create<Sprite>();
+  node->setMouseEnabled(false);
+  node->setVisible(false);
+  int heard = 0;
+  node->addEventListener(EventType::MOUSE_UP, [&](Event&) { ++heard; });
+  MouseEvent e(EventType::MOUSE_UP);
+  node->dispatchEvent(e);
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(RuntimeTest, AddedBubblesAndStageEventsReachTheWholeSubtree) {
+  auto root = DisplayObject::create<Sprite>();
+  auto mid = DisplayObject::create<Sprite>();
+  auto leaf = DisplayObject::create<Sprite>();
+  mid->addChild(leaf);
+  std::vector<std::string> seen;
+  root->addEventListener(EventType::ADDED, [&](Event& e) {
+    seen.push_back(e.target() == mid.get() ? "added:mid" : e.target() == root.get() ? "added:root" : "?");
+  });
+  leaf->addEventListener(EventType::ADDED_TO_STAGE, [&](Event&) { seen.push_back("leafOnStage"); });
+  leaf->addEventListener(EventType::REMOVED_FROM_STAGE, [&](Event&) { seen.push_back("leafOff"); });
+  stage().addChild(root);
+  root->addChild(mid);
+  root->removeChild(mid);
+  EXPECT_EQ(seen, (std::vector<std::string>{"added:root", "added:mid", "leafOnStage", "leafOff"}));
+}
+
+TEST_F(RuntimeTest, AddingAChildAgainMovesItToTheTopAndTakingItFromAnotherParent) {
+  auto a = DisplayObject::create<Sprite>();
+  auto b = DisplayObject::create<Sprite>();
+  auto c = DisplayObject::create<Sprite>();
+  a->setName("a");
+  b->setName("b");
+  auto p = DisplayObject::create<Sprite>();
+  p->addChild(a);
+  p->addChild(b);
+  p->addChild(a);
+  EXPECT_EQ(p->getChildIndex(a.get()), 1);
+  EXPECT_EQ(p->getChildByName("b"), b);
+  c->addChild(a);
+  EXPECT_EQ(p->numChildren(), 1);
+  EXPECT_EQ(a->parent(), c.get());
+  p->addChildAt(a, 0);
+  EXPECT_EQ(p->getChildAt(0), a);
+  EXPECT_EQ(c->numChildren(), 0);
+}
+
+TEST_F(RuntimeTest, BoundsAndSizeInParentSpace) {
+  auto s = DisplayObject::create<Sprite>();
+  s->graphics().beginFill(0, 1);
+  s->graphics().drawRect(10, 0, 20, 10);
+  s->setX(100);
+  s->setScaleX(2);
+  Rectangle b = s->getBounds(nullptr);
+  EXPECT_DOUBLE_EQ(b.x, 120);
+  EXPECT_DOUBLE_EQ(b.width, 40);
+  s->setWidth(80);
+  EXPECT_DOUBLE_EQ(s->scaleX(), 4);
+  EXPECT_DOUBLE_EQ(s->height(), 10);
+}
+
+TEST_F(RuntimeTest, FrameEventsReachEveryListenerOnOrOffTheStage) {
+  auto offStage = DisplayObject::create<Sprite>();
+  int frames = 0;
+  offStage->addEventListener(EventType::ENTER_FRAME, [&](Event&) { ++frames; });
+  runtime().advance(16);
+  runtime().advance(16);
+  EXPECT_EQ(frames, 2);
+  offStage.reset();  // a dropped node leaves the broadcast
+  runtime().advance(16);
+  EXPECT_EQ(frames, 2);
+}
+
+TEST_F(RuntimeTest, TextFieldInputKeepsItsLimitAndFilterForPastedText) {
+  auto field = DisplayObject::create<TextField>();
+  field->setInput(true);
+  field->setMaxChars(4);
+  field->setRestrict(U"0123456789");
+  field->insertText("1a2b3c45");
+  EXPECT_EQ(field->text(), "1234");
+  field->backspace();
+  EXPECT_EQ(field->text(), "123");
+}
+
+TEST_F(RuntimeTest, AutoSizedTextFieldGrowsWithItsText) {
+  auto field = DisplayObject::create<TextField>();
+  field->setAutoSize(AutoSize::Left);
+  field->setText("ab");
+  double narrow = field->width();
+  field->setText("abcdef");
+  EXPECT_GT(field->width(), narrow);
+}
