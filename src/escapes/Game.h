@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg {
+
+class Room;
+class Skin;
+
+// Room creation and walkthrough steps: every room's step texts and the state of each step of the
+// current room (0 open, -1 done by the player, 1 revealed).
+class Game {
+ public:
+  static int currentRoom;
+  static const std::vector<std::vector<std::string>>& answerAry();
+
+  static void setCurAnsState();
+  static const std::vector<int>& getCurAnswerState();
+  static void passAnswer(unsigned index);
+  static void getAnswer(unsigned index);
+
+  // The three trigger tables.
+  static void markByMessage(const std::string& message);
+  static void markByAdd(const std::string& assetId);
+  static void markByRemoval(const std::string& assetId);
+
+  // Room creation (the registry of room classes is GameMain's).
+  using RoomReady = std::function<void(const std::shared_ptr<Room>&)>;
+  using RoomFailed = std::function<void(const std::string& reason)>;
+  static void createRoom(const std::string& prefix, int roomNumber, const std::shared_ptr<Skin>& skin,
+                         RoomReady onRoomReady, RoomFailed onFailure = nullptr);
+  static bool roomClassExists(const std::string& prefix, int roomNumber);
+
+ private:
+  static std::vector<int> _curAnswerState;
+};
+
+}  // namespace qg

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+
+namespace qg {
+
+// Styles a display tree by the names of its objects: hooks registered for the ends of
+// dotted name paths run on every matching object when the skin is attached and
+// whenever objects are added below its root.
+class Skin {
+ public:
+  using Hook = std::function<void(rt::DisplayObject&)>;
+  virtual ~Skin();
+
+  void registerHook(const std::string& pattern, Hook hook);
+  void attach(const rt::DisplayObjectPtr& root);
+  void detach();
+  void refresh();
+  rt::DisplayObjectPtr root() const { return _root.lock(); }
+
+ protected:
+  void resolveObject(const std::string& path, rt::DisplayObject& object);
+  void scan(rt::DisplayObject& object, const std::string& pathSoFar);
+  void onNewObjectAdded(rt::DisplayObject& added);
+
+ private:
+  std::weak_ptr<rt::DisplayObject> _root;
+  rt::ListenerId _listener = 0;
+  std::map<std::string, Hook> _hooks;
+  // The last hook run on each styled object; objects dropped elsewhere fall out.
+  std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> _hookedObjects;
+};
+
+}  // namespace qg
