@@ -1,0 +1,45 @@
+#include "core/Main.h"
+
+#include "core/Platform.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+
+namespace qg {
+
+Main::Main() {
+  setName("Main");
+  addedListener_ = addEventListener(rt::EventType::ADDED_TO_STAGE, [this](rt::Event&) { start(); });
+}
+
+Main::~Main() {
+  // The stage outlives us unless the runtime was reset meanwhile.
+  if (auto stage = stage_.lock()) stage->removeEventListener(stageClickListener_);
+}
+
+Main::ShellFactory& Main::shellFactory() {
+  static ShellFactory factory;
+  return factory;
+}
+
+void Main::setShellFactory(ShellFactory factory) { shellFactory() = std::move(factory); }
+
+void Main::start() {
+  removeEventListener(addedListener_);
+  Platform::init(Platform::GOOGLE_PLAY);
+  auto& runtime = rt::Runtime::get();
+  runtime.stage().setColor(0);
+  if (shellFactory()) {
+    if (auto shell = shellFactory()()) addChild(shell);
+  } else {
+    rt::Log::write("NOTE(Varnek): no application shell installed");
+  }
+  stage_ = runtime.stagePtr();
+  stageClickListener_ = runtime.stage().addEventListener(rt::EventType::MOUSE_UP, [](rt::Event& event) {
+    auto* mouse = dynamic_cast<rt::MouseEvent*>(&event);
+    const rt::DisplayObject* clicked = mouse ? mouse->hitObject : nullptr;
+    if (!clicked) clicked = dynamic_cast<const rt::DisplayObject*>(event.target());
+    rt::Log::write(clicked ? clicked->name() : std::string());
+  });
+}
+
+}  // namespace qg

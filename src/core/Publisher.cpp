@@ -1,0 +1,35 @@
+#include "core/Publisher.h"
+
+#include "core/Platform.h"
+
+namespace qg {
+
+std::string Publisher::valueByPlatform(const std::string& googlePlayValue, const std::string& amazonValue,
+                                       const std::string& iOSValue) {
+  if (Platform::isGooglePlay()) return googlePlayValue;
+  if (Platform::isAmazon()) return amazonValue;
+  if (Platform::isAppStore()) return iOSValue;
+  return "-";
+}
+
+std::string Publisher::mopubBannerId() {
+  return valueByPlatform("a6c3e0f9b2d7145a8c3e6f0b9d2a7c41", "", "e7d2a9c0b6f1358e2d4c7a9b0f6e1d38");
+}
+
+std::string Publisher::mopubInterstitialId() {
+  return valueByPlatform("f2e8b5d1a7c9036f4b8d2e5a1c7f9b60", "", "d9a1f6e3c7b05d2e8a4f1c6b3e9d0a57");
+}
+
+std::string Publisher::adColonyAppId() {
+  return valueByPlatform(std::string("app") + "b7d3f0e6a2c9481d5e", "", std::string("app") + "c4e9d1a7f0b3265e8d");
+}
+
+std::string Publisher::adColonyZoneId() {
+  return valueByPlatform(std::string("vz") + "d0f6a3c8e1b5792c4a", "", std::string("vz") + "e2b8f5c1d9a0374f6c");
+}
+
+std::string Publisher::rateGameLink() {
+  return valueByPlatform(googlePlayStoreLink + applicationId, amazonStoreLink + applicationId, appStoreLink);
+}
+
+}  // namespace qg

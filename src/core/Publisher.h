@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Ads.h"
+#include "core/Specifics.h"
+
+namespace qg {
+
+// Values that differ by store platform and the publisher's fixed names. The
+// advertising ids are public unit identifiers, not secrets. The server, the store
+// links, the application id and the video ids are settings of the build: change the
+// static members before use.
+class Publisher {
+ public:
+  static constexpr const char* SAVE_LOCATION = "Quelmgate2";
+  static constexpr const char* ICONS_GAME_ID = "quelmgate2";
+  static constexpr const char* ICONS_PATH = "/appscreens/quelmgate2/";
+
+  // --- settings ---
+  static inline std::string server = "https://games.corvelstudio.example";
+  static inline std::string applicationId = "com.corvelstudio.quelmgate2";
+  static inline std::string googlePlayStoreLink = "https://play.google.com/store/apps/details?id=";
+  static inline std::string amazonStoreLink = "amzn://apps/android?p=";
+  static inline std::string appStoreLink = "https://apps.apple.com/app/quelmgate-2/id0000000000";
+  // Rooms 1 to 15, then "-" three times; "-" means no video.
+  static inline std::vector<std::string> YOUTUBE_IDS = std::vector<std::string>(18, "-");
+  static inline std::string YOUTUBE_SPECIAL_ID = "-";
+
+  static inline Ads ads;
+  static inline Specifics specifics;
+
+  // The base link of the more-games list and icons: server + ICONS_PATH.
+  static std::string ICONS_LINK() { return server + ICONS_PATH; }
+
+  // --- per platform ---
+  static std::string mopubBannerId();
+  static std::string mopubInterstitialId();
+  static std::string adColonyAppId();
+  static std::string adColonyZoneId();
+  static std::string rateGameLink();
+
+  // The first value on Google Play, the second on Amazon, the third on the App
+  // Store, otherwise "-".
+  static std::string valueByPlatform(const std::string& googlePlayValue, const std::string& amazonValue,
+                                     const std::string& iOSValue);
+};
+
+}  // namespace qg

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qg {
+
+// Base of every sound catalogue. A catalogue's constructor registers its clips
+// (registerSound) and then defines its message patterns (defineSounds) in priority
+// order; match() gives the sound ids of the first pattern that fits a message.
+//
+// A pattern is dotted like the messages. Each part is a regular expression anchored
+// at both ends, with its first "$" standing for any run of characters; a part that
+// starts with "!" fits every message part the rest does not. {a|b} groups expand
+// into one pattern per combination.
+class ExporterSupportSound {
+ public:
+  using SoundList = std::vector<std::string>;
+
+  ExporterSupportSound();
+  virtual ~ExporterSupportSound();
+  ExporterSupportSound(const ExporterSupportSound&) = delete;
+  ExporterSupportSound& operator=(const ExporterSupportSound&) = delete;
+
+  // The ids of the first fitting pattern, or null. The list belongs to the catalogue.
+  const SoundList* match(const std::string& test) const;
+
+  // The ids this catalogue registered, in order (for tools).
+  const std::vector<std::string>& registeredIds() const { return registeredIds_; }
+  // The clip file of a sound id: "Sounds/" + id + ".wav" in the asset directory.
+  static std::string clipPath(const std::string& id);
+
+ protected:
+  void defineSounds(const std::string& pattern, const SoundList& sounds);
+  // Registers the clip of id with the sound manager.
+  void registerSound(const std::string& id);
+
+ private:
+  class Expression;
+  class Combination;
+  std::vector<Combination> _soundPatterns;
+  std::vector<std::string> registeredIds_;
+};
+
+}  // namespace qg

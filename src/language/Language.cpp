@@ -1,0 +1,189 @@
+#include "language/Language.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "runtime/Runtime.h"
+#include "util/FileUtility.h"
+
+namespace qg {
+
+namespace {
+
+// White space of the line files: characters 9 to 13 and 32 (a byte-order mark stays).
+bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+std::string trim(const std::string& s) {
+  size_t begin = 0, end = s.size();
+  while (begin < end && isBlank(s[begin])) ++begin;
+  while (end > begin && isBlank(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
+
+std::vector<std::string> splitAt(const std::string& s, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i == s.size() || s[i] == separator) {
+      pieces.push_back(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
+
+// a{b|c}d -> a, {, b|c, }, d (empty pieces dropped).
+std::vector<std::string> splitAtBraces(const std::string& line) {
+  std::vector<std::string> pieces;
+  std::string current;
+  for (char c : line) {
+    if (c == '{' || c == '}') {
+      if (!current.empty()) pieces.push_back(std::move(current));
+      current.clear();
+      pieces.emplace_back(1, c);
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) pieces.push_back(std::move(current));
+  return pieces;
+}
+
+// Combination i followed by option j lands at j * L + i: the last group varies slowest.
+void appendOptions(std::vector<std::string>& combinations, const std::vector<std::string>& options) {
+  if (combinations.empty()) {
+    combinations = options;
+    return;
+  }
+  std::vector<std::string> next;
+  next.reserve(combinations.size() * options.size());
+  for (const auto& option : options)
+    for (const auto& combination : combinations) next.push_back(combination + option);
+  combinations = std::move(next);
+}
+
+std::unique_ptr<Language>& sharedSlot() {
+  static std::unique_ptr<Language> instance;
+  return instance;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& data) {
+  std::map<std::string, std::string> result;
+  for (const auto& piece : splitAt(data, '\n')) {
+    std::string line = trim(piece);
+    if (line.starts_with("#")) continue;
+    size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;  // no key
+    std::string key = trim(line.substr(0, colon));
+    if (key.empty()) continue;
+    std::string value = trim(line.substr(colon + 1));
+    if (value.starts_with("\"")) value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string();
+    result[key] = std::move(value);
+  }
+  return result;
+}
+
+std::vector<std::string> Language::getLineCombinations(const std::string& line) {
+  std::vector<std::string> combinations;
+  auto pieces = splitAtBraces(line);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i] == "}") continue;
+    if (pieces[i] == "{") {
+      // An empty group ({}) holds one empty option.
+      bool hasBody = i + 1 < pieces.size() && pieces[i + 1] != "{" && pieces[i + 1] != "}";
+      appendOptions(combinations, hasBody ? splitAt(pieces[++i], '|') : std::vector<std::string>{""});
+    } else {
+      appendOptions(combinations, {pieces[i]});
+    }
+  }
+  if (combinations.empty()) combinations.emplace_back();
+  return combinations;
+}
+
+std::string Language::queryCurrentLanguageCode() {
+  std::string code = rt::Runtime::get().desktop().preferredLanguage().substr(0, 2);
+  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+  return code;
+}
+
+Language& Language::shared() {
+  auto& slot = sharedSlot();
+  if (!slot) slot = std::make_unique<Language>();
+  return *slot;
+}
+
+void Language::resetShared() { sharedSlot().reset(); }
+
+void Language::loadLanguage(const std::string& name, const std::string& path) {
+  addLanguage(name, FileUtility::readTextFromFile(path));
+}
+
+void Language::addLanguage(const std::string& name, const std::string& data) {
+  Lines lines;
+  for (const auto& [key, text] : parseSimpleYAML(data))
+    for (auto& expanded : getLineCombinations(key)) lines[std::move(expanded)] = text;
+  languages_[name] = std::move(lines);
+}
+
+void Language::setActiveLanguage(const std::string& name) {
+  std::erase_if(pictures_, [](const auto& p) { return p.expired(); });
+  if (!active_.empty()) showLanguageParts(active_, false);
+  active_ = name;
+  if (!active_.empty()) showLanguageParts(active_, true);
+}
+
+const Language::Lines* Language::activeLines() const {
+  auto it = languages_.find(active_);
+  return it == languages_.end() ? nullptr : &it->second;
+}
+
+std::string Language::getText(const std::string& line) const {
+  if (active_.empty()) return ERROR_NOT_SET;
+  const Lines* lines = activeLines();
+  if (!lines) return ERROR_NOT_DEFINED;
+  auto it = lines->find(line);
+  return it == lines->end() ? ERROR_NO_LINE + line : it->second;
+}
+
+bool Language::lineExists(const std::string& line) const {
+  if (active_.empty()) return false;
+  const Lines* lines = activeLines();
+  return lines && lines->count(line) > 0;
+}
+
+bool Language::linesMatch(const std::string& regexLine, const std::string& concreteLine) const {
+  auto expansions = getLineCombinations(regexLine);
+  return std::find(expansions.begin(), expansions.end(), concreteLine) != expansions.end();
+}
+
+rt::DisplayObjectPtr Language::makeTranslatableSprite(const rt::DisplayObjectPtr& picture) {
+  if (!picture) return picture;
+  std::erase_if(pictures_, [](const auto& p) { return p.expired(); });
+  pictures_.push_back(picture);
+  if (!active_.empty()) setLanguageParts(*picture, "Language" + active_, true);
+  return picture;
+}
+
+int Language::recommendedFontSize() const {
+  if (!lineExists("fontSize")) return DEFAULT_FONT_SIZE;
+  const std::string text = getText("fontSize");
+  char* end = nullptr;
+  long size = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || size <= 0 || size > 1000) return DEFAULT_FONT_SIZE;
+  return static_cast<int>(size);
+}
+
+void Language::showLanguageParts(const std::string& language, bool visible) {
+  const std::string marker = "Language" + language;
+  for (const auto& weak : pictures_)
+    if (auto picture = weak.lock()) setLanguageParts(*picture, marker, visible);
+}
+
+void Language::setLanguageParts(rt::DisplayObject& node, const std::string& marker, bool visible) {
+  if (node.name().find(marker) != std::string::npos) node.setVisible(visible);
+  for (const auto& child : node.children()) setLanguageParts(*child, marker, visible);
+}
+
+}  // namespace qg

@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+
+namespace qg {
+
+// The lines of every loaded language, the active language, and the pictures that
+// switch their language parts with it. Line files hold one "key: value" per line;
+// a key may hold {a|b} groups, each expansion naming the same text.
+class Language {
+ public:
+  // Device language code -> language name.
+  static inline const std::map<std::string, std::string> names = {
+      {"en", "English"}, {"hr", "Croatian"}, {"fr", "French"},   {"de", "German"},  {"pt", "Portuguese"},
+      {"ru", "Russian"}, {"es", "Spanish"},  {"ja", "Japanese"}, {"ko", "Korean"},  {"zh", "Chinese"}};
+
+  static constexpr const char* ERROR_NOT_SET = "[ERROR] Language not set.";
+  static constexpr const char* ERROR_NOT_DEFINED = "[Error] Language dictionary not defined.";
+  static constexpr const char* ERROR_NO_LINE = "[ERROR] Line does not exist in language: ";
+  static constexpr int DEFAULT_FONT_SIZE = 20;
+
+  static std::map<std::string, std::string> parseSimpleYAML(const std::string& data);
+  static std::vector<std::string> getLineCombinations(const std::string& line);
+  // The device's preferred language: two letters, lower case.
+  static std::string queryCurrentLanguageCode();
+
+  static Language& shared();
+  static void resetShared();  // tests
+
+  // Reads the file and adds it; throws FileError when it cannot be read.
+  void loadLanguage(const std::string& name, const std::string& path);
+  // Replaces any earlier language of that name.
+  void addLanguage(const std::string& name, const std::string& data);
+
+  // The active language name; empty when none is active.
+  const std::string& activeLanguage() const { return active_; }
+  // Hides the old language's parts of every translatable picture, then shows the new one's.
+  void setActiveLanguage(const std::string& name);
+
+  std::string getText(const std::string& line) const;
+  bool lineExists(const std::string& line) const;
+  // concreteLine equals one of the expansions of regexLine.
+  bool linesMatch(const std::string& regexLine, const std::string& concreteLine) const;
+  // Remembers picture (weakly) and shows its parts of the active language.
+  rt::DisplayObjectPtr makeTranslatableSprite(const rt::DisplayObjectPtr& picture);
+  // The active language's "fontSize" line; 20 when there is none.
+  int recommendedFontSize() const;
+
+ private:
+  using Lines = std::map<std::string, std::string>;
+  const Lines* activeLines() const;
+  void showLanguageParts(const std::string& language, bool visible);
+  static void setLanguageParts(rt::DisplayObject& node, const std::string& marker, bool visible);
+
+  std::string active_;
+  std::map<std::string, Lines> languages_;
+  std::vector<rt::DisplayObjectWeak> pictures_;
+};
+
+}  // namespace qg

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/Bitmap.h"
+#include "util/FileError.h"
+#include "util/Utility.h"
+
+namespace qg {
+
+// The game's only door to local files. A file is a plain filesystem path (what
+// Platform::resolvePath gives). Writes go to a temporary file in the same folder and
+// are renamed into place; missing folders are created. Failed reads are logged.
+class FileUtility {
+ public:
+  static constexpr const char* FILE_MODE_READ = "read";
+  static constexpr const char* FILE_MODE_WRITE = "write";
+  static constexpr const char* FILE_MODE_UPDATE = "update";
+  static constexpr const char* FILE_MODE_APPEND = "append";
+
+  using BitmapCallback = std::function<void(const rt::BitmapPtr&)>;
+  using BytesCallback = std::function<void(const std::vector<uint8_t>&)>;
+
+  // The whole file as UTF-8 text, a leading byte-order mark dropped. Throws
+  // FileError when the file is missing or unreadable.
+  static std::string readTextFromFile(const std::string& file);
+  // UTF-8 without a byte-order mark. False (and logged) when the write failed.
+  static bool writeTextToFile(const std::string& text, const std::string& file);
+  static bool writeBytesToFile(const std::vector<uint8_t>& bytes, const std::string& file);
+
+  // Decodes the image on a later turn and hands a new picture to onComplete; when
+  // the file cannot be read or decoded onComplete never runs (the failure is logged).
+  static void readBitmapFromFile(const std::string& file, BitmapCallback onComplete);
+
+  // Reads the whole file on a later turn and passes the bytes to onComplete through
+  // Utility::execute (so it may also take no parameter). A failed read is logged and
+  // onComplete does not run.
+  template <class F>
+  static void readBytesFromFile(const std::string& filePath, F onComplete) {
+    readBytesLater(filePath, [onComplete = std::move(onComplete)](const std::vector<uint8_t>& bytes) mutable {
+      Utility::execute(onComplete, bytes);
+    });
+  }
+
+  static std::string storageDirectory();
+  static std::string applicationDirectory();
+  static std::string homeDirectory();
+  // Local files are always there on our platforms; a failure to reach them gives false.
+  static bool isSupported();
+  static bool exists(const std::string& file);
+
+ private:
+  static void readBytesLater(const std::string& filePath, BytesCallback onComplete);
+};
+
+}  // namespace qg

@@ -1,0 +1,119 @@
+#include "util/packageFormats/LibraryPackage.h"
+
+#include <zip.h>
+
+#include "core/Configuration.h"
+#include "core/Platform.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "util/packageFormats/PackageErrorEvent.h"
+
+namespace qg {
+
+namespace {
+
+// Larger entries are not pictures of ours: a damaged header, refused before allocating.
+constexpr zip_uint64_t MAX_ENTRY_BYTES = 256u << 20;
+
+std::string baseName(const std::string& entry) {
+  auto slash = entry.find_last_of('/');
+  return slash == std::string::npos ? entry : entry.substr(slash + 1);
+}
+
+bool readEntry(zip_t* archive, zip_uint64_t i, const zip_stat_t& stat, std::vector<uint8_t>& out) {
+  if (stat.size > MAX_ENTRY_BYTES) return false;
+  zip_file_t* file = zip_fopen_index(archive, i, 0);
+  if (!file) return false;
+  out.resize(stat.size);
+  zip_int64_t got = zip_fread(file, out.data(), out.size());
+  zip_fclose(file);
+  return got >= 0 && zip_uint64_t(got) == stat.size;
+}
+
+void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, const std::string& file) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) return;
+  const std::string name = baseName(stat.name);
+  if (name.empty()) return;  // a folder
+  std::vector<uint8_t> bytes;
+  rt::BitmapDataPtr image;
+  if (readEntry(archive, i, stat, bytes)) image = rt::Runtime::get().imageCodec().decode(bytes);
+  if (!image) {
+    rt::Log::write("NOTE(Varnek): library " + file + ": the image " + name + " does not decode");
+    return;
+  }
+  library.images[name] = std::move(image);
+}
+
+}  // namespace
+
+LibraryPackage::~LibraryPackage() { cancelPending(); }
+
+LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, std::string& error) {
+  int code = 0;
+  zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  if (!archive) {
+    zip_error_t zerror;
+    zip_error_init_with_code(&zerror, code);
+    error = zip_error_strerror(&zerror);
+    zip_error_fini(&zerror);
+    return nullptr;
+  }
+  auto library = std::make_shared<Library>();
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) addImage(archive, zip_uint64_t(i), *library, file);
+  zip_discard(archive);
+  return library;
+}
+
+void LibraryPackage::load(const std::string& path) {
+  auto shared = libraryRepositoryIOS.find(path);
+  if (Platform::isAppStore() && shared != libraryRepositoryIOS.end()) {
+    _library = shared->second;
+    report(std::make_unique<rt::Event>(COMPLETE));
+    return;
+  }
+  std::string error;
+  _library = readLibrary(path, error);
+  if (!_library) {
+    rt::Log::write("NOTE(Varnek): can't read the library " + path + ": " + error);
+    report(std::make_unique<PackageErrorEvent>("can't read the library " + path + ": " + error));
+    return;
+  }
+  if (Platform::isAppStore()) libraryRepositoryIOS[path] = _library;
+  if (Configuration::debugShowLoadMessages) rt::Log::write("Loaded " + path);
+  report(std::make_unique<rt::Event>(COMPLETE));
+}
+
+void LibraryPackage::report(std::unique_ptr<rt::Event> event) {
+  cancelPending();
+  // Never inside load: the caller may still be setting up.
+  std::shared_ptr<rt::Event> pending = std::move(event);
+  _pending = rt::Runtime::get().timers().setTimeout(0, [this, pending] {
+    auto keep = weak_from_this().lock();
+    _pending = 0;
+    dispatchEvent(*pending);
+  });
+}
+
+rt::BitmapPtr LibraryPackage::createBitmap(const std::string& assetId) {
+  auto picture = std::make_shared<rt::Bitmap>();
+  if (!_library) return picture;
+  auto found = _library->images.find(assetId + ".png");
+  if (found == _library->images.end()) found = _library->images.find(assetId + ".jpg");
+  if (found != _library->images.end()) picture->setBitmapData(std::make_shared<rt::BitmapData>(*found->second));
+  return picture;
+}
+
+void LibraryPackage::dispose() {
+  cancelPending();
+  if (!Platform::isAppStore()) _library.reset();
+}
+
+void LibraryPackage::cancelPending() {
+  if (_pending) rt::Runtime::get().timers().clear(_pending);
+  _pending = 0;
+}
+
+}  // namespace qg

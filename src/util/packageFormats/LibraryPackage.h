@@ -1,0 +1,55 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/BitmapData.h"
+#include "runtime/Timers.h"
+#include "util/packageFormats/IPackage.h"
+
+namespace qg {
+
+// A library file of named images: a ZIP archive whose entries are named by asset id
+// and encoding ("Room1House_background.png", "….jpg"), so any zip tool makes one.
+// Every image is decoded while loading; createBitmap copies its pixels.
+class LibraryPackage : public IPackage {
+ public:
+  // The extension of library files on this platform.
+  static constexpr const char* EXTENSION = ".zip";
+
+  // The decoded images of one file, by entry name.
+  struct Library {
+    std::unordered_map<std::string, rt::BitmapDataPtr> images;
+  };
+  using LibraryPtr = std::shared_ptr<const Library>;
+
+  // On the App Store every loaded library stays here by location and is reused.
+  static inline std::map<std::string, LibraryPtr> libraryRepositoryIOS;
+
+  LibraryPackage() = default;
+  ~LibraryPackage() override;
+
+  using IPackage::createBitmap;
+  // New pixels from assetId + ".png", else assetId + ".jpg"; an empty picture when the
+  // library has neither.
+  rt::BitmapPtr createBitmap(const std::string& assetId) override;
+  // Forgets the library (on the App Store the shared map keeps it) and cancels a
+  // pending report.
+  void dispose() override;
+  // Reads the file and reports "complete" on a later turn; a file that cannot be read
+  // is logged and reported with a PackageErrorEvent ("ioError") instead.
+  void load(const std::string& path) override;
+
+  // The images of a library file, or null with the reason in `error`.
+  static LibraryPtr readLibrary(const std::string& file, std::string& error);
+
+ private:
+  void report(std::unique_ptr<rt::Event> event);
+  void cancelPending();
+
+  LibraryPtr _library;
+  rt::TimerId _pending = 0;
+};
+
+}  // namespace qg

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/Platform.h"
+#include "core/Publisher.h"
+#include "support/RuntimeTest.h"
+
+using qg::Platform;
+using qg::Publisher;
+
+class PublisherTest : public RuntimeTest {
+ protected:
+  void TearDown() override {
+    Platform::resetForTests();
+    RuntimeTest::TearDown();
+  }
+};
+
+TEST_F(PublisherTest, PerPlatformValues) {
+  Platform::init(Platform::TEST);
+  for (const auto& value : {Publisher::mopubBannerId(), Publisher::mopubInterstitialId(), Publisher::adColonyAppId(),
+                            Publisher::adColonyZoneId(), Publisher::rateGameLink()})
+    EXPECT_EQ(value, "-");
+
+  Platform::init(Platform::AMAZON);
+  EXPECT_EQ(Publisher::mopubBannerId(), "");
+  EXPECT_EQ(Publisher::mopubInterstitialId(), "");
+  EXPECT_EQ(Publisher::adColonyAppId(), "");
+  EXPECT_EQ(Publisher::adColonyZoneId(), "");
+  EXPECT_NE(Publisher::rateGameLink().find("p=" + Publisher::applicationId), std::string::npos);
+
+  Platform::init(Platform::GOOGLE_PLAY);
+  EXPECT_EQ(Publisher::mopubBannerId(), "a6c3e0f9b2d7145a8c3e6f0b9d2a7c41");
+  EXPECT_EQ(Publisher::adColonyAppId(), "appb7d3f0e6a2c9481d5e");
+  EXPECT_NE(Publisher::rateGameLink().find("id=" + Publisher::applicationId), std::string::npos);
+
+  Platform::init(Platform::APP_STORE);
+  EXPECT_EQ(Publisher::mopubInterstitialId(), "d9a1f6e3c7b05d2e8a4f1c6b3e9d0a57");
+  EXPECT_EQ(Publisher::adColonyZoneId(), "vze2b8f5c1d9a0374f6c");
+}
+
+TEST_F(PublisherTest, FixedNames) {
+  EXPECT_STREQ(Publisher::SAVE_LOCATION, "Quelmgate2");
+  EXPECT_STREQ(Publisher::ICONS_GAME_ID, "quelmgate2");
+  EXPECT_EQ(Publisher::ICONS_LINK(), Publisher::server + "/appscreens/quelmgate2/");
+  ASSERT_EQ(Publisher::YOUTUBE_IDS.size(), 18u);
+  EXPECT_EQ(Publisher::YOUTUBE_IDS[17], "-");
+}
+
+TEST_F(PublisherTest, AdsOnlyLeaveTraces) {
+  int completions = 0;
+  Publisher::ads.showMoPubInterstitial([&] { ++completions; });
+  EXPECT_EQ(completions, 1);
+  Publisher::ads.showBanner();
+  Publisher::ads.hideBanner();
+  Publisher::ads.showInterstitial();
+  Publisher::ads.syncLayout();
+  Publisher::ads.showMoPubInterstitial();
+  EXPECT_EQ(rt::Log::captured(),
+            (std::vector<std::string>{"Ads::showMoPubInterstitial", "Ads::showBanner", "Ads::hideBanner",
+                                      "Ads::showInterstitial", "Ads::syncLayout", "Ads::showMoPubInterstitial"}));
+  Publisher::specifics.goToFullscreen();
+}

@@ -1,0 +1,162 @@
+#include "util/packageFormats/LibraryPackage.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/Configuration.h"
+#include "core/Platform.h"
+#include "runtime/Files.h"
+#include "util/packageFormats/LibraryPackageWriter.h"
+#include "util/packageFormats/PackageTest.h"
+
+namespace {
+
+using qg::LibraryPackage;
+using qg::LibraryPackageWriter;
+
+class LibraryPackageTest : public PackageTest {
+ protected:
+  void SetUp() override {
+    PackageTest::SetUp();
+    qg::Platform::resetForTests();
+    qg::Platform::swapPlatform(qg::Platform::TEST);
+    LibraryPackage::libraryRepositoryIOS.clear();
+  }
+  void TearDown() override {
+    LibraryPackage::libraryRepositoryIOS.clear();
+    qg::Platform::resetForTests();
+    qg::Configuration::debugShowLoadMessages = true;
+    PackageTest::TearDown();
+  }
+
+  std::string writeLibrary(const std::vector<LibraryPackageWriter::Entry>& entries,
+                           const std::string& name = "Room1.zip") {
+    std::string file = folder.file(name);
+    EXPECT_TRUE(LibraryPackageWriter::write(file, entries));
+    return file;
+  }
+  std::string writeStandardLibrary() {
+    return writeLibrary({{"Room1House_background.png", TestImageCodec::solid(8, 4, 0xFF0000FF)},
+                         {"Room1House_both.png", TestImageCodec::solid(1, 1, 0xFF00FF00)},
+                         {"Room1House_both.jpg", TestImageCodec::solid(2, 2, 0xFFFF0000)},
+                         {"pictures/Room1House_window.jpg", TestImageCodec::solid(3, 5, 0xFF123456)},
+                         {"Room1House_broken.png", {'?', '?'}}});
+  }
+
+  std::shared_ptr<LibraryPackage> loaded(const std::string& file) {
+    auto package = std::make_shared<LibraryPackage>();
+    auto reports = listen(*package);
+    package->load(file);
+    runtime().advance(0);
+    EXPECT_EQ(reports->complete, 1);
+    return package;
+  }
+};
+
+TEST_F(LibraryPackageTest, FindsPicturesByIdPngBeforeJpg) {
+  auto package = loaded(writeStandardLibrary());
+  auto background = package->createBitmap("Room1House_background")->bitmapData();
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->width(), 8);
+  EXPECT_EQ(background->getPixel32(7, 3), 0xFF0000FFu);
+  EXPECT_EQ(package->createBitmap("Room1House_both")->bitmapData()->width(), 1) << "png wins";
+  EXPECT_EQ(package->createBitmap("Room1House_window")->bitmapData()->height(), 5) << "jpg only, in a folder";
+  EXPECT_NE(package->createBitmap("Room1House_background")->bitmapData(), background)
+      << "each picture gets its own pixels";
+}
+
+TEST_F(LibraryPackageTest, MissingOrUndecodableIdGivesAnEmptyPicture) {
+  auto package = loaded(writeStandardLibrary());
+  rt::Log::clearCaptured();
+  auto missing = package->createBitmap("Room1House_nothing");
+  ASSERT_TRUE(missing);
+  EXPECT_FALSE(missing->bitmapData());
+  EXPECT_TRUE(rt::Log::captured().empty()) << "no message for a missing id";
+  EXPECT_FALSE(package->createBitmap("Room1House_broken")->bitmapData());
+}
+
+TEST_F(LibraryPackageTest, CompleteComesAfterLoadReturnsWithTheLoadLine) {
+  auto file = writeStandardLibrary();
+  auto package = std::make_shared<LibraryPackage>();
+  auto reports = listen(*package);
+  package->load(file);
+  EXPECT_EQ(reports->complete, 0);
+  runtime().advance(0);
+  EXPECT_EQ(reports->complete, 1);
+  EXPECT_TRUE(rt::Log::contains("Loaded " + file));
+
+  qg::Configuration::debugShowLoadMessages = false;
+  rt::Log::clearCaptured();
+  loaded(file);
+  EXPECT_FALSE(rt::Log::contains("Loaded"));
+}
+
+TEST_F(LibraryPackageTest, UnreadableFileIsReportedNotLeftHanging) {
+  auto garbage = folder.file("garbage.zip");
+  ASSERT_TRUE(rt::Files::writeBytes(garbage, {'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p'}));
+  for (const auto& file : {folder.file("missing.zip"), garbage}) {
+    SCOPED_TRACE(file);
+    auto package = std::make_shared<LibraryPackage>();
+    auto reports = listen(*package);
+    package->load(file);
+    EXPECT_EQ(reports->errors, 0) << "never inside load";
+    runtime().advance(0);
+    EXPECT_EQ(reports->complete, 0);
+    EXPECT_EQ(reports->errors, 1);
+    EXPECT_NE(reports->errorText.find(file), std::string::npos);
+    EXPECT_TRUE(rt::Log::contains("can't read the library " + file));
+    EXPECT_FALSE(package->createBitmap("Room1House_background")->bitmapData());
+  }
+}
+
+TEST_F(LibraryPackageTest, DisposeCancelsThePendingReportAndForgetsTheLibrary) {
+  auto package = std::make_shared<LibraryPackage>();
+  auto reports = listen(*package);
+  package->load(writeStandardLibrary());
+  package->dispose();
+  runtime().advance(0);
+  EXPECT_EQ(reports->complete, 0);
+  EXPECT_FALSE(package->createBitmap("Room1House_background")->bitmapData());
+}
+
+TEST_F(LibraryPackageTest, AppStoreSharesOneLibraryPerPath) {
+  qg::Platform::swapPlatform(qg::Platform::APP_STORE);
+  auto file = writeStandardLibrary();
+  auto first = loaded(file);
+  first->dispose();
+  std::filesystem::remove(file);
+
+  auto second = std::make_shared<LibraryPackage>();
+  auto reports = listen(*second);
+  second->load(file);  // the file is gone: only the shared map can serve it
+  EXPECT_EQ(reports->complete, 0) << "never inside load";
+  runtime().advance(0);
+  EXPECT_EQ(reports->complete, 1);
+  EXPECT_EQ(reports->errors, 0);
+  EXPECT_TRUE(second->createBitmap("Room1House_background")->bitmapData());
+}
+
+TEST_F(LibraryPackageTest, OtherPlatformsReadTheFileEachTime) {
+  auto file = writeStandardLibrary();
+  loaded(file);
+  EXPECT_TRUE(LibraryPackage::libraryRepositoryIOS.empty());
+  std::filesystem::remove(file);
+  auto second = std::make_shared<LibraryPackage>();
+  auto reports = listen(*second);
+  second->load(file);
+  runtime().advance(0);
+  EXPECT_EQ(reports->errors, 1);
+}
+
+TEST_F(LibraryPackageTest, WriterReplacesTheFileAndWritesEmptyLibraries) {
+  auto file = writeLibrary({{"A_x.png", TestImageCodec::solid(1, 1, 0xFFFFFFFF)}});
+  writeLibrary({{"A_y.png", TestImageCodec::solid(1, 1, 0xFFFFFFFF)}});
+  auto package = loaded(file);
+  EXPECT_FALSE(package->createBitmap("A_x")->bitmapData());
+  EXPECT_TRUE(package->createBitmap("A_y")->bitmapData());
+  EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+  loaded(writeLibrary({}, "empty.zip"));
+}
+
+}  // namespace
