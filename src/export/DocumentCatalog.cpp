@@ -1,0 +1,22 @@
+#include "export/DocumentCatalog.h"
+
+namespace qg {
+
+void DocumentCatalog::addDocument(const std::string& packageFile, Factory factory) {
+  for (auto& package : _packages) {
+    if (package.file == packageFile) {
+      package.documents.push_back(std::move(factory));
+      return;
+    }
+  }
+  _packages.push_back({packageFile, {std::move(factory)}});
+}
+
+const DocumentCatalog::Package* DocumentCatalog::find(const std::string& packageFile) const {
+  for (const auto& package : _packages) {
+    if (package.file == packageFile) return &package;
+  }
+  return nullptr;
+}
+
+}  // namespace qg

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/IDocument.h"
+#include "util/packageFormats/IPackage.h"
+
+namespace qg {
+
+// Which documents draw their pictures from which package file, so tools can build
+// every document of a package without the package (the placeholder art). Each room
+// adds its documents in one line:
+//   catalog.add<Room1Items, Room1Main, Room1Chest, Room1Horse, Room1House, Room1Well>("Rooms/Room1");
+class DocumentCatalog {
+ public:
+  using Factory = std::function<IDocumentPtr(const IPackagePtr& package)>;
+  struct Package {
+    std::string file;  // inside the asset directory, without the library extension
+    std::vector<Factory> documents;
+  };
+
+  template <class... Documents>
+  void add(const std::string& packageFile) {
+    (addDocument(packageFile, [](const IPackagePtr& package) -> IDocumentPtr {
+       return std::make_shared<Documents>(package);
+     }),
+     ...);
+  }
+  void addDocument(const std::string& packageFile, Factory factory);
+
+  const std::vector<Package>& packages() const { return _packages; }
+  const Package* find(const std::string& packageFile) const;
+
+ private:
+  std::vector<Package> _packages;
+};
+
+}  // namespace qg

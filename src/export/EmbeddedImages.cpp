@@ -1,0 +1,111 @@
+#include "export/EmbeddedImages.h"
+
+#include <algorithm>
+#include <set>
+
+#include "runtime/Log.h"
+#include "runtime/PixelPainter.h"
+
+namespace qg {
+
+namespace {
+
+using Style = EmbeddedImages::Style;
+
+std::vector<EmbeddedImages::Image> makeTable() {
+  std::vector<EmbeddedImages::Image> t = {
+      // inventory strip
+      {"InventoryBackground", 100, 640, 0xFF5A4632, "Inventory"},
+      {"InventorySelectedItemBackground", 100, 84, 0xFFE0C060, "Selected"},
+      {"InventorySelectedItemBackgroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
+      {"InventoryForeground", 100, 504, 0xFF3C2C1E, "Frame"},
+      {"InventoryForegroundMask", 100, 504, 0xFFFFFFFF, "", Style::Mask},
+      {"InventorySelectedItemForeground", 100, 84, 0xFFFFE890, "Selected"},
+      {"InventorySelectedItemForegroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
+      // in-room overlay
+      {"OverlayDiamondsBackground", 90, 90, 0xFF3050A0, "Diamonds"},
+      {"OverlayFlyingDiamond", 40, 40, 0xFF60C0FF, "D"},
+      {"OverlayFlyingDiamondMask", 40, 40, 0xFFFFFFFF, "", Style::Mask},
+      {"OverlayShine", 30, 30, 0xFFFFFFC0, "*"},
+      {"OverlayShineMask", 30, 30, 0xFFFFFFFF, "", Style::Mask},
+      {"OverlayButtonMenu", 80, 80, 0xFF406080, "Menu"},
+      {"OverlayButtonHelp", 80, 80, 0xFF408060, "Help"},
+      {"OverlayTipBadge", 30, 30, 0xFFE04040, "", Style::Disc},
+      {"OverlayButtonMoreGames", 80, 80, 0xFF806040, "Answers"},
+      // level badge
+      {"LevelBackground", 100, 40, 0xFF303030, "Level"},
+      {"LevelSpecial", 36, 20, 0xFFC0A020, "S"},
+      // item name box
+      {"TextBoxBackground1", 12, 36, 0xFF202020, ""},
+      {"TextBoxBackground2", 8, 36, 0xFF202020, ""},
+      {"TextBoxBackground3", 12, 36, 0xFF202020, ""},
+      // room parts
+      {"BackButton", 80, 80, 0xFF705090, "Back"},
+      {"FocusPoint", 64, 64, 0xFFFFD040, "", Style::Disc},
+      {"DialogBackground", 624, 200, 0xFFF0E6C8, "Dialogue"},
+      {"ActorPortrait", 200, 252, 0xFFB08060, "Portrait"},
+      {"Finger", 48, 48, 0xFFFFC8A0, "Tap"},
+  };
+  for (int n = 1; n <= 15; ++n) {
+    t.push_back({"Level" + std::to_string(n), n < 10 ? 20 : 30, 20, 0xFFE0E0E0, std::to_string(n)});
+  }
+  return t;
+}
+
+void drawDisc(rt::BitmapData& target, uint32_t colour) {
+  const double r = std::min(target.width(), target.height()) / 2.0;
+  rt::PixelPainter::fillCircle(target, target.width() / 2.0, target.height() / 2.0, r, colour);
+}
+
+void drawMask(rt::BitmapData& target) {
+  const double cx = target.width() / 2.0, cy = target.height() / 2.0;
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) {
+      const double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cy;
+      target.setPixel32(x, y, dx * dx + dy * dy <= 1 ? 0xFFFFFFFF : 0xFF000000);
+    }
+  }
+}
+
+}  // namespace
+
+const std::vector<EmbeddedImages::Image>& EmbeddedImages::table() {
+  static const std::vector<Image> images = makeTable();
+  return images;
+}
+
+bool EmbeddedImages::has(const std::string& name) {
+  for (const auto& image : table()) {
+    if (image.name == name) return true;
+  }
+  return false;
+}
+
+rt::BitmapDataPtr EmbeddedImages::get(const std::string& name) {
+  for (const auto& image : table()) {
+    if (image.name == name) return draw(image);
+  }
+  static std::set<std::string> reported;
+  if (reported.insert(name).second) rt::Log::write("NOTE(Varnek): no embedded image named " + name);
+  return rt::PixelPainter::placeholder(64, 64, 0xFFFF00FF, name);
+}
+
+rt::BitmapDataPtr EmbeddedImages::draw(const Image& image) {
+  switch (image.style) {
+    case Style::Box:
+      return rt::PixelPainter::placeholder(image.width, image.height, image.colour, image.label);
+    case Style::Disc: {
+      auto picture = std::make_shared<rt::BitmapData>(image.width, image.height, 0x00000000);
+      drawDisc(*picture, image.colour);
+      return picture;
+    }
+    case Style::Mask: {
+      auto picture = std::make_shared<rt::BitmapData>(image.width, image.height, 0xFF000000);
+      drawMask(*picture);
+      return picture;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace qg

@@ -1,0 +1,25 @@
+// Writes the placeholder art: one library file per package of the game's documents,
+// each picture a labelled box of the size its document gives.
+//   placeholder_art <Data folder>
+#include <iostream>
+#include <memory>
+
+#include "GameDocuments.h"
+#include "export/PlaceholderArt.h"
+#include "runtime/Runtime.h"
+#include "runtime/sdl/SdlImageCodec.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: placeholder_art <Data folder>\n";
+    return 2;
+  }
+  rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
+  qg::DocumentCatalog catalog;
+  qg::registerGameDocuments(catalog);
+  const int failed = qg::PlaceholderArt::writeAll(catalog, argv[1]);
+  const auto written = catalog.packages().size() - size_t(failed);
+  std::cout << "placeholder_art: " << written << " of " << catalog.packages().size() << " packages written to "
+            << argv[1] << "\n";
+  return failed == 0 ? 0 : 1;
+}
