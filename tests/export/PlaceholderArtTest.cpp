@@ -58,7 +58,7 @@ TEST_F(PlaceholderArtTest, WritesEveryPictureOfThePackageAtItsSize) {
     EXPECT_EQ(pixels->getPixel32(4, 4), rt::PixelPainter::colorForName(id) | 0xFF000000u) << "the name's fill";
   }
   EXPECT_EQ(*package->createBitmap("RoomTest1Chest_lock1_s2")->bitmapData()->data(),
-            *PlaceholderArt::draw({"RoomTest1Chest_lock1_s2", 119, 116})->data());
+            *PlaceholderArt::draw({"RoomTest1Chest_lock1_s2", 119, 116, {}})->data());
 }
 
 TEST_F(PlaceholderArtTest, PictureWithoutSizeIsDrawnAtTheDefault) {
@@ -87,4 +87,21 @@ TEST_F(PlaceholderArtTest, ABrokenDocumentFailsItsPackageOnly) {
   EXPECT_TRUE(rt::Log::contains("a document of Rooms/Broken fails"));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PlaceholderArtTest, BackgroundsOutlineTheInvisibleHotspots) {
+  const auto* package = catalog.find("Rooms/RoomTest1");
+  ASSERT_TRUE(package);
+  auto pictures = PlaceholderArt::pictures(*package);
+  auto background = std::find_if(pictures.begin(), pictures.end(),
+                                 [](auto& p) { return p.assetId == "RoomTest1Main_background"; });
+  ASSERT_NE(background, pictures.end());
+  std::vector<std::string> labels;
+  for (auto& spot : background->hotspots) labels.push_back(spot.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"horse", "chest"}));
+  auto image = PlaceholderArt::draw(*background);
+  EXPECT_EQ(image->getPixel32(100, 200), 0xFF202020u) << "the frame of the horse's area";
+  EXPECT_NE(image->getPixel32(150, 300), rt::PixelPainter::colorForName("RoomTest1Main_background"));
+}
 }  // namespace
