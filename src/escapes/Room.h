@@ -226,7 +226,23 @@ class Room : public rt::Sprite {
   void onActorClicked();
   void syncBackButtonVisibility();
   void onFrame();
+  // Core helpers (Room.cpp).
+  void buildBackButton();
+  void buildInventory();
+  void buildActor();
+  void runClickPath(InteractiveSprite& target, const Action& handler, bool redirectsToAnotherTarget);
+  std::string selectedItemText() const;
+  const std::vector<std::string>* findSounds(const std::string& message) const;
+  void playOneOf(const std::vector<std::string>& ids);
+  void dispatchRoomChanged();
+  void releaseScheduled();
+  void stopMotionBelow(rt::DisplayObject& node);
+  // Every click listener the room put on an object, removed on dispose.
+  std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, rt::ListenerId>> _clickBindings;
   void executeFoundCallbacks(int id);
+  // How a binding holds a flippable: weakly for display objects (their documents own
+  // them, and a listener's strong hold could close a cycle), strongly for flags.
+  static std::function<FlippablePtr()> holdFlippable(const FlippablePtr& flippable);
   Action actionActorDeliverLine(const std::string& lineId, bool tapToContinue, Action onComplete);
   static std::vector<std::string> linesStartingWith(const std::string& lineStart);
 

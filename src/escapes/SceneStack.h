@@ -26,6 +26,10 @@ class SceneStack : public rt::Sprite {
 
  private:
   void announce(const std::string& message);
+  // Drops, silently, the records between scene (when it lies below the two topmost)
+  // and the top.
+  void jumpBackTo(const DocumentPtr& scene);
+  void showPushed(const rt::DisplayObjectPtr& content, const rt::DisplayObjectPtr& oldTop, bool transparent);
 
   rt::SpritePtr _container;
   std::vector<SceneRecord> _sceneRecords;

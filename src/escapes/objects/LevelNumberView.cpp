@@ -1,0 +1,16 @@
+#include "escapes/objects/LevelNumberView.h"
+
+#include <string>
+
+namespace qg {
+
+LevelNumberView::LevelNumberView(IPackagePtr packageBacking)
+    : Document("LevelNumberView", std::move(packageBacking)) {}
+
+ObjectSpec<InteractiveSprite> LevelNumberView::digit(const char* name, int level, double x, double y) {
+  auto spec = sprite(name);
+  spec.image("Level" + std::to_string(level)).at(x, y).hidden();
+  return spec;
+}
+
+}  // namespace qg

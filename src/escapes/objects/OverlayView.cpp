@@ -1,0 +1,49 @@
+#include "escapes/objects/OverlayView.h"
+
+#include <cmath>
+
+#include "runtime/Runtime.h"
+
+namespace qg {
+
+namespace {
+constexpr double COUNTER_HEIGHT = 24;
+}  // namespace
+
+OverlayView::OverlayView(IPackagePtr packageBacking) : Document("OverlayView", std::move(packageBacking)) {
+  addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { pulseTipBadge(); });
+}
+
+ObjectSpec<InteractiveSprite> OverlayView::shine(const char* name, double x, double y) {
+  auto spec = sprite(name);
+  spec.image("OverlayShine").mask("OverlayShineMask").at(x, y).in(buttonDiamonds_shines);
+  return spec;
+}
+
+rt::TextFieldPtr OverlayView::counter(rt::DisplayObject& parent, double x, double y, double width,
+                                      const std::string& text) {
+  auto field = std::make_shared<rt::TextField>();
+  field->setBoxSize(width, COUNTER_HEIGHT);
+  field->setX(x);
+  field->setY(y);
+  field->setAutoSize(rt::AutoSize::Center);
+  field->setSelectable(false);
+  rt::TextFormat format;
+  format.font = "Verdana";
+  format.size = 16;
+  format.color = 0xFFFFFF;
+  format.bold = true;
+  field->setDefaultTextFormat(format);
+  field->setText(text);
+  parent.addChild(field);
+  return field;
+}
+
+// While the player has no tip coins left, the badge beckons.
+void OverlayView::pulseTipBadge() {
+  const int coins = tipCoins ? tipCoins() : 0;
+  const double t = rt::Runtime::get().now() * 0.001;
+  _bitmap556->setAlpha(coins == 0 ? std::sin(t * 5) * 0.25 + 0.75 : 1);
+}
+
+}  // namespace qg
