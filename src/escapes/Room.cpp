@@ -92,6 +92,8 @@ Room::~Room() {
 void Room::buildBackButton() {
   _backButton = std::make_shared<rt::Sprite>();
   _backButton->setName("#back");
+  // Its picture (given by the skin) is part of the button: clicks reach the button itself.
+  _backButton->setMouseChildren(false);
   _backButton->addEventListener(rt::EventType::MOUSE_UP,
                                 guarded(_alive, [this](rt::Event&) { onBackPressed(); }));
   addChild(_backButton);

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/GameMainFixture.h"
+#include "language/Language.h"
+
+using qg::GameMain;
+using qg::Language;
+
+namespace {
+
+class GameMainInitTest : public GameMainFixture {
+ protected:
+  void SetUp() override {
+    GameMainFixture::SetUp();
+    writeAsset("Text/English.yaml", "hello: Hello\n");
+    writeAsset("Text/Croatian.yaml", "hello: Bok\n");
+  }
+};
+
+TEST_F(GameMainInitTest, DeviceLanguageWithLinesElseEnglish) {
+  struct Case {
+    std::string device, active, hello;
+  };
+  const std::vector<Case> cases = {
+      {"en", "English", "Hello"},
+      {"hr", "Croatian", "Bok"},
+      {"xx", "English", "Hello"},  // not in the language table
+      {"fr", "English", "Hello"},  // in the table, but the game has no French lines
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    Language::resetShared();
+    desktop->language = c.device;
+    GameMain::init();
+    EXPECT_EQ(Language::shared().activeLanguage(), c.active);
+    EXPECT_EQ(Language::shared().getText("hello"), c.hello);
+  }
+  EXPECT_TRUE(rt::Log::contains("NOTE(Varnek): can't load the language French"));
+}
+
+TEST_F(GameMainInitTest, WithoutAnyLineFileStartUpGoesOnWithoutLanguage) {
+  std::filesystem::remove(assets() + "/Text/English.yaml");
+  desktop->language = "fr";
+  GameMain::init();
+  EXPECT_TRUE(Language::shared().activeLanguage().empty());
+  EXPECT_EQ(Language::shared().getText("hello"), Language::ERROR_NOT_SET);
+}
+
+}  // namespace
