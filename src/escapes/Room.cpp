@@ -194,11 +194,9 @@ void Room::changeEnabledState(const FlippablePtr& flippable, bool value, bool an
   const std::string documentName = object->documentName.empty() ? "null" : object->documentName;
   const std::string message = documentName + "." + object->name() + (value ? ".show" : ".hide");
   announce(message);
-  if (animated) {
-    flippable->setEnabled(value);  // a hint marker places itself again on the way
-  } else {
-    object->changeEnabledState(value, false);
-  }
+  // The object's own change, never the marker's setter: a marker switched by an
+  // action fades where it stands and is not placed again.
+  object->changeEnabledState(value, animated);
   Game::markByMessage(message);
 }
 

@@ -1,0 +1,197 @@
+#include "escapes/RoomReplayer.h"
+
+#include "escapes/Actor.h"
+#include "escapes/Room.h"
+#include "runtime/Log.h"
+#include "util/Transition.h"
+
+namespace qg {
+
+namespace {
+constexpr const char* TOO_SHORT = "NOTE(Varnek): Replay is shorter than its header. Aborting loading.";
+constexpr const char* VERSION_MISMATCH =
+    "NOTE(Varnek): Room version doesn't match the save version. Aborting loading.";
+constexpr const char* FORMAT_MISMATCH =
+    "NOTE(Varnek): Replay has a different format version than this system supports. Aborting loading.";
+constexpr const char* ALREADY_PLAYED =
+    "NOTE(Varnek): This room has already some content in it. Replay can't be done.";
+constexpr const char* CLICK_FAILED = "NOTE(Varnek): Replay click has failed";
+constexpr size_t HEADER_SIZE = 2;
+}  // namespace
+
+// ---------------------------------------------------------------- switches
+
+RoomReplayer::SwitchGuard::SwitchGuard(RoomReplayer& replayer, bool animations, bool sounds)
+    : _replayer(replayer),
+      _animations(animations),
+      _sounds(sounds),
+      _previousAnimations(Transition::enabled) {
+  if (_animations) Transition::enabled = false;
+}
+
+RoomReplayer::SwitchGuard::~SwitchGuard() {
+  if (!_active) return;
+  if (_animations) Transition::enabled = _previousAnimations;
+  if (_sounds) _replayer.restoreSounds();
+}
+
+void RoomReplayer::restoreSounds() {
+  if (roomAlive()) _room.setSoundsDisabled(_previousSoundsDisabled);
+}
+
+// ---------------------------------------------------------------- start
+
+void RoomReplayer::replay(Room& room, const std::vector<uint8_t>& record, int speed) {
+  if (room.wasDisposed()) return;
+  // A handler may let go of the room (the shell leaving it at its exit): keep it for
+  // the length of the call.
+  auto keep = room.weak_from_this().lock();
+  auto replayer = std::make_shared<RoomReplayer>(room, record, speed);
+  if (!replayer->accepts()) return;
+  replayer->_inputs = replayer->readInputs();
+  if (speed > 0) {
+    replayer->schedule();
+  } else {
+    replayer->runNow();
+  }
+}
+
+// The record is copied: the room's own record grows while it is replayed.
+RoomReplayer::RoomReplayer(Room& room, const std::vector<uint8_t>& record, int speed)
+    : _room(room),
+      _alive(room.aliveToken()),
+      _record(record),
+      _speed(speed),
+      _previousSoundsDisabled(room.soundsDisabled()) {}
+
+bool RoomReplayer::accepts() const {
+  if (_record.size() < HEADER_SIZE) {
+    rt::Log::write(TOO_SHORT);
+    return false;
+  }
+  if (_record[0] != static_cast<uint8_t>(_room._version)) {
+    rt::Log::write(VERSION_MISMATCH);
+    return false;
+  }
+  if (_record[1] != Room::REPLAY_SYSTEM_VERSION) {
+    rt::Log::write(FORMAT_MISMATCH);
+    return false;
+  }
+  if (_room._replay.size() > HEADER_SIZE) {
+    rt::Log::write(ALREADY_PLAYED);
+    return false;
+  }
+  return true;
+}
+
+// Reads the inputs up to the end, or up to a click whose object byte is missing, which
+// is kept so that it fails in its turn.
+std::vector<RoomReplayer::Input> RoomReplayer::readInputs() const {
+  std::vector<Input> inputs;
+  size_t at = HEADER_SIZE;
+  while (at < _record.size()) {
+    Input input;
+    input.code = _record[at++];
+    if (input.code >= Room::REPLAY_SPECIAL_CODE_OFFSET) {
+      if (at >= _record.size()) {
+        inputs.push_back(input);
+        break;
+      }
+      input.object = _record[at++];
+    }
+    inputs.push_back(input);
+  }
+  return inputs;
+}
+
+bool RoomReplayer::roomAlive() const {
+  return !_alive.expired() && !_room.wasDisposed();
+}
+
+// ---------------------------------------------------------------- one input
+
+// False when the input is a click that cannot be resolved: the replay ends there.
+bool RoomReplayer::perform(const Input& input) {
+  if (input.code == Room::REPLAY_CODE_BACK_BUTTON) {
+    _room.setSoundsDisabled(true);
+    rt::MouseEvent up(rt::EventType::MOUSE_UP);
+    _room._backButton->dispatchEvent(up);
+    return true;
+  }
+  if (input.code == Room::REPLAY_CODE_ACTOR) {
+    // Without a dialogue box no tap can have been recorded: nothing to do.
+    if (!_room._actor) return true;
+    _room.setSoundsDisabled(true);
+    _room._actor->simulateClick();
+    return true;
+  }
+  _room.setSoundsDisabled(true);
+  if (click(input)) return true;
+  rt::Log::write(CLICK_FAILED);
+  return false;
+}
+
+bool RoomReplayer::click(const Input& input) {
+  if (input.object < 0) return false;
+  const size_t scene = static_cast<size_t>(input.code - Room::REPLAY_SPECIAL_CODE_OFFSET);
+  if (scene >= _room._scenes.size() || !_room._scenes[scene]) return false;
+  const Sprites& objects = _room._scenes[scene]->allObjects();
+  const size_t index = static_cast<size_t>(input.object);
+  if (index >= objects.size() || !objects[index]) return false;
+  // The object's own listeners run the live click path (an item's are the inventory's).
+  rt::MouseEvent up(rt::EventType::MOUSE_UP);
+  objects[index]->dispatchEvent(up);
+  return true;
+}
+
+// ---------------------------------------------------------------- at once
+
+void RoomReplayer::runNow() {
+  {
+    SwitchGuard guard(*this, true, true);
+    for (const Input& input : _inputs) {
+      if (!roomAlive() || !perform(input)) break;
+    }
+  }
+  if (roomAlive()) _room.syncBackButtonVisibility();
+}
+
+// ---------------------------------------------------------------- over time
+
+void RoomReplayer::schedule() {
+  if (_inputs.empty()) {
+    finish();
+    return;
+  }
+  // Only scheduling happens here; the inputs run later with animations as configured.
+  SwitchGuard guard(*this, true, false);
+  for (size_t k = 0; k < _inputs.size(); ++k) {
+    auto self = shared_from_this();
+    _room.scheduleOwned(static_cast<double>(k + 1) * _speed, [self, k] { self->runScheduled(k); });
+  }
+}
+
+void RoomReplayer::runScheduled(size_t k) {
+  if (_finished) return;
+  if (!roomAlive()) {
+    _finished = true;
+    return;
+  }
+  // An error in a step ends the replay, with the sound switch put back.
+  _finished = true;
+  SwitchGuard onError(*this, false, true);
+  const bool resolved = perform(_inputs[k]);
+  onError.dismiss();
+  _finished = false;
+  if (!resolved || k + 1 == _inputs.size()) finish();
+}
+
+// The end of a replay over time: later steps do nothing, the sound switch goes back.
+void RoomReplayer::finish() {
+  _finished = true;
+  if (!roomAlive()) return;
+  restoreSounds();
+  _room.syncBackButtonVisibility();
+}
+
+}  // namespace qg
