@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "escapes/EngineTypes.h"
@@ -50,6 +51,12 @@ class Inventory : public rt::Sprite {
   void passAnswer(const std::string& assetId);
   void reAnswer(const std::string& assetId);
   void announce(const std::string& message);
+  void listenTo(const SpritePtr& item);
+  void startAppearance(const SpritePtr& item, bool fromScene);
+  void runCombination(const Combination& combination);
+  void placeNameBox();
+  void stopItemTweens();
+  void forgetItemListeners();
 
   Sprites _items;
   SpritePtr _selectedItem;
@@ -57,7 +64,8 @@ class Inventory : public rt::Sprite {
   std::vector<std::shared_ptr<Trigger>> _triggers;
   std::shared_ptr<InventoryView> _view;
   std::shared_ptr<TextBox> _textBox;
-  std::vector<InteractiveSprite*> _listened;  // items that have our mouse-up listener
+  // The items that carry our mouse-up listener (one each, however often added).
+  std::vector<std::pair<std::weak_ptr<InteractiveSprite>, rt::ListenerId>> _listened;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

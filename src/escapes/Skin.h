@@ -15,6 +15,10 @@ namespace qg {
 class Skin {
  public:
   using Hook = std::function<void(rt::DisplayObject&)>;
+  Skin() = default;
+  // Hooks and the root's listener hold the skin's address: a skin is never copied.
+  Skin(const Skin&) = delete;
+  Skin& operator=(const Skin&) = delete;
   virtual ~Skin();
 
   void registerHook(const std::string& pattern, Hook hook);
@@ -29,6 +33,9 @@ class Skin {
   void onNewObjectAdded(rt::DisplayObject& added);
 
  private:
+  void remember(rt::DisplayObject& object, const std::string& pattern);
+  static std::string pathTo(const rt::DisplayObject* node, const rt::DisplayObject& root);
+
   std::weak_ptr<rt::DisplayObject> _root;
   rt::ListenerId _listener = 0;
   std::map<std::string, Hook> _hooks;

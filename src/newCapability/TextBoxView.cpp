@@ -1,0 +1,7 @@
+#include "newCapability/TextBoxView.h"
+
+namespace qg {
+
+TextBoxView::TextBoxView(IPackagePtr packageBacking) : Document("TextBoxView", std::move(packageBacking)) {}
+
+}  // namespace qg
