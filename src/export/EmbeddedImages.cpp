@@ -36,9 +36,9 @@ std::vector<EmbeddedImages::Image> makeTable() {
       {"LevelBackground", 100, 40, 0xFF303030, "Level"},
       {"LevelSpecial", 36, 20, 0xFFC0A020, "S"},
       // item name box
-      {"TextBoxBackground1", 12, 36, 0xFF202020, ""},
-      {"TextBoxBackground2", 8, 36, 0xFF202020, ""},
-      {"TextBoxBackground3", 12, 36, 0xFF202020, ""},
+      {"TextBoxBackground1", 12, 44, 0xFF202020, ""},
+      {"TextBoxBackground2", 8, 44, 0xFF202020, ""},
+      {"TextBoxBackground3", 12, 44, 0xFF202020, ""},
       // room parts
       {"BackButton", 80, 80, 0xFF705090, "Back"},
       {"FocusPoint", 64, 64, 0xFFFFD040, "", Style::Disc},
