@@ -1,5 +1,7 @@
 #include "game/GameMain.h"
 
+#include "game/Room1.h"
+
 #include <array>
 #include <utility>
 
@@ -33,7 +35,7 @@ struct KnownRoom {
 
 const std::array<KnownRoom, 16>& knownRooms() {
   static const std::array<KnownRoom, 16> rooms = {{
-      {"corvelstudio.game::Room1", nullptr},
+      {"corvelstudio.game::Room1", make<Room1>},
       {"corvelstudio.game::Room2", nullptr},
       {"corvelstudio.game::Room3", nullptr},
       {"corvelstudio.game::Room4", nullptr},

@@ -3,6 +3,7 @@
 #include "sounds/SoundsCommon.h"
 #include "sounds/SoundsMenu.h"
 #include "sounds/SoundsMusic.h"
+#include "sounds/SoundsRoom1.h"
 
 namespace qg {
 namespace {
@@ -13,7 +14,8 @@ SoundCatalogs::Factory factory() {
 }  // namespace
 
 const std::vector<SoundCatalogs::Factory>& SoundCatalogs::all() {
-  static const std::vector<Factory> catalogs{factory<SoundsCommon>(), factory<SoundsMenu>(), factory<SoundsMusic>()};
+  static const std::vector<Factory> catalogs{factory<SoundsCommon>(), factory<SoundsMenu>(), factory<SoundsMusic>(),
+                                               factory<SoundsRoom1>()};
   return catalogs;
 }
 

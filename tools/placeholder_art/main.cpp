@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "GameDocuments.h"
+#include "documents/GameDocuments.h"
 #include "export/PlaceholderArt.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
   qg::DocumentCatalog catalog;
-  qg::registerGameDocuments(catalog);
+  qg::GameDocuments::registerAll(catalog);
   const int failed = qg::PlaceholderArt::writeAll(catalog, argv[1]);
   const auto written = catalog.packages().size() - size_t(failed);
   std::cout << "placeholder_art: " << written << " of " << catalog.packages().size() << " packages written to "

@@ -4,6 +4,9 @@
 namespace qg {
 
 // Every package of the game with the documents that draw on it.
-void registerGameDocuments(DocumentCatalog& catalog);
+class GameDocuments {
+ public:
+  static void registerAll(DocumentCatalog& catalog);
+};
 
 }  // namespace qg
