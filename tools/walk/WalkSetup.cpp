@@ -1,0 +1,34 @@
+#include "WalkSetup.h"
+
+#include "core/Configuration.h"
+#include "core/Platform.h"
+#include "game/GameMain.h"
+#include "language/Language.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "runtime/sdl/HeadlessServices.h"
+
+namespace qg {
+
+void WalkSetup::prepare(const std::string& dataParent) {
+  rt::Runtime::reset();
+  rt::sdl::installHeadlessServices(false);
+  auto desktop = std::make_unique<rt::HeadlessDesktop>();
+  if (!dataParent.empty()) desktop->install = dataParent;
+  desktop->storage = "/tmp/quelmgate2-walk";
+  rt::Runtime::get().setDesktop(std::move(desktop));
+  Platform::resetForTests();
+  Platform::init(Platform::GOOGLE_PLAY);
+  Configuration::resetToDefaults();
+  GameMain::init();
+  Configuration::screenWidth = 960;
+  Configuration::screenHeight = 640;
+  rt::Runtime::get().stage().setSize(960, 640);
+}
+
+void WalkSetup::finish() {
+  rt::Runtime::reset();
+  Language::resetShared();
+}
+
+}  // namespace qg

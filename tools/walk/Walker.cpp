@@ -1,0 +1,245 @@
+#include "Walker.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "core/Configuration.h"
+#include "escapes/Actor.h"
+#include "escapes/Game.h"
+#include "escapes/Inventory.h"
+#include "escapes/Room.h"
+#include "escapes/SceneStack.h"
+#include "escapes/events/DiamondFoundEvent.h"
+#include "escapes/events/GameplayEvent.h"
+#include "escapes/objects/OverlayView.h"
+#include "export/Document.h"
+#include "export/objects/InteractiveSprite.h"
+#include "game/GameMain.h"
+#include "runtime/Runtime.h"
+
+namespace qg {
+namespace {
+
+struct WalkFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string describe(rt::DisplayObject* node) {
+  if (!node) return "nothing";
+  if (auto* s = dynamic_cast<InteractiveSprite*>(node); s && !s->documentName.empty())
+    return s->documentName + "." + s->name();
+  std::string path = node->name();
+  for (auto* p = node->parent(); p && !dynamic_cast<rt::Stage*>(p); p = p->parent()) path = p->name() + "." + path;
+  return path;
+}
+
+}  // namespace
+
+Walker::Walker() = default;
+
+Walker::~Walker() {
+  if (_room) _room->dispose();
+}
+
+void Walker::fail(const std::string& reason) { throw WalkFailure(reason); }
+
+std::shared_ptr<Room> Walker::createRoom(int number) {
+  std::shared_ptr<Room> made;
+  std::string failure;
+  GameMain::createRoom(
+      number, [&](const std::shared_ptr<Room>& room) { made = room; },
+      [&](const std::string& reason) { failure = reason; });
+  // A package loads on a later turn of the loop.
+  for (int i = 0; i < 100 && !made && failure.empty(); ++i) rt::Runtime::get().advance(16);
+  if (!made) fail("room " + std::to_string(number) + " was not built" + (failure.empty() ? "" : ": " + failure));
+  rt::Runtime::get().stage().addChild(made);
+  made->addChild(std::make_shared<OverlayView>());
+  return made;
+}
+
+void Walker::listen(Room& room) {
+  auto hear = [this](rt::Event& e) {
+    const std::string& m = static_cast<GameplayEvent&>(e).message;
+    _messages.push_back(m);
+    _sinceExpect.push_back(m);
+    if (m.rfind("room.exit.", 0) == 0) _finished = true;
+    out("  " + m);
+  };
+  room.addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  room.sceneStack()->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  room.inventory()->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  if (room.actor()) room.actor()->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  room.addEventListener(Room::ROOM_FINISHED, [this](rt::Event&) { _finished = true; });
+  room.addEventListener(DiamondFoundEvent::FOUND,
+                        [this](rt::Event& e) { _diamonds.push_back(static_cast<DiamondFoundEvent&>(e).id); });
+}
+
+// Long enough for every fade and pick-up to end, in frame-sized steps.
+void Walker::settle() {
+  for (int i = 0; i < 40; ++i) rt::Runtime::get().advance(50);
+}
+
+std::shared_ptr<InteractiveSprite> Walker::findObject(const std::string& dotted) const {
+  auto dot = dotted.find('.');
+  if (dot == std::string::npos) return nullptr;
+  std::string doc = dotted.substr(0, dot), name = dotted.substr(dot + 1);
+  for (const auto& scene : _room->scenes())
+    if (scene->name() == doc) return scene->object(name);
+  return nullptr;
+}
+
+void Walker::clickNode(rt::DisplayObject& node, rt::DisplayObject& region, const std::string& label) {
+  rt::Stage& stage = rt::Runtime::get().stage();
+  rt::Rectangle r = region.getBounds(&stage);
+  if (r.isEmpty()) fail(label + ": it has no click region (size 0)");
+  double x = r.x + r.width / 2, y = r.y + r.height / 2;
+  rt::DisplayObject* hit = stage.hitTest({x, y});
+  if (hit != &node)
+    fail(label + ": " + describe(hit) + " takes the click at (" + std::to_string(int(x)) + ", " +
+         std::to_string(int(y)) + ")");
+  stage.mouseDown(x, y);
+  stage.mouseUp(x, y);
+  settle();
+}
+
+void Walker::clickObject(const std::shared_ptr<InteractiveSprite>& target, const std::string& label) {
+  auto area = target->hitArea();
+  clickNode(*target, area ? *area : *target, label);
+}
+
+void Walker::command(const std::vector<std::string>& w, const std::string& line) {
+  const std::string& verb = w[0];
+  if (verb == "room") {
+    if (_room) fail("only the first line may create the room");
+    if (w.size() != 2) fail("usage: room N");
+    _roomNumber = std::stoi(w[1]);
+    _room = createRoom(_roomNumber);
+    listen(*_room);
+    settle();
+    return;
+  }
+  if (!_room) fail("the first line must be: room N");
+  if (verb == "click" && w.size() == 2) {
+    auto target = findObject(w[1]);
+    if (!target) fail(line + ": no such object");
+    clickObject(target, line);
+  } else if (verb == "item" && w.size() == 2) {
+    for (const auto& item : _room->inventory()->items())
+      if (item->name() == w[1]) return clickObject(item, line);
+    fail(line + ": the inventory holds no " + w[1]);
+  } else if (verb == "back" && w.size() == 1) {
+    clickNode(*_room->backButton(), *_room->backButton(), line);
+  } else if (verb == "tap" && w.size() == 1) {
+    if (!_room->actor()) fail("tap: the room has no dialogue box");
+    clickNode(*_room->actor()->background(), *_room->actor()->background(), line);
+  } else if (verb == "drag" && w.size() == 4) {
+    auto target = findObject(w[1]);
+    if (!target) fail(line + ": no such object");
+    rt::Stage& stage = rt::Runtime::get().stage();
+    auto area = target->hitArea();
+    rt::Rectangle r = (area ? *area : *target).getBounds(&stage);
+    double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    if (stage.hitTest({x, y}) != target.get()) fail(line + ": " + describe(stage.hitTest({x, y})) + " takes the press");
+    rt::DisplayObject* canvas = target->parent();
+    while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
+    rt::Point to = (canvas ? canvas : target.get())->localToGlobal({std::stod(w[2]), std::stod(w[3])});
+    stage.mouseDown(x, y);
+    stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);
+    stage.mouseMove(to.x, to.y);
+    stage.mouseUp(to.x, to.y);
+    settle();
+  } else if (verb == "expect") {
+    expect(w, line);
+  } else {
+    fail("unknown command: " + line);
+  }
+}
+
+void Walker::expect(const std::vector<std::string>& w, const std::string& line) {
+  if (w.size() >= 3 && w[1] == "message") {
+    std::string text = line.substr(line.find("message") + 8);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    bool seen = std::find(_sinceExpect.begin(), _sinceExpect.end(), text) != _sinceExpect.end();
+    if (!seen) fail(line + ": not announced");
+  } else if (w.size() == 2 && w[1] == "finished") {
+    if (!_finished) fail(line + ": the room was not left");
+  } else if (w.size() == 3 && w[1] == "diamond") {
+    int id = std::stoi(w[2]);
+    if (std::find(_diamonds.begin(), _diamonds.end(), id) == _diamonds.end()) fail(line + ": not found");
+  } else if (w.size() == 4 && w[1] == "step" && w[3] == "done") {
+    unsigned k = unsigned(std::stoul(w[2]));
+    const auto& state = Game::getCurAnswerState();
+    if (k >= state.size() || state[k] != -1) fail(line + ": the step is not done");
+  } else {
+    fail("unknown expectation: " + line);
+  }
+  _sinceExpect.clear();
+}
+
+void Walker::checkReplay() {
+  auto record = _room->replay();
+  auto fresh = createRoom(_roomNumber);
+  fresh->loadFromReplay(record);
+  settle();
+  struct Cleanup {
+    std::shared_ptr<Room> room;
+    ~Cleanup() { room->dispose(); room->removeFromParent(); }
+  } cleanup{fresh};
+  if (fresh->replay() != record)
+    fail("replay: the replayed room recorded " + std::to_string(fresh->replay().size()) + " bytes, not " +
+         std::to_string(record.size()));
+  const auto& a = _room->scenes();
+  const auto& b = fresh->scenes();
+  for (size_t s = 0; s < a.size(); ++s)
+    for (size_t i = 0; i < a[s]->allObjects().size(); ++i)
+      if (a[s]->allObjects()[i]->enabled() != b[s]->allObjects()[i]->enabled())
+        fail("replay: " + a[s]->name() + "." + a[s]->allObjects()[i]->name() + " differs");
+  std::vector<std::string> itemsA, itemsB;
+  for (auto& item : _room->inventory()->items()) itemsA.push_back(item->name());
+  for (auto& item : fresh->inventory()->items()) itemsB.push_back(item->name());
+  if (itemsA != itemsB) fail("replay: the inventories differ");
+}
+
+Walker::Result Walker::run(const std::string& script) {
+  Result result;
+  std::istringstream in(script);
+  int lineNumber = 0;
+  try {
+    for (std::string raw; std::getline(in, raw);) {
+      ++lineNumber;
+      std::string line = raw.substr(0, raw.find('#'));
+      auto words = split(line);
+      if (words.empty()) continue;
+      out(line);
+      command(words, line);
+    }
+    if (!_room) fail("the script creates no room");
+    checkReplay();
+    result.ok = true;
+  } catch (const WalkFailure& f) {
+    result.reason = "line " + std::to_string(lineNumber) + ": " + f.what();
+  } catch (const std::exception& e) {
+    result.reason = "line " + std::to_string(lineNumber) + ": " + e.what();
+  }
+  if (_room) {
+    int inputs = 0;
+    const auto& r = _room->replay();
+    for (size_t i = 2; i < r.size(); ++i, ++inputs)
+      if (r[i] >= Room::REPLAY_SPECIAL_CODE_OFFSET) ++i;
+    result.inputs = inputs;
+  }
+  result.messages = int(_messages.size());
+  out(result.ok ? "walk ok: " + std::to_string(result.inputs) + " inputs, " + std::to_string(result.messages) +
+                      " messages"
+                : "walk failed: " + result.reason);
+  return result;
+}
+
+}  // namespace qg

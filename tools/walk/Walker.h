@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+
+namespace qg {
+
+class Room;
+class InteractiveSprite;
+
+// Plays a room headless from a small text script, through real hit tests, and checks
+// it; at the end replays the room's record into a fresh room and compares.
+//
+//   room 1                        create room 1 (first line)
+//   click Room1Main.well          click the centre of the object's click region
+//   item bucketRope               click the inventory slot holding this item
+//   back                          click the back button
+//   tap                           click the dialogue box
+//   drag Room12Window.piece1 X Y  press on the object, move, release at canvas X Y
+//   expect message TEXT           TEXT was announced since the last expect
+//   expect finished               the room dispatched its exit event
+//   expect diamond N              diamond N was found
+//   expect step K done            walkthrough step K is done
+class Walker {
+ public:
+  struct Result {
+    bool ok = false;
+    std::string reason;
+    int inputs = 0;
+    int messages = 0;
+  };
+
+  Walker();
+  ~Walker();
+  // Runs a whole script; prints through `out` as it goes.
+  Result run(const std::string& script);
+  std::function<void(const std::string&)> out = [](const std::string&) {};
+
+  const std::shared_ptr<Room>& room() const { return _room; }
+
+ private:
+  std::shared_ptr<Room> createRoom(int number);
+  void listen(Room& room);
+  void command(const std::vector<std::string>& words, const std::string& line);
+  void clickObject(const std::shared_ptr<InteractiveSprite>& target, const std::string& label);
+  void clickNode(rt::DisplayObject& node, rt::DisplayObject& region, const std::string& label);
+  void settle();
+  std::shared_ptr<InteractiveSprite> findObject(const std::string& dotted) const;
+  void expect(const std::vector<std::string>& words, const std::string& line);
+  void checkReplay();
+  [[noreturn]] void fail(const std::string& reason);
+
+  int _roomNumber = 0;
+  std::shared_ptr<Room> _room;
+  std::vector<std::string> _messages;      // every message, for the count
+  std::vector<std::string> _sinceExpect;   // since the last expect
+  std::vector<int> _diamonds;
+  bool _finished = false;
+};
+
+}  // namespace qg
