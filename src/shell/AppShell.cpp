@@ -23,7 +23,7 @@ AppShell::AppShell(Options options) : _options(options) {
 }
 
 AppShell::~AppShell() {
-  *_alive = false;
+  OverlayView::tipCoins = nullptr;  // it reads our player state
   if (_room) _room->dispose();
 }
 

@@ -10,12 +10,12 @@
 
 namespace qg {
 
-void WalkSetup::prepare(const std::string& dataParent) {
+void WalkSetup::prepare(const std::string& dataParent, const std::string& storage) {
   rt::Runtime::reset();
   rt::sdl::installHeadlessServices(false);
   auto desktop = std::make_unique<rt::HeadlessDesktop>();
   if (!dataParent.empty()) desktop->install = dataParent;
-  desktop->storage = "/tmp/quelmgate2-walk";
+  desktop->storage = storage;
   rt::Runtime::get().setDesktop(std::move(desktop));
   Platform::resetForTests();
   Platform::init(Platform::GOOGLE_PLAY);

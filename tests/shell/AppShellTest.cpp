@@ -1,0 +1,123 @@
+// The shell around a running room: saves after every input, restores by replay,
+// keeps unusable saves aside, and moves on when a room is left.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "WalkSetup.h"
+#include "escapes/Actor.h"
+#include "escapes/Room.h"
+#include "escapes/SceneStack.h"
+#include "runtime/Files.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "shell/AppShell.h"
+
+using namespace qg;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storage = fs::temp_directory_path() / ("qg-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(storage);
+    WalkSetup::prepare(QG_BINARY_DIR, storage.string());
+    rt::Log::startCapture();
+  }
+  void TearDown() override {
+    shell.reset();
+    rt::Log::stopCapture();
+    WalkSetup::finish();
+    fs::remove_all(storage);
+  }
+
+  // A shell on the stage with its room built (the package loads on a later turn).
+  void start() {
+    shell = std::make_shared<AppShell>();
+    rt::Runtime::get().stage().addChild(shell);
+    for (int i = 0; i < 20 && !shell->room(); ++i) rt::Runtime::get().advance(16);
+    ASSERT_TRUE(shell->room());
+  }
+  void stop() {
+    rt::Runtime::get().stage().removeChild(shell);
+    shell.reset();
+  }
+  void clickAt(rt::DisplayObject& node) {
+    auto& stage = rt::Runtime::get().stage();
+    auto r = node.getBounds(&stage);
+    stage.mouseDown(r.x + r.width / 2, r.y + r.height / 2);
+    stage.mouseUp(r.x + r.width / 2, r.y + r.height / 2);
+    for (int i = 0; i < 20; ++i) rt::Runtime::get().advance(50);
+  }
+  std::string save() const { return AppShell::savePath(1); }
+
+  fs::path storage;
+  std::shared_ptr<AppShell> shell;
+};
+
+TEST_F(AppShellTest, SavesEveryInputAndRestoresTheRoomWhereItWas) {
+  start();
+  clickAt(*shell->room()->actor()->background());  // the Intro line
+  auto well = shell->room()->scenes()[1]->object("well");
+  clickAt(*well->hitArea());
+  ASSERT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2);
+  auto saved = rt::Files::readBytes(save());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, shell->room()->replay());
+  stop();
+
+  start();
+  EXPECT_EQ(shell->room()->replay(), *saved);
+  EXPECT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2) << "back in the well";
+  EXPECT_TRUE(rt::Log::contains("Restored room 1"));
+}
+
+TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  for (const Case& c : {Case{"too short", {1}}, Case{"another room version", {9, 2}},
+                        Case{"another format", {1, 3, 0}}, Case{"a cut-off click", {1, 2, 3}},
+                        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
+    start();
+    EXPECT_EQ(shell->room()->replay().size(), 2u) << "fresh";
+    EXPECT_FALSE(rt::Files::exists(save()));
+    bool keptAside = false;
+    for (auto& entry : fs::directory_iterator(storage))
+      if (entry.path().filename().string().rfind("room1.save.bad", 0) == 0) keptAside = true;
+    EXPECT_TRUE(keptAside);
+    stop();
+  }
+}
+
+TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndEndsTheGameWhenNoRoomFollows) {
+  start();
+  clickAt(*shell->room()->actor()->background());
+  ASSERT_TRUE(rt::Files::exists(save()));
+  auto room = shell->room();
+  room->finishRoom();
+  room->finishRoom();  // announced twice: handled once
+  rt::Runtime::get().advance(16);
+  EXPECT_TRUE(room->wasDisposed());
+  EXPECT_TRUE(shell->gameFinished());
+  EXPECT_EQ(shell->playerState().finishedRooms, std::set<int>{1});
+  EXPECT_FALSE(rt::Files::exists(save())) << "a finished room starts afresh next time";
+  PlayerState reread;
+  reread.load(AppShell::playerStatePath());
+  EXPECT_EQ(reread.finishedRooms, std::set<int>{1});
+}
+
+TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAside) {
+  ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), "diamonds: \"0,x\"\n"));
+  start();
+  EXPECT_TRUE(shell->playerState().foundDiamonds.empty());
+  EXPECT_TRUE(rt::Files::exists(AppShell::playerStatePath() + ".bad"));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Room 1 through real clicks: the refusals its gates make, and what its main view shows.
+#include <gtest/gtest.h>
+
+#include "Walker.h"
+#include "WalkSetup.h"
+#include "documents/rooms/Room1Chest.h"
+#include "escapes/Room.h"
+#include "escapes/SceneStack.h"
+#include "runtime/PixelPainter.h"
+#include "runtime/Runtime.h"
+
+using namespace qg;
+
+namespace {
+
+class Room1Test : public ::testing::Test {
+ protected:
+  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
+  void TearDown() override { WalkSetup::finish(); }
+
+  Walker::Result walk(const std::string& script) {
+    auto result = walker.run(script);
+    EXPECT_TRUE(result.ok) << result.reason;
+    return result;
+  }
+  Walker walker;
+};
+
+struct Refusal {
+  const char* what;
+  const char* script;
+  int inputs;  // every refused click is recorded all the same
+};
+
+class Room1Refusals : public Room1Test, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Room1Refusals, AGatedClickIsRecordedAndChangesNothing) {
+  const Refusal& r = GetParam();
+  auto result = walk(r.script);
+  EXPECT_EQ(result.inputs, r.inputs) << r.what;
+  auto& room = *walker.room();
+  auto chest = std::dynamic_pointer_cast<Room1Chest>(room.scenes()[2]);
+  ASSERT_TRUE(chest);
+  EXPECT_TRUE(chest->lock1_s1->enabled()) << r.what << ": the dial has not turned";
+  EXPECT_FALSE(chest->chestOpen->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, Room1Refusals,
+    ::testing::Values(
+        Refusal{"the well before the Intro tap", "room 1\nclick Room1Main.well\n", 1},
+        Refusal{"the horse before the Intro tap", "room 1\nclick Room1Main.horse\n", 1},
+        Refusal{"the chest before the Intro tap", "room 1\nclick Room1Main.chest\n", 1},
+        Refusal{"the window before the Intro tap", "room 1\nclick Room1Main.window\n", 1},
+        Refusal{"the horse while the well is the way", "room 1\ntap\nclick Room1Main.horse\n", 2},
+        Refusal{"the dials before the code is found",
+                "room 1\ntap\nclick Room1Main.well\nclick Room1Well.rope\nclick Room1Well.bucket\n"
+                "item bucket\nitem rope\nitem bucketRope\nclick Room1Well.well\nback\n"
+                "click Room1Main.horse\nitem bucketFilled\nclick Room1Horse.putWater\nback\n"
+                "click Room1Main.chest\nclick Room1Chest.lock1\nclick Room1Chest.lock2\n",
+                16}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Room1Test, TheRefusedWellStaysOnTheMainView) {
+  walk("room 1\nclick Room1Main.well\n");
+  EXPECT_EQ(walker.room()->sceneStack()->sceneRecordCount(), 1);
+}
+
+TEST_F(Room1Test, TheMainViewShowsItsPlaceholderArt) {
+  walk("room 1\n");
+  auto& stage = rt::Runtime::get().stage();
+  auto shot = rt::Runtime::get().rasterizer().draw(stage, 960, 640, rt::ColorTransform{}, true);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width(), 960);
+  // The scene window shows the canvas from (88, 40): a point of the yard's background.
+  uint32_t yard = rt::PixelPainter::colorForName("Room1Main_background") | 0xFF000000u;
+  EXPECT_EQ(shot->getPixel32(120 - 88, 450 - 40), yard);
+  // The well's hotspot is outlined on the background (its frame at canvas (560, 140)).
+  EXPECT_EQ(shot->getPixel32(560 - 88 + 1, 200 - 40), 0xFF202020u);
+  // Not blank anywhere near the middle.
+  int plain = 0;
+  for (int x = 100; x < 700; x += 10)
+    if (shot->getPixel32(x, 250) == 0) ++plain;
+  EXPECT_EQ(plain, 0);
+}
+
+}  // namespace
