@@ -155,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameSkinLayoutTest,
                                                       1167.5,
                                                       976.25,
                                                       1078.625,
-                                                      {476.75, 436.5}}));
+                                                      {476.75, 436.5}}),
+                         [](const auto& info) {
+                           const LayoutCase& c = info.param;
+                           return std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  (c.adBand ? "WithAdBand" : "WithoutAdBand");
+                         });
 
 TEST_F(GameSkinTest, TheAdBandNumbersFollowTheSetting) {
   Configuration::screenWidth = 1024;

@@ -1,0 +1,94 @@
+// Drawing a 500-picture scene with the software renderer: through the display tree,
+// and as raw SDL_RenderCopy calls on the same textures. "tree_over_raw" is the tree's
+// overhead (goal: at most 1.3).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "runtime/Bitmap.h"
+#include "runtime/Log.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
+#include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/SoftwareCanvas.h"
+
+namespace {
+constexpr int PICTURES = 500, GROUPS = 10, SIZE = 32;
+
+struct Scene {
+  rt::sdl::SoftwareCanvas canvas{960, 640};
+  rt::sdl::DisplayRenderer renderer{canvas.renderer()};
+  rt::StagePtr stage = std::make_shared<rt::Stage>(960, 640);
+  std::vector<rt::BitmapPtr> pictures;
+  std::vector<SDL_Texture*> textures;
+  std::vector<SDL_FRect> places;
+
+  Scene() {
+    rt::Log::setQuiet(true);
+    for (int g = 0; g < GROUPS; ++g) {
+      auto group = rt::DisplayObject::create<rt::Sprite>();
+      group->setX(g * 90);
+      stage->addChild(group);
+      for (int i = 0; i < PICTURES / GROUPS; ++i) {
+        int n = g * (PICTURES / GROUPS) + i;
+        auto data = std::make_shared<rt::BitmapData>(SIZE, SIZE, 0xC0000000u | uint32_t(n * 2654435761u & 0xFFFFFF));
+        auto b = rt::DisplayObject::create<rt::Bitmap>(data);
+        b->setX((i % 5) * 18);
+        b->setY((i / 5) * 60 + (n % 3) * 5);
+        group->addChild(b);
+        pictures.push_back(b);
+        places.push_back({float(g * 90 + b->x()), float(b->y()), SIZE, SIZE});
+      }
+    }
+    drawTree();  // uploads every texture once
+    for (auto& p : pictures) textures.push_back(renderer.textures().get(p->bitmapData(), rt::sdl::TextureCache::Form::Plain));
+  }
+  void drawTree() {
+    renderer.drawStage(*stage, rt::Matrix{});
+    renderer.endFrame();
+    SDL_RenderFlush(canvas.renderer());
+  }
+  void drawRaw() {
+    SDL_Renderer* r = canvas.renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderFillRect(r, nullptr);
+    for (size_t i = 0; i < textures.size(); ++i) SDL_RenderCopyF(r, textures[i], nullptr, &places[i]);
+    SDL_RenderFlush(r);
+  }
+};
+
+Scene& scene() {
+  static Scene* s = new Scene();
+  return *s;
+}
+
+void BM_DisplayTree500(benchmark::State& state) {
+  for (auto _ : state) scene().drawTree();
+}
+BENCHMARK(BM_DisplayTree500)->Unit(benchmark::kMicrosecond);
+
+void BM_RawRenderCopy500(benchmark::State& state) {
+  for (auto _ : state) scene().drawRaw();
+}
+BENCHMARK(BM_RawRenderCopy500)->Unit(benchmark::kMicrosecond);
+
+// Both in one loop, so the ratio compares like with like.
+void BM_TreeOverRaw(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration tree{}, raw{};
+  for (auto _ : state) {
+    auto a = Clock::now();
+    scene().drawTree();
+    auto b = Clock::now();
+    scene().drawRaw();
+    raw += Clock::now() - b;
+    tree += b - a;
+  }
+  state.counters["tree_over_raw"] = raw.count() > 0 ? double(tree.count()) / double(raw.count()) : 0;
+}
+BENCHMARK(BM_TreeOverRaw)->Unit(benchmark::kMicrosecond);
+}  // namespace

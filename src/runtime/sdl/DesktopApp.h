@@ -1,0 +1,60 @@
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "runtime/Stage.h"
+#include "runtime/sdl/AppOptions.h"
+#include "runtime/sdl/InputRouter.h"
+
+namespace rt::sdl {
+
+class DisplayRenderer;
+class TestStage;
+
+// The desktop program: a resizable "Quelmgate 2" window showing the stage letterboxed
+// at the display's pixel density, the frame loop (vsync, or a cap without it; asleep
+// while hidden), input, full screen on F11 or Alt+Enter, and the SDL services.
+//
+//   rt::sdl::DesktopApp app(argc, argv);
+//   return app.run([](rt::Stage& stage) { /* build the game */ });
+class DesktopApp {
+ public:
+  DesktopApp(int argc, char** argv);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  const AppOptions& options() const { return options_; }
+  // Builds the stage (or the test stage) and runs until the application exits, the
+  // window closes or the frame count runs out. Returns the process exit code.
+  int run(const std::function<void(Stage&)>& build);
+
+ private:
+  bool openWindow();
+  void closeWindow();
+  int runWindowed();
+  int runHeadless();
+  bool handleEvents();
+  void render();
+  void updateView();
+  void toggleFullscreen();
+  bool writeScreenshot();
+  bool finished(int framesDone) const;
+  double frameInterval() const;
+
+  AppOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<DisplayRenderer> display_;
+  std::unique_ptr<TestStage> testStage_;
+  InputRouter input_;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  bool vsync_ = false;
+  bool videoStarted_ = false;
+  int clickedAtFrame_ = -1;
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,279 @@
+#include "runtime/sdl/DisplayRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "runtime/Runtime.h"
+#include "runtime/sdl/ShapeTessellator.h"
+
+namespace rt::sdl {
+namespace {
+constexpr double EPS = 1e-9;
+constexpr uint64_t KEEP_TEXT_FRAMES = 180;
+
+void mix(size_t& h, double v) { h ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+
+size_t textSignature(const TextField& f) {
+  size_t h = std::hash<uint64_t>{}(f.version());
+  mix(h, f.border());
+  mix(h, f.borderColor());
+  for (const auto& filter : f.filters()) {
+    mix(h, double(filter.index()));
+    std::visit([&](const auto& v) {
+      mix(h, v.blurX);
+      mix(h, v.blurY);
+      mix(h, v.strength);
+      mix(h, v.quality);
+      mix(h, v.inner);
+      mix(h, v.knockout);
+      using T = std::decay_t<decltype(v)>;
+      if constexpr (std::is_same_v<T, GradientBevelFilter>) {
+        for (auto c : v.colors) mix(h, c);
+        for (auto a : v.alphas) mix(h, a);
+        for (auto r : v.ratios) mix(h, r);
+      } else {
+        mix(h, v.color);
+        mix(h, v.alpha);
+      }
+      if constexpr (!std::is_same_v<T, GlowFilter>) {
+        mix(h, v.distance);
+        mix(h, v.angle);
+      }
+    }, filter);
+  }
+  return h;
+}
+
+// A transform the renderer can do with colour and alpha modulation alone.
+bool modulatable(const ColorTransform& ct) {
+  auto unit = [](double m) { return m >= 0 && m <= 1; };
+  return ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0 &&
+         unit(ct.redMultiplier) && unit(ct.greenMultiplier) && unit(ct.blueMultiplier) && unit(ct.alphaMultiplier);
+}
+
+uint8_t byte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+  switch (b) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    // Multiply takes premultiplied colour: dst * (src * a) + dst * (1 - a) keeps the
+    // see-through parts of the source from darkening what lies below.
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    default: return SDL_BLENDMODE_BLEND;
+  }
+}
+}  // namespace
+
+DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
+  if (!pushClip(area)) return;
+  uint32_t c = stage.color();
+  SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+  SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
+  SDL_RenderFillRectF(renderer_, &bg);
+  State root;
+  root.m = view;
+  drawNode(stage, root);
+  popClip();
+}
+
+void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base, const ColorTransform& transform,
+                                  bool smoothing) {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  State s;
+  s.m = base;
+  s.ct = transform;
+  s.smoothing = smoothing;
+  drawOwnAndChildren(node, s);
+}
+
+void DisplayRenderer::endFrame() {
+  ++frame_;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (it->second.node.expired() || frame_ - it->second.lastUsed > KEEP_TEXT_FRAMES) it = texts_.erase(it);
+    else ++it;
+  }
+  textures_.endFrame();  // after the text pictures, so theirs go in the same frame
+}
+
+void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
+  if (!node.visible() || node.alpha() <= 0) return;
+  State s = parent;
+  s.m = parent.m * node.localMatrix();
+  if (std::abs(s.m.determinant()) < EPS) return;
+  s.alpha = parent.alpha * node.alpha();
+  if (!node.colorTransform().isIdentity()) s.ct = parent.ct.concat(node.colorTransform());
+  if (node.blendMode() != BlendMode::Normal) s.blend = node.blendMode();
+  const auto& scroll = node.scrollRect();
+  if (scroll) {
+    if (!pushClip(s.m.applyToRect(*scroll))) return;
+  }
+  drawOwnAndChildren(node, s);
+  if (scroll) popClip();
+}
+
+void DisplayRenderer::drawOwnAndChildren(const DisplayObject& node, const State& s) {
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) drawBitmap(*bitmap, s);
+  else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) drawGraphics(sprite->graphics(), s);
+  else if (const auto* field = dynamic_cast<const TextField*>(&node)) drawText(*field, s);
+  for (const auto& child : node.children()) drawNode(*child, s);
+}
+
+void DisplayRenderer::drawBitmap(const Bitmap& bitmap, const State& s) {
+  drawTexture(bitmap.bitmapData(), s.m, s, bitmap.smoothing() || s.smoothing);
+}
+
+void DisplayRenderer::drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth) {
+  if (!data || data->empty()) return;
+  if (SDL_Texture* tex = prepareTexture(data, s, smooth)) placeTexture(tex, data->width(), data->height(), m);
+}
+
+SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth) {
+  bool multiply = s.blend == BlendMode::Multiply;
+  bool modulated = modulatable(s.ct);
+  using Form = TextureCache::Form;
+  Form form = modulated ? (multiply ? Form::Premultiplied : Form::Plain)
+                        : (multiply ? Form::TransformedPremultiplied : Form::Transformed);
+  SDL_Texture* tex = textures_.get(data, form, s.ct);
+  if (!tex) return nullptr;
+  double alpha = s.alpha * (modulated ? s.ct.alphaMultiplier : 1);
+  double r = modulated ? s.ct.redMultiplier : 1, g = modulated ? s.ct.greenMultiplier : 1,
+         b = modulated ? s.ct.blueMultiplier : 1;
+  double colourScale = multiply ? alpha : 1;  // premultiplied colour takes the alpha too
+  SDL_SetTextureColorMod(tex, byte(r * colourScale * 255), byte(g * colourScale * 255), byte(b * colourScale * 255));
+  SDL_SetTextureAlphaMod(tex, byte(alpha * 255));
+  SDL_SetTextureBlendMode(tex, sdlBlend(s.blend));
+  SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return tex;
+}
+
+void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m) {
+  if (std::abs(m.b) < EPS && std::abs(m.c) < EPS) {
+    double sw = m.a * w, sh = m.d * h;
+    SDL_FRect dst{float(m.tx + std::min(0.0, sw)), float(m.ty + std::min(0.0, sh)), float(std::abs(sw)),
+                  float(std::abs(sh))};
+    int flip = (sw < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sh < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    return;
+  }
+  if (std::abs(m.a * m.c + m.b * m.d) < 1e-6 * (std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d))) {
+    // Rotation with scale (a mirror included): SDL turns the placed rectangle about a point.
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d) * (m.determinant() < 0 ? -1 : 1);
+    double angle = std::atan2(m.b, m.a) * 180 / std::numbers::pi;
+    double ox = std::min(0.0, sx * w), oy = std::min(0.0, sy * h);
+    SDL_FRect dst{float(m.tx + ox), float(m.ty + oy), float(std::abs(sx * w)), float(std::abs(sy * h))};
+    SDL_FPoint centre{float(-ox), float(-oy)};
+    int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
+    return;
+  }
+  placeSkewed(tex, w, h, m);
+}
+
+void DisplayRenderer::placeSkewed(SDL_Texture* tex, double w, double h, const Matrix& m) {
+  Uint8 cr, cg, cb, ca;
+  SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+  SDL_GetTextureAlphaMod(tex, &ca);
+  SDL_Color col{cr, cg, cb, ca};
+  Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{float(p[i].x), float(p[i].y)}, col, {uv[i][0], uv[i][1]}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
+  if (graphics.empty()) return;
+  vertices_.clear();
+  bool multiply = s.blend == BlendMode::Multiply;
+  for (const auto& fill : graphics.fills()) {
+    double a = std::clamp(fill.alpha * 255 * s.ct.alphaMultiplier + s.ct.alphaOffset, 0.0, 255.0) * s.alpha / 255;
+    if (a <= 0) continue;
+    double r = ((fill.color >> 16) & 0xFF) * s.ct.redMultiplier + s.ct.redOffset;
+    double g = ((fill.color >> 8) & 0xFF) * s.ct.greenMultiplier + s.ct.greenOffset;
+    double b = (fill.color & 0xFF) * s.ct.blueMultiplier + s.ct.blueOffset;
+    double k = multiply ? a : 1;
+    SDL_Color c{byte(std::clamp(r, 0.0, 255.0) * k), byte(std::clamp(g, 0.0, 255.0) * k),
+                byte(std::clamp(b, 0.0, 255.0) * k), byte(a * 255)};
+    ShapeTessellator::append(fill, s.m, c, vertices_);
+  }
+  if (vertices_.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(s.blend));
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+const TextPainter::Image& DisplayRenderer::textImage(const TextField& field, double scale) {
+  TextEntry& e = texts_[&field];
+  size_t sig = textSignature(field);
+  auto self = field.weak_from_this();
+  if (e.node.lock() != self.lock() || e.signature != sig || e.scale != scale) {
+    e.node = self;
+    e.signature = sig;
+    e.scale = scale;
+    e.image = TextPainter::paint(field, scale);
+  }
+  e.lastUsed = frame_;
+  return e.image;
+}
+
+void DisplayRenderer::drawText(const TextField& field, const State& s) {
+  double pixelScale = std::sqrt(std::abs(s.m.determinant()));
+  // Drawn at the target's pixel density (in steps, so a tween does not redraw it every frame).
+  double scale = std::clamp(std::ceil(pixelScale * 4) / 4, 0.25, 8.0);
+  drawCaret(field, s);
+  const TextPainter::Image& img = textImage(field, scale);
+  if (!img.pixels) return;
+  Matrix place = s.m * Matrix::translation(img.originX, img.originY) * Matrix{1 / scale, 0, 0, 1 / scale, 0, 0};
+  drawTexture(img.pixels, place, s, pixelScale != scale);
+}
+
+void DisplayRenderer::drawCaret(const TextField& field, const State& s) {
+  const Stage* stage = field.stage();
+  if (!field.isInput() || !stage || stage->focus().get() != &field) return;
+  if (std::fmod(Runtime::get().now(), 1000.0) >= 500) return;  // blinks
+  const TextFormat& f = field.defaultTextFormat();
+  double lastLine = field.textHeight() > 0 ? std::min(field.textHeight(), f.size * 1.4) : f.size * 1.2;
+  double x = 2 + std::min(field.textWidth() + 1, std::max(0.0, field.boxWidth() - 5));
+  double y = 2 + std::max(0.0, field.textHeight() - lastLine);
+  Graphics::Fill bar{Graphics::Kind::Rect, f.color, 1, {x, y, 1, lastLine}, {}};
+  vertices_.clear();
+  uint8_t a = byte(255 * s.alpha);
+  ShapeTessellator::append(bar, s.m, SDL_Color{uint8_t(f.color >> 16), uint8_t(f.color >> 8), uint8_t(f.color), a},
+                           vertices_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+bool DisplayRenderer::pushClip(const Rectangle& target) {
+  SDL_Rect r{int(std::lround(target.x)), int(std::lround(target.y)), 0, 0};
+  r.w = int(std::lround(target.right())) - r.x;
+  r.h = int(std::lround(target.bottom())) - r.y;
+  if (!clips_.empty()) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&clips_.back(), &r, &cut)) cut = {r.x, r.y, 0, 0};
+    r = cut;
+  }
+  if (r.w <= 0 || r.h <= 0) return false;
+  clips_.push_back(r);
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
+}
+
+void DisplayRenderer::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,77 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "runtime/Bitmap.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+#include "runtime/sdl/TextPainter.h"
+#include "runtime/sdl/TextureCache.h"
+
+namespace rt::sdl {
+
+// Draws the display tree with an SDL renderer (a window's, or the software renderer
+// on a surface): transforms, alpha multiplied down the tree, colour transforms, blend
+// modes, clip rectangles, pictures, shapes and text fields.
+class DisplayRenderer {
+ public:
+  explicit DisplayRenderer(SDL_Renderer* renderer);
+  DisplayRenderer(const DisplayRenderer&) = delete;
+  DisplayRenderer& operator=(const DisplayRenderer&) = delete;
+
+  // Clears the target to black and draws the stage through `view` (stage units to
+  // target pixels): its background colour over its area, then its tree, cut to it.
+  void drawStage(const Stage& stage, const Matrix& view);
+  // Draws a node's own drawing and children through `base`, ignoring the node's own
+  // position, alpha and visibility; `smoothing` forces smoothing on every picture.
+  void drawContent(const DisplayObject& node, const Matrix& base, const ColorTransform& transform,
+                   bool smoothing);
+  // Lets unused textures and text pictures go.
+  void endFrame();
+
+  TextureCache& textures() { return textures_; }
+  size_t textPictures() const { return texts_.size(); }
+
+ private:
+  struct State {
+    Matrix m;
+    ColorTransform ct;
+    double alpha = 1;
+    BlendMode blend = BlendMode::Normal;
+    bool smoothing = false;
+  };
+  struct TextEntry {
+    std::weak_ptr<const DisplayObject> node;
+    size_t signature = 0;
+    double scale = 0;
+    TextPainter::Image image;
+    uint64_t lastUsed = 0;
+  };
+
+  void drawNode(const DisplayObject& node, const State& parent);
+  void drawOwnAndChildren(const DisplayObject& node, const State& s);
+  void drawBitmap(const Bitmap& bitmap, const State& s);
+  void drawGraphics(const Graphics& graphics, const State& s);
+  void drawText(const TextField& field, const State& s);
+  void drawCaret(const TextField& field, const State& s);
+  void drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth);
+  SDL_Texture* prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth);
+  void placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m);
+  void placeSkewed(SDL_Texture* tex, double w, double h, const Matrix& m);
+  const TextPainter::Image& textImage(const TextField& field, double scale);
+  bool pushClip(const Rectangle& target);
+  void popClip();
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  std::map<const TextField*, TextEntry> texts_;
+  std::vector<SDL_Rect> clips_;
+  std::vector<SDL_Vertex> vertices_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace rt::sdl {
+
+// The game's font names mapped onto font files from Debian packages (DejaVu for Latin,
+// Greek and Cyrillic; Noto CJK or WenQuanYi for Chinese, Japanese and Korean), with a
+// fallback by script so that no language shows boxes. Opened fonts are kept for the
+// life of the program.
+class FontLibrary {
+ public:
+  enum class Family { Sans, Serif, Mono, CjkSans, CjkSerif };
+  enum class Variant { None, Chinese, Japanese, Korean };
+
+  static FontLibrary& get();
+
+  // Whether the font library runs and at least one font file was found.
+  bool available();
+  // The family a game font name maps to ("Arial" -> Sans, "Georgia" -> Serif, "楷体" -> CjkSerif).
+  static Family familyOf(const std::string& name);
+  // The script variant a character asks of a CJK font (None for other scripts).
+  static Variant variantOf(char32_t cp);
+
+  // The font a name asks for, at a pixel size; null when no font file exists.
+  TTF_Font* font(const std::string& name, int pixelSize, bool bold);
+  // The font that draws cp: the named font when it has the glyph, else the fallback for
+  // the character's script, else the named font (the glyph then shows as missing).
+  TTF_Font* fontFor(char32_t cp, const std::string& name, int pixelSize, bool bold);
+  // A family's font, for a variant; null when none of its files exists.
+  TTF_Font* open(Family family, Variant variant, int pixelSize, bool bold);
+  // The file a family resolves to ("" when none is installed).
+  std::string fileOf(Family family, bool bold);
+
+ private:
+  FontLibrary() = default;
+  int faceIndex(const std::string& path, Variant variant);
+  static std::vector<std::string> candidates(Family family, bool bold);
+
+  std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> opened_;
+  std::map<std::pair<std::string, int>, int> faces_;
+  std::map<std::pair<Family, bool>, std::string> files_;
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "runtime/BitmapData.h"
+
+namespace rt::sdl {
+
+// A picture being composed in software: premultiplied RGBA floats in 0..1. Text and its
+// effects are drawn here, then turned into a pixel buffer for the renderer.
+class PixelLayer {
+ public:
+  PixelLayer(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  float* at(int x, int y) { return &px_[(size_t(y) * width_ + x) * 4]; }
+  const float* at(int x, int y) const { return &px_[(size_t(y) * width_ + x) * 4]; }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  // Paints a straight colour (0..1 channels) over a pixel with a coverage.
+  void paint(int x, int y, float r, float g, float b, float coverage);
+  std::vector<float> alpha() const;
+  // Straight-alpha 8-bit pixels.
+  BitmapDataPtr toBitmap() const;
+
+ private:
+  int width_, height_;
+  std::vector<float> px_;
+};
+
+}  // namespace rt::sdl

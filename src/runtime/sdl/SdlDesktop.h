@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "runtime/Services.h"
+
+namespace rt::sdl {
+
+// The desktop around the game on SDL: the system clipboard (only while the video
+// subsystem runs, else absent), links in the browser, the preferred language, folders
+// and exit.
+class SdlDesktop : public Desktop {
+ public:
+  SdlDesktop();
+
+  bool hasClipboard() const override;
+  void clearClipboard() override;
+  void setClipboardText(const std::string& text) override;
+  bool openUrl(const std::string& url) override;
+  std::string preferredLanguage() const override;
+  std::string installDirectory() const override { return install_; }
+  std::string storageDirectory() const override { return storage_; }
+  std::string homeDirectory() const override { return home_; }
+  void exitApplication() override;
+  bool exitRequested() const override { return exit_; }
+
+  // Replaces the browser launch (tests, tools).
+  void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+  // Two lower-case letters from a locale's language ("pt" from "PT"); "" when it is none.
+  static std::string languageCode(const char* language);
+
+ private:
+  std::string install_, storage_, home_;
+  std::function<bool(const std::string&)> opener_;
+  bool exit_ = false;
+};
+
+}  // namespace rt::sdl

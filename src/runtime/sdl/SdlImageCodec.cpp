@@ -1,0 +1,60 @@
+#include "runtime/sdl/SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "runtime/Log.h"
+#include "runtime/sdl/SdlLibraries.h"
+
+namespace rt::sdl {
+
+BitmapDataPtr SdlImageCodec::decode(const std::vector<uint8_t>& bytes) const {
+  if (bytes.empty() || !SdlLibraries::images()) {
+    Log::write("Image: nothing to decode");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!loaded) {
+    Log::write(std::string("Image: cannot decode ") + std::to_string(bytes.size()) + " bytes: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::write(std::string("Image: cannot convert a decoded image: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto out = std::make_shared<BitmapData>(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out->data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                size_t(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  out->touch();
+  return out;
+}
+
+std::vector<uint8_t> SdlImageCodec::encodePng(const BitmapData& image) const {
+  if (image.empty() || !SdlLibraries::images()) return {};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.data()), image.width(),
+                                                      image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return {};
+  std::vector<uint8_t> out;
+  // Sized generously; PNG of RGBA never exceeds raw size plus headers by much.
+  size_t capacity = image.byteSize() + size_t(image.height()) * 16 + 4096;
+  std::vector<uint8_t> buffer(capacity);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
+  if (rw && IMG_SavePNG_RW(s, rw, 0) == 0) {
+    Sint64 size = SDL_RWtell(rw);
+    if (size > 0) out.assign(buffer.begin(), buffer.begin() + size);
+  } else {
+    Log::write(std::string("Image: cannot encode PNG: ") + IMG_GetError());
+  }
+  if (rw) SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+}  // namespace rt::sdl

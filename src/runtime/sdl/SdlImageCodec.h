@@ -1,0 +1,14 @@
+#pragma once
+#include "runtime/Services.h"
+
+namespace rt::sdl {
+
+// PNG and JPEG decoding and PNG encoding on SDL2_image; bytes that do not decode give
+// null and a log line.
+class SdlImageCodec : public ImageCodec {
+ public:
+  BitmapDataPtr decode(const std::vector<uint8_t>& bytes) const override;
+  std::vector<uint8_t> encodePng(const BitmapData& image) const override;
+};
+
+}  // namespace rt::sdl

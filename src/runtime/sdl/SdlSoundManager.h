@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/Services.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace rt::sdl {
+
+// Sounds on SDL2_mixer: clips by id, effects on free channels, one looping music, group
+// and global volumes. With no audio device it runs silently (and says so once).
+class SdlSoundManager : public SoundManager {
+ public:
+  SdlSoundManager();
+  ~SdlSoundManager() override;
+  SdlSoundManager(const SdlSoundManager&) = delete;
+  SdlSoundManager& operator=(const SdlSoundManager&) = delete;
+
+  bool audible() const { return open_; }
+
+  void registerSound(const std::string& id, const std::string& clipPath) override;
+  bool isRegistered(const std::string& id) const override { return clips_.count(id) > 0; }
+  void playEffect(const std::string& id, const std::string& group) override;
+  void playMusic(const std::string& id, const std::string& group) override;
+  void stopMusic() override;
+  double groupVolume(const std::string& group) const override;
+  void setGroupVolume(const std::string& group, double volume) override;
+  double globalVolume() const override { return global_; }
+  void setGlobalVolume(double volume) override;
+
+  const std::string& musicPlaying() const { return musicId_; }
+  // How many effects started (also when silent), for tests and the sound log.
+  int effectsStarted() const { return effectsStarted_; }
+
+ private:
+  Mix_Chunk* chunk(const std::string& path);
+  bool clipUsable(const std::string& id, std::string& path);
+  int mixVolume(const std::string& group) const;
+  void applyVolumes();
+
+  bool open_ = false;
+  std::map<std::string, std::string> clips_;  // id -> file
+  std::map<std::string, Mix_Chunk*> chunks_;  // file -> decoded clip (null: failed)
+  std::set<std::string> reported_;            // files already logged as missing or bad
+  std::map<std::string, double> groups_;
+  std::vector<std::string> channelGroups_;
+  double global_ = 1;
+  Mix_Music* music_ = nullptr;
+  std::string musicId_, musicGroup_;
+  int effectsStarted_ = 0;
+};
+
+}  // namespace rt::sdl

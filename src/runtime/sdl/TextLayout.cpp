@@ -1,0 +1,159 @@
+#include "runtime/sdl/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/sdl/FontLibrary.h"
+#include "runtime/sdl/Utf8.h"
+
+namespace rt::sdl {
+namespace {
+bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
+
+// Where a line may break: after spaces, and around every CJK character.
+std::vector<std::u32string> breakUnits(const std::u32string& para) {
+  std::vector<std::u32string> units;
+  std::u32string cur;
+  for (size_t i = 0; i < para.size(); ++i) {
+    char32_t cp = para[i];
+    bool cjk = FontLibrary::variantOf(cp) != FontLibrary::Variant::None && !isSpace(cp);
+    if (cjk && !cur.empty() && !isSpace(cur.back())) {
+      units.push_back(cur);
+      cur.clear();
+    }
+    if (!isSpace(cp) && !cur.empty() && isSpace(cur.back())) {
+      units.push_back(cur);
+      cur.clear();
+    }
+    cur.push_back(cp);
+    bool nextIsSpace = i + 1 < para.size() && isSpace(para[i + 1]);
+    if (cjk && !nextIsSpace) {
+      units.push_back(cur);
+      cur.clear();
+    }
+  }
+  if (!cur.empty()) units.push_back(cur);
+  return units;
+}
+
+std::u32string trimEnd(std::u32string s) {
+  while (!s.empty() && isSpace(s.back())) s.pop_back();
+  return s;
+}
+}  // namespace
+
+TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double wrapWidth, bool multiline,
+                       double scale)
+    : format_(format), pixelSize_(std::max(1, int(std::lround(format.size * scale)))) {
+  usable_ = FontLibrary::get().font(format.font, pixelSize_, format.bold) != nullptr;
+  if (!usable_) return;
+  std::u32string text = Utf8::decode(utf8);
+  if (text.empty()) return;
+  int wrap = wrapWidth > 0 ? std::max(1, int(std::floor(wrapWidth * scale))) : 0;
+  std::u32string para;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    bool brk = cp == U'\n' || cp == U'\r';
+    if (brk && !multiline) {
+      cp = U' ';
+      brk = false;
+    }
+    if (!brk) {
+      para.push_back(cp);
+      continue;
+    }
+    if (cp == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+    layoutParagraph(para, wrap);
+    para.clear();
+  }
+  layoutParagraph(para, wrap);
+  for (const auto& l : lines_) {
+    width_ = std::max(width_, l.width);
+    height_ += l.height;
+  }
+}
+
+TTF_Font* TextLayout::fontFor(char32_t cp) const {
+  auto it = fonts_.find(cp);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = FontLibrary::get().fontFor(cp, format_.font, pixelSize_, format_.bold);
+  fonts_.emplace(cp, f);
+  return f;
+}
+
+int TextLayout::measure(const std::u32string& text) const {
+  int total = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    TTF_Font* f = fontFor(text[i]);
+    std::string run;
+    while (i < text.size() && fontFor(text[i]) == f) Utf8::append(run, text[i++]);
+    int w = 0, h = 0;
+    if (f && TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+TextLayout::Line TextLayout::makeLine(const std::u32string& text) {
+  Line line;
+  TTF_Font* primary = FontLibrary::get().font(format_.font, pixelSize_, format_.bold);
+  line.height = TTF_FontLineSkip(primary);
+  line.ascent = TTF_FontAscent(primary);
+  size_t i = 0;
+  int x = 0;
+  while (i < text.size()) {
+    Run run;
+    run.font = fontFor(text[i]);
+    while (i < text.size() && fontFor(text[i]) == run.font) {
+      if (text[i] >= 0x20 && !TTF_GlyphIsProvided32(run.font, text[i])) ++missing_;
+      Utf8::append(run.utf8, text[i++]);
+    }
+    int h = 0;
+    TTF_SizeUTF8(run.font, run.utf8.c_str(), &run.width, &h);
+    run.x = x;
+    x += run.width;
+    line.height = std::max(line.height, TTF_FontLineSkip(run.font));
+    line.ascent = std::max(line.ascent, TTF_FontAscent(run.font));
+    line.runs.push_back(std::move(run));
+  }
+  line.width = x;
+  return line;
+}
+
+void TextLayout::breakLongUnit(const std::u32string& unit, int wrap, std::u32string& line) {
+  for (char32_t cp : unit) {
+    std::u32string next = line + cp;
+    if (!line.empty() && !isSpace(cp) && measure(trimEnd(next)) > wrap) {
+      lines_.push_back(makeLine(trimEnd(line)));
+      line.clear();
+      if (isSpace(cp)) continue;
+    }
+    line.push_back(cp);
+  }
+}
+
+void TextLayout::layoutParagraph(const std::u32string& para, int wrap) {
+  if (wrap <= 0) {
+    lines_.push_back(makeLine(para));
+    return;
+  }
+  std::u32string line;
+  for (const auto& unit : breakUnits(para)) {
+    std::u32string candidate = line + unit;
+    if (measure(trimEnd(candidate)) <= wrap) {
+      line = candidate;
+      continue;
+    }
+    if (!line.empty()) {
+      lines_.push_back(makeLine(trimEnd(line)));
+      line.clear();
+    }
+    if (measure(trimEnd(unit)) <= wrap) line = unit;
+    else breakLongUnit(unit, wrap, line);
+  }
+  lines_.push_back(makeLine(trimEnd(line)));
+}
+
+}  // namespace rt::sdl

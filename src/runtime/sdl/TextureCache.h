@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "runtime/BitmapData.h"
+#include "runtime/DisplayTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rt::sdl {
+
+// One texture per pixel buffer and form, rebuilt only when the buffer's version moves
+// (or, for a colour-transformed form, when the transform changes). Entries whose
+// buffer is gone or that went unused for a while are dropped at the end of a frame.
+class TextureCache {
+ public:
+  enum class Form { Plain, Premultiplied, Transformed, TransformedPremultiplied };
+
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture for a buffer in a form; null for an empty buffer or on failure.
+  SDL_Texture* get(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
+  void endFrame();
+  size_t size() const { return entries_.size(); }
+  uint64_t uploads() const { return uploads_; }
+
+ private:
+  struct Entry {
+    std::weak_ptr<BitmapData> data;
+    uint64_t version = 0;
+    ColorTransform transform;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+  bool upload(Entry& e, const BitmapData& data, Form form);
+
+  SDL_Renderer* renderer_;
+  uint32_t format_;
+  std::map<std::pair<const BitmapData*, Form>, Entry> entries_;
+  uint64_t frame_ = 0, uploads_ = 0;
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,107 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "runtime/Log.h"
+#include "runtime/sdl/HeadlessServices.h"
+#include "runtime/sdl/SdlDesktop.h"
+#include "runtime/sdl/SdlImageCodec.h"
+#include "runtime/sdl/SdlRasterizer.h"
+#include "runtime/sdl/SdlTextMeasurer.h"
+#include "support/RuntimeTest.h"
+
+using namespace rt;
+
+namespace {
+// Restores an environment variable when the test ends.
+struct EnvGuard {
+  std::string name;
+  std::optional<std::string> old;
+  explicit EnvGuard(std::string n) : name(std::move(n)) {
+    if (const char* v = std::getenv(name.c_str())) old = v;
+  }
+  ~EnvGuard() {
+    if (old) setenv(name.c_str(), old->c_str(), 1);
+    else unsetenv(name.c_str());
+  }
+};
+}  // namespace
+
+class DesktopServices : public RuntimeTest {};
+
+TEST_F(DesktopServices, OpensOnlyWebAndMailLinks) {
+  sdl::SdlDesktop d;
+  std::vector<std::string> opened;
+  d.setUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(d.openUrl("https://example.org/game"));
+  EXPECT_TRUE(d.openUrl("HTTP://example.org"));
+  EXPECT_TRUE(d.openUrl("mailto:someone@example.org"));
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x", "", "/usr/bin/xterm"}) {
+    Log::clearCaptured();
+    EXPECT_FALSE(d.openUrl(bad)) << bad;
+    EXPECT_TRUE(Log::contains("Refused to open")) << bad;
+  }
+  EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(DesktopServices, FoldersFollowTheEnvironment) {
+  EnvGuard home("HOME"), data("XDG_DATA_HOME");
+  setenv("HOME", "/home/player", 1);
+  setenv("XDG_DATA_HOME", "/data/xdg", 1);
+  EXPECT_EQ(sdl::SdlDesktop().storageDirectory(), "/data/xdg/Quelmgate2");
+  EXPECT_EQ(sdl::SdlDesktop().homeDirectory(), "/home/player");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(sdl::SdlDesktop().storageDirectory(), "/home/player/.local/share/Quelmgate2");
+  std::string install = sdl::SdlDesktop().installDirectory();
+  EXPECT_FALSE(install.empty());
+  EXPECT_NE(install.back(), '/');
+  EXPECT_EQ(install, std::string(QG_BINARY_DIR) + "/tests");
+}
+
+TEST_F(DesktopServices, LanguageIsTwoLowerCaseLetters) {
+  EXPECT_EQ(sdl::SdlDesktop::languageCode("ZH"), "zh");
+  EXPECT_EQ(sdl::SdlDesktop::languageCode("en"), "en");
+  EXPECT_EQ(sdl::SdlDesktop::languageCode("C"), "");
+  EXPECT_EQ(sdl::SdlDesktop::languageCode("fil"), "");
+  EXPECT_EQ(sdl::SdlDesktop::languageCode(nullptr), "");
+  EnvGuard lang("LANG"), all("LC_ALL"), messages("LC_MESSAGES"), language("LANGUAGE");
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  unsetenv("LANGUAGE");
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  EXPECT_EQ(sdl::SdlDesktop().preferredLanguage(), "ru");
+  setenv("LANG", "C", 1);
+  EXPECT_EQ(sdl::SdlDesktop().preferredLanguage(), "en");
+}
+
+TEST_F(DesktopServices, ExitIsRecordedAndTheClipboardIsAbsentWithoutAWindow) {
+  sdl::SdlDesktop d;
+  EXPECT_FALSE(d.hasClipboard());
+  d.setClipboardText("ignored");  // harmless without one
+  d.clearClipboard();
+  EXPECT_FALSE(d.exitRequested());
+  d.exitApplication();
+  EXPECT_TRUE(d.exitRequested());
+}
+
+TEST_F(DesktopServices, HeadlessServicesNeedNoDisplay) {
+  EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  sdl::installHeadlessServices(false);
+  EXPECT_NE(dynamic_cast<sdl::SdlImageCodec*>(&runtime().imageCodec()), nullptr);
+  EXPECT_NE(dynamic_cast<sdl::SdlTextMeasurer*>(&runtime().textMeasurer()), nullptr);
+  EXPECT_NE(dynamic_cast<sdl::SdlRasterizer*>(&runtime().rasterizer()), nullptr);
+  EXPECT_NE(dynamic_cast<sdl::SdlDesktop*>(&runtime().desktop()), nullptr);
+  EXPECT_NE(dynamic_cast<RecordingSoundManager*>(&runtime().sound()), nullptr);  // sound not asked for
+  auto shot = sdl::SdlRasterizer::drawStage(stage());
+  EXPECT_EQ(shot->width(), 960);
+  EXPECT_EQ(shot->getPixel32(10, 10), 0xFFFFFFFFu);  // the stage's white
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  Runtime::resetServices();
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "runtime/Bitmap.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+#include "runtime/sdl/HeadlessServices.h"
+#include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/SdlRasterizer.h"
+#include "runtime/sdl/SoftwareCanvas.h"
+#include "support/RuntimeTest.h"
+
+using namespace rt;
+
+namespace {
+// A picture whose left half is one colour and right half another, so mirroring and
+// rotation show.
+BitmapDataPtr halves(int w, int h, uint32_t left, uint32_t right) {
+  auto d = std::make_shared<BitmapData>(w, h);
+  d->fillRect(0, 0, w / 2, h, left);
+  d->fillRect(w / 2, 0, w - w / 2, h, right);
+  return d;
+}
+
+BitmapPtr picture(BitmapDataPtr data, double x, double y) {
+  auto b = DisplayObject::create<Bitmap>(std::move(data));
+  b->setX(x);
+  b->setY(y);
+  return b;
+}
+
+SpritePtr rect(double x, double y, double w, double h, uint32_t color, double alpha = 1) {
+  auto s = DisplayObject::create<Sprite>();
+  s->setX(x);
+  s->setY(y);
+  s->graphics().beginFill(color, alpha);
+  s->graphics().drawRect(0, 0, w, h);
+  return s;
+}
+
+// Channel-wise comparison with a tolerance for rounding in the blitters.
+::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tolerance = 3) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
+    if (std::abs(a - e) > tolerance) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "got %08X, expected %08X", actual, expected);
+      return ::testing::AssertionFailure() << buf;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+constexpr uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, BG = 0xFF000000;
+}  // namespace
+
+class RendererGolden : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    sdl::installHeadlessServices(false);
+    stage_ = std::make_shared<Stage>(160, 120);
+    stage_->setColor(0x000000);
+  }
+  void TearDown() override {
+    Runtime::resetServices();
+    RuntimeTest::TearDown();
+  }
+  uint32_t at(int x, int y) {
+    if (!shot_) shot_ = sdl::SdlRasterizer::drawStage(*stage_);
+    return shot_->getPixel32(x, y);
+  }
+  StagePtr stage_;
+  BitmapDataPtr shot_;
+};
+
+TEST_F(RendererGolden, PicturesKeepTheirPlaceMirrorAndRotation) {
+  stage_->addChild(picture(halves(20, 10, RED, BLUE), 10, 10));
+  auto mirrored = picture(halves(20, 10, RED, BLUE), 60, 10);
+  mirrored->setScaleX(-1);  // occupies 40..60, blue on the left
+  stage_->addChild(mirrored);
+  auto turned = picture(halves(20, 10, RED, BLUE), 100, 10);
+  turned->setRotation(90);  // about its origin: x 90..100, red above blue
+  stage_->addChild(turned);
+  auto both = picture(halves(20, 10, RED, BLUE), 130, 40);
+  both->setRotation(90);
+  both->setScaleY(-1);  // mirrored then turned: x 130..140
+  stage_->addChild(both);
+
+  EXPECT_TRUE(near(at(12, 12), RED));
+  EXPECT_TRUE(near(at(27, 12), BLUE));
+  EXPECT_TRUE(near(at(42, 12), BLUE));
+  EXPECT_TRUE(near(at(57, 12), RED));
+  EXPECT_TRUE(near(at(95, 13), RED));
+  EXPECT_TRUE(near(at(95, 27), BLUE));
+  EXPECT_TRUE(near(at(85, 20), BG));
+  EXPECT_TRUE(near(at(135, 43), RED));
+  EXPECT_TRUE(near(at(135, 57), BLUE));
+  EXPECT_TRUE(near(at(125, 50), BG));
+}
+
+TEST_F(RendererGolden, AlphaMultipliesDownTheTree) {
+  auto outer = DisplayObject::create<Sprite>();
+  outer->setAlpha(0.5);
+  auto inner = picture(std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF), 10, 10);
+  inner->setAlpha(0.5);
+  outer->addChild(inner);
+  stage_->addChild(outer);
+  stage_->addChild(rect(40, 10, 10, 10, 0xFFFFFF, 0.5));
+  EXPECT_TRUE(near(at(15, 15), 0xFF404040, 4));
+  EXPECT_TRUE(near(at(45, 15), 0xFF808080, 4));
+}
+
+TEST_F(RendererGolden, AddAndMultiplyBlendWithWhatLiesBelow) {
+  stage_->addChild(rect(0, 0, 160, 60, 0x808080));
+  auto add = picture(std::make_shared<BitmapData>(10, 10, 0xFF202020), 10, 10);
+  add->setBlendMode(BlendMode::Add);
+  stage_->addChild(add);
+  auto mul = picture(halves(20, 10, 0xFFFF0000, 0x00FFFFFF), 40, 10);  // right half fully transparent
+  mul->setBlendMode(BlendMode::Multiply);
+  stage_->addChild(mul);
+  auto halfBlack = picture(std::make_shared<BitmapData>(10, 10, 0x80000000), 70, 10);
+  halfBlack->setBlendMode(BlendMode::Multiply);
+  stage_->addChild(halfBlack);
+  auto fadedWhite = picture(std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF), 90, 10);
+  fadedWhite->setBlendMode(BlendMode::Multiply);
+  fadedWhite->setAlpha(0.5);
+  stage_->addChild(fadedWhite);
+  auto shape = rect(110, 10, 10, 10, 0x000000, 0.5);
+  shape->setBlendMode(BlendMode::Multiply);
+  stage_->addChild(shape);
+
+  EXPECT_TRUE(near(at(15, 15), 0xFFA0A0A0));
+  EXPECT_TRUE(near(at(45, 15), 0xFF800000));
+  EXPECT_TRUE(near(at(55, 15), 0xFF808080));  // transparent source leaves the ground alone
+  EXPECT_TRUE(near(at(75, 15), 0xFF404040, 4));
+  EXPECT_TRUE(near(at(95, 15), 0xFF808080, 4));  // white multiplies to no change at any alpha
+  EXPECT_TRUE(near(at(115, 15), 0xFF404040, 4));
+}
+
+TEST_F(RendererGolden, ScrollRectClipsAndShiftsItsContent) {
+  auto box = DisplayObject::create<Sprite>();
+  box->setX(10);
+  box->setY(60);
+  box->addChild(rect(0, 0, 30, 30, 0x00FF00));
+  box->addChild(rect(5, 5, 2, 2, 0xFF0000));
+  box->setScrollRect(Rectangle{5, 5, 10, 10});
+  stage_->addChild(box);
+  EXPECT_TRUE(near(at(10, 60), RED));
+  EXPECT_TRUE(near(at(15, 65), GREEN));
+  EXPECT_TRUE(near(at(19, 69), GREEN));
+  EXPECT_TRUE(near(at(21, 65), BG));
+  EXPECT_TRUE(near(at(15, 71), BG));
+}
+
+TEST_F(RendererGolden, ColourTransformsShapesAndTextDraw) {
+  auto tinted = picture(std::make_shared<BitmapData>(10, 10, 0xFF000000), 10, 90);
+  ColorTransform ct;
+  ct.redOffset = 255;
+  tinted->setColorTransform(ct);
+  stage_->addChild(tinted);
+  auto halfGreen = picture(std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF), 25, 90);
+  ColorTransform g;
+  g.redMultiplier = 0;
+  g.blueMultiplier = 0;
+  halfGreen->setColorTransform(g);
+  stage_->addChild(halfGreen);
+
+  auto tri = DisplayObject::create<Sprite>();
+  tri->graphics().beginFill(0x0000FF);
+  tri->graphics().drawPolygon({{40, 90}, {60, 90}, {40, 110}});
+  tri->graphics().drawCircle(75, 100, 8);
+  stage_->addChild(tri);
+
+  auto text = DisplayObject::create<TextField>();
+  text->setX(90);
+  text->setY(85);
+  text->setAutoSize(AutoSize::Left);
+  TextFormat f;
+  f.font = "Arial";
+  f.size = 20;
+  f.color = 0xFFFFFF;
+  text->setDefaultTextFormat(f);
+  text->setText("HH");
+  stage_->addChild(text);
+
+  EXPECT_TRUE(near(at(15, 95), RED));
+  EXPECT_TRUE(near(at(30, 95), GREEN));
+  EXPECT_TRUE(near(at(43, 93), BLUE));
+  EXPECT_TRUE(near(at(57, 107), BG));
+  EXPECT_TRUE(near(at(75, 100), BLUE));
+  EXPECT_TRUE(near(at(75, 110), BG));
+  int lit = 0;
+  for (int y = 85; y < 120; ++y)
+    for (int x = 90; x < 160; ++x) lit += (at(x, y) & 0xFF) > 128;
+  EXPECT_GT(lit, 40) << "the text's strokes are drawn";
+}
+
+TEST(Rasterizer, DrawsANodeWithoutItsOwnPlaceIntoATransparentBitmap) {
+  Runtime::reset();
+  auto node = rect(50, 50, 10, 10, 0xFF0000, 0.5);  // its own position is ignored
+  node->setAlpha(0.1);                             // and so is its own alpha
+  node->addChild(rect(10, 0, 5, 5, 0x00FF00));
+  sdl::SdlRasterizer r;
+  auto out = r.draw(*node, 20, 10, ColorTransform{}, false);
+  ASSERT_EQ(out->width(), 20);
+  EXPECT_TRUE(near(out->getPixel32(5, 5), 0x80FF0000, 4));
+  EXPECT_TRUE(near(out->getPixel32(12, 2), 0xFF00FF00));
+  EXPECT_EQ(out->getPixel32(17, 8), 0u);
+  EXPECT_EQ(r.draw(*node, 0, 5, ColorTransform{}, false)->width(), 0);
+}
+
+TEST_F(RendererGolden, TexturesAndTextAreRebuiltOnlyWhenTheyChange) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  auto data = std::make_shared<BitmapData>(10, 10, 0xFFFF0000);
+  stage_->addChild(picture(data, 0, 0));
+  stage_->addChild(picture(data, 20, 0));  // one buffer, two pictures: one texture
+  auto text = DisplayObject::create<TextField>();
+  text->setY(40);
+  text->setAutoSize(AutoSize::Left);
+  TextFormat f;
+  f.font = "Arial";
+  f.size = 24;
+  f.color = 0xFFFFFF;
+  text->setDefaultTextFormat(f);
+  text->setText("I");
+  stage_->addChild(text);
+  auto frame = [&] {
+    renderer.drawStage(*stage_, Matrix{});
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto lit = [](const BitmapData& b) {
+    int n = 0;
+    for (int y = 40; y < 80; ++y)
+      for (int x = 0; x < 160; ++x) n += (b.getPixel32(x, y) & 0xFF) > 128;
+    return n;
+  };
+  int narrow = lit(*frame());
+  uint64_t uploads = renderer.textures().uploads();
+  EXPECT_EQ(uploads, 2u);  // the buffer and the text's picture
+  frame();
+  EXPECT_EQ(renderer.textures().uploads(), uploads);
+  data->fillRect(0, 0, 10, 10, 0xFF0000FF);
+  text->setText("WWW");
+  auto after = frame();
+  EXPECT_EQ(renderer.textures().uploads(), uploads + 2);
+  EXPECT_TRUE(near(after->getPixel32(25, 5), BLUE));
+  EXPECT_GT(lit(*after), narrow * 3);
+  stage_->removeChildren();
+  data.reset();
+  text.reset();
+  frame();
+  EXPECT_EQ(renderer.textures().size(), 0u);  // gone with their buffers
+}
+
+TEST_F(RendererGolden, FocusedInputFieldShowsABlinkingCaret) {
+  auto field = DisplayObject::create<TextField>();
+  TextFormat f;
+  f.size = 20;
+  f.color = 0xFFFFFF;
+  field->setDefaultTextFormat(f);
+  field->setInput(true);
+  field->setBoxSize(100, 30);
+  field->setX(10);
+  field->setY(10);
+  stage_->addChild(field);
+  auto column = [&] {
+    shot_ = nullptr;
+    int lit = 0;
+    for (int y = 10; y < 40; ++y) lit += (at(13, y) & 0xFF) > 128;
+    return lit;
+  };
+  EXPECT_EQ(column(), 0);  // not focused
+  stage_->setFocus(field);
+  EXPECT_GT(column(), 10);
+  runtime().advance(600);
+  EXPECT_EQ(column(), 0);
+}
+
+TEST_F(RendererGolden, TurnedPictureInAStretchedParentIsSkewed) {
+  auto parent = DisplayObject::create<Sprite>();
+  parent->setX(80);
+  parent->setY(70);
+  parent->setScaleX(2);
+  auto square = picture(std::make_shared<BitmapData>(20, 20, GREEN), 0, 0);
+  square->setRotation(45);  // a diamond: top (80,70), right (108,84), bottom (80,98), left (52,84)
+  parent->addChild(square);
+  stage_->addChild(parent);
+  EXPECT_TRUE(near(at(80, 84), GREEN));
+  EXPECT_TRUE(near(at(100, 84), GREEN));
+  EXPECT_TRUE(near(at(60, 84), GREEN));
+  EXPECT_TRUE(near(at(100, 75), BG));
+  EXPECT_TRUE(near(at(60, 93), BG));
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/Files.h"
+#include "runtime/Log.h"
+#include "runtime/sdl/SdlSoundManager.h"
+#include "support/RuntimeTest.h"
+
+using namespace rt;
+namespace fs = std::filesystem;
+
+namespace {
+// A short 8-bit mono tone as a WAV file.
+std::vector<uint8_t> wav() {
+  const uint32_t rate = 8000, samples = 800;
+  std::vector<uint8_t> out;
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+  };
+  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  put(36 + samples, 4);
+  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
+  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  put(samples, 4);
+  for (uint32_t i = 0; i < samples; ++i) out.push_back(uint8_t(128 + ((i / 10) % 2 ? 40 : -40)));
+  return out;
+}
+
+int linesWith(const std::string& fragment) {
+  int n = 0;
+  for (const auto& l : Log::captured()) n += l.find(fragment) != std::string::npos;
+  return n;
+}
+}  // namespace
+
+class Sound : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    dir_ = fs::temp_directory_path() / ("qg_sound_" + std::to_string(::getpid()));
+    clip_ = (dir_ / "tone.wav").string();
+    ASSERT_TRUE(Files::writeBytes(clip_, wav()));
+  }
+  void TearDown() override {
+    Files::removeAll(dir_.string());
+    unsetenv("SDL_AUDIODRIVER");
+    RuntimeTest::TearDown();
+  }
+  fs::path dir_;
+  std::string clip_;
+};
+
+TEST_F(Sound, PlaysClipsByIdInGroupsWithVolumes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sdl::SdlSoundManager sound;
+  ASSERT_TRUE(sound.audible());
+  sound.registerSound("Common_Door", clip_);
+  sound.registerSound("Common_Door", clip_);  // every room registers its catalogue again
+  EXPECT_TRUE(sound.isRegistered("Common_Door"));
+  EXPECT_FALSE(sound.isRegistered("Room1_Other"));
+  sound.playEffect("Common_Door", "Sound");
+  sound.playEffect("Common_Door", "Sound");
+  EXPECT_EQ(sound.effectsStarted(), 2);
+  sound.playMusic("Common_Door", "Music");
+  EXPECT_EQ(sound.musicPlaying(), "Common_Door");
+  sound.setGroupVolume("Music", 0.25);
+  sound.setGroupVolume("Sound", 7);  // out of range: clamped
+  sound.setGlobalVolume(-1);
+  EXPECT_DOUBLE_EQ(sound.groupVolume("Music"), 0.25);
+  EXPECT_DOUBLE_EQ(sound.groupVolume("Sound"), 1);
+  EXPECT_DOUBLE_EQ(sound.groupVolume("Nobody"), 1);
+  EXPECT_DOUBLE_EQ(sound.globalVolume(), 0);
+  sound.stopMusic();
+  EXPECT_EQ(sound.musicPlaying(), "");
+  EXPECT_EQ(linesWith("Sound:"), 0);
+}
+
+TEST_F(Sound, AMissingClipIsLoggedOnceAndPlaysNothing) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sdl::SdlSoundManager sound;
+  std::string missing = (dir_ / "gone.wav").string();
+  sound.registerSound("Room2_Gone", missing);
+  sound.registerSound("Room2_Gone", missing);
+  sound.registerSound("Room3_AlsoGone", missing);
+  sound.playEffect("Room2_Gone", "Sound");
+  sound.playMusic("Room2_Gone", "Music");
+  EXPECT_EQ(linesWith("missing clip " + missing), 1);
+  EXPECT_EQ(sound.effectsStarted(), 0);
+  EXPECT_EQ(sound.musicPlaying(), "");
+  sound.playEffect("Never_Registered", "Sound");
+  sound.playEffect("Never_Registered", "Sound");
+  EXPECT_EQ(linesWith("no clip registered for Never_Registered"), 1);
+  // A file that is no sound is reported once too.
+  std::string junk = (dir_ / "junk.wav").string();
+  Files::writeText(junk, "not a sound");
+  sound.registerSound("Junk", junk);
+  sound.playEffect("Junk", "Sound");
+  sound.playEffect("Junk", "Sound");
+  EXPECT_EQ(linesWith("cannot decode " + junk), 1);
+}
+
+TEST_F(Sound, WithoutAnAudioDeviceItRunsSilently) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  sdl::SdlSoundManager sound;
+  EXPECT_FALSE(sound.audible());
+  EXPECT_TRUE(Log::contains("playing silently"));
+  sound.registerSound("Common_Door", clip_);
+  sound.playEffect("Common_Door", "Sound");
+  sound.playMusic("Common_Door", "Music");
+  sound.setGroupVolume("Sound", 0.5);
+  EXPECT_EQ(sound.effectsStarted(), 1);
+  EXPECT_EQ(sound.musicPlaying(), "Common_Door");
+  EXPECT_DOUBLE_EQ(sound.groupVolume("Sound"), 0.5);
+}

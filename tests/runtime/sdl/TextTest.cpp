@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "runtime/TextField.h"
+#include "runtime/sdl/FontLibrary.h"
+#include "runtime/sdl/HeadlessServices.h"
+#include "runtime/sdl/SdlTextMeasurer.h"
+#include "runtime/sdl/TextLayout.h"
+#include "runtime/sdl/TextPainter.h"
+#include "support/RuntimeTest.h"
+
+using namespace rt;
+using rt::sdl::FontLibrary;
+
+namespace {
+TextFormat format(const std::string& font, double size) {
+  TextFormat f;
+  f.font = font;
+  f.size = size;
+  return f;
+}
+}  // namespace
+
+TEST(Fonts, GameFontNamesMapToInstalledFamilies) {
+  using F = FontLibrary::Family;
+  EXPECT_EQ(FontLibrary::familyOf("Arial"), F::Sans);
+  EXPECT_EQ(FontLibrary::familyOf("verdana"), F::Sans);
+  EXPECT_EQ(FontLibrary::familyOf("Georgia"), F::Serif);
+  EXPECT_EQ(FontLibrary::familyOf("Times New Roman"), F::Serif);
+  EXPECT_EQ(FontLibrary::familyOf("楷体"), F::CjkSerif);
+  EXPECT_EQ(FontLibrary::familyOf("Some Unknown Face"), F::Sans);
+  ASSERT_TRUE(FontLibrary::get().available());
+  for (auto family : {F::Sans, F::Serif, F::CjkSans, F::CjkSerif})
+    EXPECT_FALSE(FontLibrary::get().fileOf(family, false).empty()) << int(family);
+}
+
+TEST(Fonts, SampleLinesOfEveryScriptHaveAllTheirGlyphs) {
+  const char* samples[] = {"Привет, мир! Съешь же ещё этих мягких булок",  // Cyrillic
+                           "欢迎来到密室逃脱，找到钥匙打开门。",           // Chinese
+                           "部屋から脱出しよう。カギを見つけてください。",  // Japanese
+                           "방에서 탈출하세요. 열쇠를 찾으세요.",            // Korean
+                           "Ünïcödé Latin, Ελληνικά, 1234567890"};
+  for (const char* font : {"Arial", "Georgia", "Verdana", "Times New Roman", "楷体"}) {
+    for (const char* line : samples) {
+      sdl::TextLayout layout(line, format(font, 20), 0, false);
+      ASSERT_TRUE(layout.usable());
+      EXPECT_EQ(layout.missingGlyphs(), 0) << font << ": " << line;
+      EXPECT_GT(layout.width(), 0);
+    }
+  }
+  // The count does see a character no installed font has (a private-use code point).
+  EXPECT_EQ(sdl::TextLayout("a\xEE\x80\x80" "b", format("Arial", 20), 0, false).missingGlyphs(), 1);
+}
+
+TEST(Fonts, MeasuredWidthGrowsWithTheTextAndWrapsToTheBox) {
+  sdl::SdlTextMeasurer m;
+  TextFormat f = format("Arial", 16);
+  double previous = -1;
+  for (const char* t : {"", "i", "iW", "iW Wi", "iW Wi and much more text", "iW Wi and much more text 还有中文"}) {
+    auto size = m.measure(t, f, 0, false);
+    EXPECT_GT(size.width, previous) << t;
+    previous = size.width;
+  }
+  auto one = m.measure("word", f, 0, false);
+  auto wrapped = m.measure("word word word word word word word word", f, 100, true);
+  EXPECT_LE(wrapped.width, 100);
+  EXPECT_GE(wrapped.height, 3 * one.height);
+  auto cjk = m.measure("欢迎来到密室逃脱找到钥匙打开门", format("楷体", 20), 100, true);
+  EXPECT_LE(cjk.width, 100);
+  EXPECT_GT(cjk.height, 2 * m.measure("欢", format("楷体", 20), 0, false).height);
+  auto lines = m.measure("a\nb", f, 0, true);
+  EXPECT_GE(lines.height, 2 * one.height);
+  EXPECT_EQ(m.measure("a\nb", f, 0, false).height, one.height);  // single-line field
+  EXPECT_GT(m.measure("Wide", format("Arial", 32), 0, false).width, m.measure("Wide", f, 0, false).width * 1.8);
+}
+
+class TextFieldLayout : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    sdl::installHeadlessServices(false);
+  }
+  void TearDown() override {
+    Runtime::resetServices();
+    RuntimeTest::TearDown();
+  }
+};
+
+TEST_F(TextFieldLayout, AutoSizedFieldsHoldTheirDrawnText) {
+  auto field = DisplayObject::create<TextField>();
+  field->setDefaultTextFormat(format("Arial", 28));
+  field->setAutoSize(AutoSize::Left);
+  field->setText("Options");
+  EXPECT_DOUBLE_EQ(field->boxWidth(), field->textWidth() + 4);
+  auto image = sdl::TextPainter::paint(*field, 1);
+  ASSERT_TRUE(image.pixels);
+  // Every drawn pixel lies inside the box measured headless.
+  int outside = 0, inside = 0;
+  for (int y = 0; y < image.pixels->height(); ++y)
+    for (int x = 0; x < image.pixels->width(); ++x) {
+      if ((image.pixels->getPixel32(x, y) >> 24) < 64) continue;
+      double fx = x + image.originX, fy = y + image.originY;
+      (fx >= 0 && fy >= 0 && fx <= field->boxWidth() && fy <= field->boxHeight() ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(TextFieldLayout, FiltersDrawAroundTheGlyphs) {
+  auto field = DisplayObject::create<TextField>();
+  field->setDefaultTextFormat(format("Arial", 28));
+  field->setAutoSize(AutoSize::Left);
+  field->setText("I");
+  auto plain = sdl::TextPainter::paint(*field, 1);
+  GlowFilter glow;
+  glow.color = 0xFFFFFF;
+  glow.blurX = glow.blurY = 6;
+  DropShadowFilter shadow;
+  shadow.distance = 6;
+  shadow.angle = 90;
+  field->setFilters({glow, shadow});
+  auto fx = sdl::TextPainter::paint(*field, 1);
+  auto covered = [](const sdl::TextPainter::Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.pixels->height(); ++y)
+      for (int x = 0; x < img.pixels->width(); ++x) n += (img.pixels->getPixel32(x, y) >> 24) > 32;
+    return n;
+  };
+  EXPECT_GT(covered(fx), covered(plain) * 2);
+  EXPECT_LT(fx.originX, plain.originX);  // room was made for the effects
+}
+
+TEST_F(TextFieldLayout, GradientBevelLightsTheTopAndShadesTheBottom) {
+  auto field = DisplayObject::create<TextField>();
+  TextFormat f = format("Arial", 60);
+  f.color = 0xE6A874;
+  field->setDefaultTextFormat(f);
+  field->setAutoSize(AutoSize::Left);
+  field->setText("I");
+  GradientBevelFilter bevel;
+  bevel.distance = 5;
+  bevel.angle = 90;
+  bevel.colors = {0x0000FF, 0xFFFF00};  // shade blue, light yellow
+  bevel.alphas = {1, 1};
+  bevel.ratios = {0, 255};
+  bevel.blurX = bevel.blurY = 5;
+  bevel.quality = 3;
+  field->setFilters({bevel});
+  auto img = sdl::TextPainter::paint(*field, 1);
+  ASSERT_TRUE(img.pixels);
+  // Down the middle of the stroke: the first covered pixels lean yellow, the last blue.
+  int cx = -1, top = -1, bottom = -1;
+  for (int x = 0; x < img.pixels->width() && cx < 0; ++x)
+    for (int y = 0; y < img.pixels->height(); ++y)
+      if ((img.pixels->getPixel32(x, y) >> 24) == 255) {
+        cx = x + 3;
+        break;
+      }
+  ASSERT_GE(cx, 0);
+  for (int y = 0; y < img.pixels->height(); ++y)
+    if ((img.pixels->getPixel32(cx, y) >> 24) == 255) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  uint32_t high = img.pixels->getPixel32(cx, top + 1), low = img.pixels->getPixel32(cx, bottom - 1);
+  EXPECT_GT((high >> 8) & 0xFF, high & 0xFF) << std::hex << high;  // more yellow than blue
+  EXPECT_GT(low & 0xFF, (low >> 8) & 0xFF) << std::hex << low;     // more blue than yellow
+}
