@@ -15,7 +15,7 @@ using Style = EmbeddedImages::Style;
 std::vector<EmbeddedImages::Image> makeTable() {
   std::vector<EmbeddedImages::Image> t = {
       // inventory strip
-      {"InventoryBackground", 100, 640, 0xFF5A4632, "Inventory"},
+      {"InventoryBackground", 100, 720, 0xFF5A4632, "Inventory"},
       {"InventorySelectedItemBackground", 100, 84, 0xFFE0C060, "Selected"},
       {"InventorySelectedItemBackgroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
       {"InventoryForeground", 100, 504, 0xFF3C2C1E, "Frame"},
@@ -41,8 +41,8 @@ std::vector<EmbeddedImages::Image> makeTable() {
       {"TextBoxBackground3", 12, 44, 0xFF202020, ""},
       // room parts
       {"BackButton", 80, 80, 0xFF705090, "Back"},
-      {"FocusPoint", 64, 64, 0xFFFFD040, "", Style::Disc},
-      {"DialogBackground", 624, 200, 0xFFF0E6C8, "Dialogue"},
+      {"FocusPoint", 64, 64, 0xFFFFD040, "", Style::Ring},
+      {"DialogBackground", 624, 200, 0xFFF0E6C8, ""},
       {"ActorPortrait", 200, 252, 0xFFB08060, "Portrait"},
       {"Finger", 48, 48, 0xFFFFC8A0, "Tap"},
   };
@@ -97,6 +97,13 @@ rt::BitmapDataPtr EmbeddedImages::draw(const Image& image) {
     case Style::Disc: {
       auto picture = std::make_shared<rt::BitmapData>(image.width, image.height, 0x00000000);
       drawDisc(*picture, image.colour);
+      return picture;
+    }
+    case Style::Ring: {  // a disc with a clear middle, so the marked object shows through
+      auto picture = std::make_shared<rt::BitmapData>(image.width, image.height, 0x00000000);
+      drawDisc(*picture, image.colour);
+      const double r = std::min(image.width, image.height) / 2.0;
+      rt::PixelPainter::fillCircle(*picture, image.width / 2.0, image.height / 2.0, r - 7, 0x00000000);
       return picture;
     }
     case Style::Mask: {

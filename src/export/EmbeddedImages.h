@@ -16,6 +16,7 @@ class EmbeddedImages {
     Box,   // filled box with a border and its label
     Disc,  // a filled circle on transparent ground
     Mask,  // an alpha mask: white (red 255) ellipse on black (red 0)
+    Ring,  // a circle with a clear middle
   };
   struct Image {
     std::string name;
