@@ -1,5 +1,7 @@
 // Room: dial locks, button-order locks, item-order locks and the series actions.
 #include <algorithm>
+
+#include "escapes/PartRefs.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,23 +20,6 @@ namespace qg {
 
 namespace {
 
-// Puzzles hold their parts weakly: the parts' own listeners hold the puzzle.
-using WeakSprite = std::weak_ptr<InteractiveSprite>;
-using WeakSprites = std::vector<WeakSprite>;
-
-WeakSprites weakly(const Sprites& parts) {
-  return WeakSprites(parts.begin(), parts.end());
-}
-
-std::vector<WeakSprites> weakly(const SpriteLists& lists) {
-  std::vector<WeakSprites> out;
-  for (const auto& list : lists) out.push_back(weakly(list));
-  return out;
-}
-
-std::string partName(const SpritePtr& part) {
-  return part ? part->documentName + "." + part->name() : "(none)";
-}
 
 // The one position of a dial that passes the test; a dial with none or several
 // would leave the puzzle's lists out of step with the document.

@@ -2,6 +2,7 @@
 // evaluated; only the two item-consuming ones change anything.
 #include <utility>
 
+#include "escapes/PartRefs.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "escapes/Series.h"
@@ -14,12 +15,6 @@ namespace qg {
 
 namespace {
 
-using WeakSprite = std::weak_ptr<InteractiveSprite>;
-using WeakSprites = std::vector<WeakSprite>;
-
-WeakSprites weakly(const Sprites& items) {
-  return WeakSprites(items.begin(), items.end());
-}
 
 }  // namespace
 

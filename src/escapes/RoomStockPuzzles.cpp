@@ -1,6 +1,8 @@
 // Room: the keypad console, connection board, expand, spot-the-difference, item
 // places and pile puzzles, and the developers' right-click trigger.
 #include <algorithm>
+
+#include "escapes/PartRefs.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,35 +20,6 @@ namespace qg {
 
 namespace {
 
-// Puzzles hold their parts weakly: the parts' own listeners hold the puzzle.
-using WeakSprite = std::weak_ptr<InteractiveSprite>;
-using WeakSprites = std::vector<WeakSprite>;
-using WeakLists = std::vector<WeakSprites>;
-
-WeakSprites weakly(const Sprites& parts) {
-  return WeakSprites(parts.begin(), parts.end());
-}
-
-WeakLists weakly(const SpriteLists& lists) {
-  WeakLists out;
-  for (const auto& list : lists) out.push_back(weakly(list));
-  return out;
-}
-
-Sprites strongly(const WeakSprites& parts) {
-  Sprites out;
-  for (const auto& weak : parts) out.push_back(weak.lock());
-  return out;
-}
-
-std::string partName(const SpritePtr& part) {
-  return part ? part->documentName + "." + part->name() : "(none)";
-}
-
-void checkParts(const Sprites& parts, const std::string& what) {
-  for (size_t i = 0; i < parts.size(); ++i)
-    Assert(parts[i], what + ": part " + std::to_string(i) + " is missing");
-}
 
 // A table of pictures: `rows` lists of `columns` pictures each.
 void checkTable(const SpriteLists& table, size_t rows, size_t columns, const std::string& what) {

@@ -1,5 +1,7 @@
 // Room: the memory, rotation and swap puzzles.
 #include <algorithm>
+
+#include "escapes/PartRefs.h"
 #include <any>
 #include <cmath>
 #include <map>
@@ -21,31 +23,9 @@ namespace qg {
 
 namespace {
 
-// Puzzles hold their parts weakly: the parts' own listeners hold the puzzle.
-using WeakSprite = std::weak_ptr<InteractiveSprite>;
-using WeakSprites = std::vector<WeakSprite>;
 // A swap or shuffle part's `data`: "correct", "current", "originalX", "originalY" and,
 // with a hit area, "originalHitAreaX", "originalHitAreaY".
 using SlotData = std::map<std::string, double>;
-
-WeakSprites weakly(const Sprites& parts) {
-  return WeakSprites(parts.begin(), parts.end());
-}
-
-Sprites strongly(const WeakSprites& parts) {
-  Sprites out;
-  for (const auto& weak : parts) out.push_back(weak.lock());
-  return out;
-}
-
-std::string partName(const SpritePtr& part) {
-  return part ? part->documentName + "." + part->name() : "(none)";
-}
-
-void checkParts(const Sprites& parts, const std::string& what) {
-  for (size_t i = 0; i < parts.size(); ++i)
-    Assert(parts[i], what + ": part " + std::to_string(i) + " is missing");
-}
 
 int turnsOf(const SpritePtr& part) {
   return std::any_cast<int>(part->data);

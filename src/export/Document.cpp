@@ -35,9 +35,9 @@ ObjectSpec<InteractiveSprite> Document::picture(std::string name) {
 }
 
 ObjectSpec<InteractiveSprite> Document::escapePicture(std::string name, int assetId) {
-  ObjectSpec<InteractiveSprite> spec{*this, ObjectPlan::Kind::EscapePicture, std::move(name)};
-  spec._plan.escapeId = assetId;
-  return spec;
+  ObjectSpec<InteractiveSprite> description{*this, ObjectPlan::Kind::EscapePicture, std::move(name)};
+  description._plan.escapeId = assetId;
+  return description;
 }
 
 ObjectSpec<InteractiveSprite> Document::sprite(std::string name) {

@@ -8,9 +8,9 @@ LevelNumberView::LevelNumberView(IPackagePtr packageBacking)
     : Document("LevelNumberView", std::move(packageBacking)) {}
 
 ObjectSpec<InteractiveSprite> LevelNumberView::digit(const char* name, int level, double x, double y) {
-  auto spec = sprite(name);
-  spec.image("Level" + std::to_string(level)).at(x, y).hidden();
-  return spec;
+  auto digit = sprite(name);
+  digit.image("Level" + std::to_string(level)).at(x, y).hidden();
+  return digit;
 }
 
 }  // namespace qg

@@ -15,9 +15,9 @@ OverlayView::OverlayView(IPackagePtr packageBacking) : Document("OverlayView", s
 }
 
 ObjectSpec<InteractiveSprite> OverlayView::shine(const char* name, double x, double y) {
-  auto spec = sprite(name);
-  spec.image("OverlayShine").mask("OverlayShineMask").at(x, y).in(buttonDiamonds_shines);
-  return spec;
+  auto shine = sprite(name);
+  shine.image("OverlayShine").mask("OverlayShineMask").at(x, y).in(buttonDiamonds_shines);
+  return shine;
 }
 
 rt::TextFieldPtr OverlayView::counter(rt::DisplayObject& parent, double x, double y, double width,

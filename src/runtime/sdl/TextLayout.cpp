@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "runtime/sdl/FontLibrary.h"
-#include "runtime/sdl/Utf8.h"
+#include "runtime/Utf8.h"
 
 namespace rt::sdl {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace rt::sdl {
+namespace rt {
 
 // UTF-8 <-> code points for text layout. Malformed bytes are skipped, never read past.
 class Utf8 {
@@ -11,4 +11,4 @@ class Utf8 {
   static void append(std::string& out, char32_t cp);
 };
 
-}  // namespace rt::sdl
+}  // namespace rt

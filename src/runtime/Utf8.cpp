@@ -1,6 +1,6 @@
-#include "runtime/sdl/Utf8.h"
+#include "runtime/Utf8.h"
 
-namespace rt::sdl {
+namespace rt {
 
 std::u32string Utf8::decode(const std::string& s) {
   std::u32string out;
@@ -54,4 +54,4 @@ std::string Utf8::encode(const std::u32string& text) {
   return out;
 }
 
-}  // namespace rt::sdl
+}  // namespace rt
