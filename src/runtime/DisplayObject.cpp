@@ -146,14 +146,19 @@ void DisplayObject::dispose() { removeChildren(); }
 void DisplayObject::setHitArea(const DisplayObjectPtr& area) {
   if (auto old = hitArea_.lock()) --old->hitAreaUsers_;
   hitArea_ = area;
+  hasHitArea_ = area != nullptr;
   if (area) ++area->hitAreaUsers_;
 }
 
 // ---------------------------------------------------------------- geometry
 
 Matrix DisplayObject::localMatrix() const {
-  double r = rotation_ * std::numbers::pi / 180.0;
-  double cs = std::cos(r), sn = std::sin(r);
+  double cs = 1, sn = 0;
+  if (rotation_ != 0) {  // most nodes are not turned: spare the trigonometry
+    double r = rotation_ * std::numbers::pi / 180.0;
+    cs = std::cos(r);
+    sn = std::sin(r);
+  }
   Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
   if (scrollRect_) m = m * Matrix::translation(-scrollRect_->x, -scrollRect_->y);
   return m;
@@ -225,38 +230,54 @@ void DisplayObject::setHeight(double h) {
 
 // ---------------------------------------------------------------- hit testing
 
+// The point in this node's content space, from its parent's. Most nodes are only
+// moved, so the general inversion is kept for the turned and scaled ones.
+Point DisplayObject::toContent(Point parentPoint) const {
+  Point p;
+  if (rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1) p = {parentPoint.x - x_, parentPoint.y - y_};
+  else return localMatrix().inverted().apply(parentPoint);
+  if (scrollRect_) p = {p.x + scrollRect_->x, p.y + scrollRect_->y};
+  return p;
+}
+
 bool DisplayObject::shapeContainsGlobal(Point global, bool ignoreOwnVisibility) const {
+  Point parentPoint = parent_ ? parent_->globalToLocal(global) : global;
+  return shapeContains(parentPoint, ignoreOwnVisibility);
+}
+
+bool DisplayObject::shapeContains(Point parentPoint, bool ignoreOwnVisibility) const {
   if (!visible_ && !ignoreOwnVisibility) return false;
-  Point local = globalToLocal(global);
+  Point local = toContent(parentPoint);
   if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return false;
   if (ownShapeContains(local)) return true;
   for (const auto& c : children_)
-    if (c->shapeContainsGlobal(global, false)) return true;
+    if (c->shapeContains(local, false)) return true;
   return false;
 }
 
-DisplayObject* DisplayObject::hitTest(Point global) { return hitTestImpl(global); }
+DisplayObject* DisplayObject::hitTest(Point global) {
+  Point parentPoint = parent_ ? parent_->globalToLocal(global) : global;
+  return hitTestImpl(global, parentPoint);
+}
 
-DisplayObject* DisplayObject::hitTestImpl(Point global) {
+DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
   if (!visible_) return nullptr;
-  if (scrollRect_) {
-    Point local = globalToLocal(global);
-    if (!scrollRect_->contains(local.x, local.y)) return nullptr;
-  }
+  Point local = toContent(parentPoint);
+  if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return nullptr;
   bool targetable = mouseEnabled_ && hitAreaUsers_ == 0;
-  auto area = hitArea_.lock();
+  // Locking the weak link costs an atomic operation; most nodes have no hit area.
+  auto area = hasHitArea_ ? hitArea_.lock() : nullptr;
   if (mouseChildren_) {
     for (int i = numChildren() - 1; i >= 0; --i) {
-      auto keep = children_[i];
-      if (DisplayObject* t = keep->hitTestImpl(global)) return t;
+      if (DisplayObject* t = children_[i]->hitTestImpl(global, local)) return t;
     }
     if (!targetable) return nullptr;
     if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;
-    return ownShapeContains(globalToLocal(global)) ? this : nullptr;
+    return ownShapeContains(local) ? this : nullptr;
   }
   if (!targetable) return nullptr;
   if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;
-  return shapeContainsGlobal(global) ? this : nullptr;
+  return shapeContains(parentPoint, false) ? this : nullptr;
 }
 
 }  // namespace rt

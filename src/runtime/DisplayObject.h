@@ -139,7 +139,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
   void notifyStage(bool added);
-  DisplayObject* hitTestImpl(Point global);
+  DisplayObject* hitTestImpl(Point global, Point parentPoint);
+  bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;
+  Point toContent(Point parentPoint) const;
 
   std::string name_;
   DisplayObject* parent_ = nullptr;
@@ -152,6 +154,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::optional<Rectangle> scrollRect_;
   bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false, useHandCursor_ = true;
   DisplayObjectWeak hitArea_;
+  bool hasHitArea_ = false;
   int hitAreaUsers_ = 0;
 };
 
