@@ -76,6 +76,12 @@ void CorvelEscapePackage::load(const std::string& path) {
     assets[i] = Asset{};  // drop the blobs as we go
   }
   cancelPending();
+  if (_bitmaps.empty()) {
+    // Nothing to decode: the package is complete as soon as its table is read.
+    rt::Event complete(COMPLETE);
+    dispatchEvent(complete);
+    return;
+  }
   _pending = rt::Runtime::get().timers().setTimeout(0, [this] {
     auto keep = weak_from_this().lock();
     _pending = 0;

@@ -30,7 +30,8 @@ class CorvelEscapePackage : public IPackage {
   // picture gives an empty one.
   rt::BitmapPtr createBitmap(int assetId) override;
   void dispose() override;
-  // Reads and decodes the whole file, then reports "complete" on a later turn.
+  // Reads and decodes the whole file, then reports "complete" on a later turn (at
+  // once, before returning, when the file holds no asset).
   // Throws PackageError ("Can't read this file") when the file is missing, has the
   // wrong magic or is shorter than its table says; nothing is decoded then. A blob
   // that does not decode leaves its asset empty (logged); "complete" still comes.

@@ -113,6 +113,7 @@ TEST_F(CorvelEscapePackageTest, EmptyPackageCompletesAndTrailingBytesAreIgnored)
   bytes.push_back(42);
   auto reports = listen(*package);
   package->load(writeFile(bytes));
+  EXPECT_EQ(reports->complete, 1) << "no asset: complete as soon as the table is read";
   runtime().advance(0);
   EXPECT_EQ(reports->complete, 1);
 }
