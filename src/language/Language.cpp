@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
 
@@ -86,6 +87,8 @@ std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& 
 }
 
 std::vector<std::string> Language::getLineCombinations(const std::string& line) {
+  // A corrupt file could ask for billions of expansions; such a line stays as written.
+  constexpr size_t MAX_COMBINATIONS = 4096;
   std::vector<std::string> combinations;
   auto pieces = splitAtBraces(line);
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -93,7 +96,12 @@ std::vector<std::string> Language::getLineCombinations(const std::string& line) 
     if (pieces[i] == "{") {
       // An empty group ({}) holds one empty option.
       bool hasBody = i + 1 < pieces.size() && pieces[i + 1] != "{" && pieces[i + 1] != "}";
-      appendOptions(combinations, hasBody ? splitAt(pieces[++i], '|') : std::vector<std::string>{""});
+      auto options = hasBody ? splitAt(pieces[++i], '|') : std::vector<std::string>{""};
+      if (std::max<size_t>(combinations.size(), 1) * options.size() > MAX_COMBINATIONS) {
+        rt::Log::write("NOTE(Varnek): Too many combinations in a line; it is kept unexpanded: " + line.substr(0, 80));
+        return {line};
+      }
+      appendOptions(combinations, options);
     } else {
       appendOptions(combinations, {pieces[i]});
     }

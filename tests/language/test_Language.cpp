@@ -166,3 +166,11 @@ TEST_F(LanguageTest, SharedInstanceAndDeviceCode) {
   EXPECT_EQ(Language::names.at(Language::queryCurrentLanguageCode()), "Portuguese");
   EXPECT_EQ(Language::names.size(), 10u);
 }
+
+TEST_F(LanguageTest, AKeyThatWouldExpandWithoutBoundStaysAsWritten) {
+  std::string key = "k";
+  for (int i = 0; i < 30; ++i) key += "{a|b}";  // 2^30 expansions
+  EXPECT_EQ(qg::Language::getLineCombinations(key), std::vector<std::string>{key});
+  EXPECT_TRUE(rt::Log::contains("Too many combinations"));
+  EXPECT_EQ(qg::Language::getLineCombinations("x{1|2}{3|4}").size(), 4u);
+}
