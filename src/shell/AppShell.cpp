@@ -75,26 +75,39 @@ void AppShell::onRoomReady(const std::shared_ptr<Room>& room, int number) {
   room->addEventListener(DiamondFoundEvent::FOUND,
                          [this](rt::Event& e) { onDiamondFound(static_cast<DiamondFoundEvent&>(e).id); });
   room->addEventListener(Room::ROOM_FINISHED, [this](rt::Event&) { onRoomFinished(); });
-  restore(*room, number);
+  if (restore(*room, number)) return;
+  // Part of the save was played into this room: build it again, untouched.
+  closeRoom();
+  startRoom(number);
 }
 
-void AppShell::restore(Room& room, int number) {
+bool AppShell::restore(Room& room, int number) {
   for (int id : _player.foundDiamonds) room.markDiamondAsFound(id);
   std::string path = savePath(number);
-  if (!rt::Files::exists(path)) return;
+  if (!rt::Files::exists(path)) return true;
   auto record = rt::Files::readBytes(path);
   std::string problem = record ? RecordCheck::problem(room, *record) : "it cannot be read";
   if (!problem.empty()) {
-    rt::Log::write("The save of room " + std::to_string(number) + " is not used: " + problem +
-                   ". It is kept aside and the room starts fresh.");
-    SafeFiles::keepAside(path);
-    return;
+    keepSaveAside(path, number, problem);
+    return true;
   }
   _restoring = true;
   room.loadFromReplay(*record);
   _restoring = false;
+  // A replay re-records every input it plays, so a shorter record means some were refused.
+  if (room.replay() != *record) {
+    keepSaveAside(path, number, "some of its inputs do not replay");
+    return false;
+  }
   rt::Log::write("Restored room " + std::to_string(number) + " from " + std::to_string(record->size() - 2) +
                  " bytes of inputs.");
+  return true;
+}
+
+void AppShell::keepSaveAside(const std::string& path, int number, const std::string& problem) {
+  rt::Log::write("The save of room " + std::to_string(number) + " is not used: " + problem +
+                 ". It is kept aside and the room starts fresh.");
+  SafeFiles::keepAside(path);
 }
 
 void AppShell::onRoomChanged() {
@@ -116,7 +129,7 @@ void AppShell::onRoomFinished() {
   _leaving = true;
   std::weak_ptr<bool> alive = _alive;
   rt::Runtime::get().timers().setTimeout(0, [this, alive] {
-    if (!alive.expired()) leaveRoom();
+    if (!alive.expired() && _leaving) leaveRoom();
   });
 }
 
@@ -125,16 +138,19 @@ void AppShell::leaveRoom() {
   _player.finishedRooms.insert(finished);
   _player.save(playerStatePath());
   rt::Files::removeAll(savePath(finished));  // a finished room starts afresh next time
-  if (_room) {
-    _room->dispose();
-    removeChild(_room);
-    _room.reset();
-    _overlay.reset();
-  }
+  closeRoom();
   for (int next = finished + 1; next <= 15; ++next)
     if (GameMain::doesRoomExist(next)) return startRoom(next);
   _finished = true;
   showMessage("You have escaped from every room. Thank you for playing!");
+}
+
+void AppShell::closeRoom() {
+  if (!_room) return;
+  _room->dispose();
+  removeChild(_room);
+  _room.reset();
+  _overlay.reset();
 }
 
 void AppShell::showMessage(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "game/GameMain.h"
 #include "language/Language.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -40,8 +41,10 @@ void PlayerState::load(const std::string& path) {
   if (!text) return;
   auto lines = Language::parseSimpleYAML(*text);
   PlayerState read;
-  bool ok = parseList(lines["diamonds"], read.foundDiamonds, 0, 14) &&
-            parseList(lines["finished"], read.finishedRooms, 1, 16);
+  // Both lines are always written: a file without them is damaged, not empty.
+  bool ok = lines.contains("diamonds") && lines.contains("finished") &&
+            parseList(lines["diamonds"], read.foundDiamonds, 0, GameMain::DIAMOND_15) &&
+            parseList(lines["finished"], read.finishedRooms, 1, GameMain::SPECIAL_ROOM);
   if (!ok) {
     rt::Log::write("The player's state in " + path + " cannot be read; starting afresh.");
     SafeFiles::keepAside(path);

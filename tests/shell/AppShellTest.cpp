@@ -82,7 +82,9 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
   };
   for (const Case& c : {Case{"too short", {1}}, Case{"another room version", {9, 2}},
                         Case{"another format", {1, 3, 0}}, Case{"a cut-off click", {1, 2, 3}},
-                        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
+                        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}},
+                        // Whole, but the yard's background takes no click: the replay stops short.
+                        Case{"an input that does not replay", {1, 2, 1, 3, 0}}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
     start();
@@ -92,6 +94,8 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
     for (auto& entry : fs::directory_iterator(storage))
       if (entry.path().filename().string().rfind("room1.save.bad", 0) == 0) keptAside = true;
     EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(rt::Log::contains("It is kept aside and the room starts fresh."));
+    rt::Log::clearCaptured();
     stop();
   }
 }
@@ -114,10 +118,31 @@ TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndEndsTheGameWhenNoRoomFollows)
 }
 
 TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAside) {
-  ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), "diamonds: \"0,x\"\n"));
+  for (const char* text : {"diamonds: \"0,x\"\nfinished: \"\"\n", "diamonds: \"0\"\n", "\x01\x02 not a state\n", ""}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), text));
+    PlayerState state;
+    state.load(AppShell::playerStatePath());
+    EXPECT_TRUE(state.foundDiamonds.empty());
+    EXPECT_FALSE(rt::Files::exists(AppShell::playerStatePath()));
+    EXPECT_TRUE(rt::Log::contains("cannot be read; starting afresh"));
+    rt::Log::clearCaptured();
+  }
   start();
   EXPECT_TRUE(shell->playerState().foundDiamonds.empty());
   EXPECT_TRUE(rt::Files::exists(AppShell::playerStatePath() + ".bad"));
+}
+
+TEST_F(AppShellTest, ThePlayerStateKeepsEveryDiamondAndRoomIncludingTheSecretOne) {
+  PlayerState state;
+  state.foundDiamonds = {0, 7, 14};
+  state.finishedRooms = {1, 15, 666};
+  ASSERT_TRUE(state.save(AppShell::playerStatePath()));
+  PlayerState reread;
+  reread.load(AppShell::playerStatePath());
+  EXPECT_EQ(reread.foundDiamonds, state.foundDiamonds);
+  EXPECT_EQ(reread.finishedRooms, state.finishedRooms);
+  EXPECT_FALSE(rt::Log::contains("cannot be read"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Room 1 through real clicks: the refusals its gates make, and what its main view shows.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "Walker.h"
@@ -6,6 +8,8 @@
 #include "documents/rooms/Room1Chest.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
+#include "language/Language.h"
+#include "runtime/Files.h"
 #include "runtime/PixelPainter.h"
 #include "runtime/Runtime.h"
 
@@ -31,6 +35,9 @@ struct Refusal {
   const char* script;
   int inputs;  // every refused click is recorded all the same
 };
+
+// Names the case in test listings (gtest would print its bytes).
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
 
 class Room1Refusals : public Room1Test, public ::testing::WithParamInterface<Refusal> {};
 
@@ -60,6 +67,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "click Room1Main.chest\nclick Room1Chest.lock1\nclick Room1Chest.lock2\n",
                 16}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// Every tap on a part of a line is an input: a save replays in another language only
+// when every language gives each companion line the same parts.
+TEST(Room1Lines, EveryShippedLanguageHasTheSameCompanionParts) {
+  auto keysOf = [](const std::string& language) {
+    auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/assets/Text/" + language + ".yaml");
+    EXPECT_TRUE(text) << language;
+    auto lines = Language::parseSimpleYAML(text ? *text : "");
+    EXPECT_EQ(lines["fontSize"], "20") << language;
+    std::set<std::string> keys;
+    for (const auto& [key, value] : lines)
+      if (key.rfind("quelm2", 0) == 0 && !value.empty()) keys.insert(key);
+    return keys;
+  };
+  const auto english = keysOf("English");
+  for (const char* name : {"Intro", "Water", "Pickup", "Combine", "Use", "UseDone", "Horse", "GiveWater", "WaterDone",
+                           "Chest", "ChestLocked", "CombinationFound", "EnterCombination", "ChestDiamond",
+                           "TakeSaddle", "PutSaddle", "OutroA", "OutroB"}) {
+    const std::string key = std::string("quelm2") + name;
+    EXPECT_TRUE(english.contains(key) || english.contains(key + "_1")) << key;
+  }
+  for (const char* language : {"Chinese", "Croatian", "Japanese", "Korean", "Portuguese", "Russian"})
+    EXPECT_EQ(keysOf(language), english) << language;
+}
+
+TEST_F(Room1Test, AScriptWithABadNumberFailsNamingIt) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"room one\n", "one is not a whole number"},
+                        Case{"room 1\nexpect diamond 1e20\n", "1e20 is not a whole number"},
+                        Case{"room 1\nexpect step -1 done\n", "the step is not done"},
+                        Case{"room 1\ndrag Room1Main.horse 10 y\n", "y is not a number"}}) {
+    SCOPED_TRACE(c.script);
+    Walker fresh;
+    auto result = fresh.run(c.script);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
+  }
+}
+
+TEST_F(Room1Test, AnExpectedMessageMayStandAfterSeveralBlanks) {
+  walk("room 1\ntap\nexpect message   actor.used.quelm2Intro\t\n");
+}
 
 TEST_F(Room1Test, TheRefusedWellStaysOnTheMainView) {
   walk("room 1\nclick Room1Main.well\n");

@@ -1,5 +1,6 @@
 #include "Walker.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +30,19 @@ std::vector<std::string> split(const std::string& line) {
   std::istringstream in(line);
   for (std::string w; in >> w;) words.push_back(w);
   return words;
+}
+
+// A number of the script (a whole one unless fractions are allowed), or a failure
+// that names the line.
+double number(const std::string& word, const std::string& line, bool whole = true) {
+  try {
+    size_t used = 0;
+    double value = std::stod(word, &used);
+    if (used == word.size() && std::isfinite(value) && std::abs(value) < 1e9 && (!whole || std::floor(value) == value))
+      return value;
+  } catch (const std::exception&) {
+  }
+  throw WalkFailure(line + ": " + word + " is not " + (whole ? "a whole number" : "a number"));
 }
 
 std::string describe(rt::DisplayObject* node) {
@@ -119,7 +133,7 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
   if (verb == "room") {
     if (_room) fail("only the first line may create the room");
     if (w.size() != 2) fail("usage: room N");
-    _roomNumber = std::stoi(w[1]);
+    _roomNumber = int(number(w[1], line));
     _room = createRoom(_roomNumber);
     listen(*_room);
     settle();
@@ -149,7 +163,8 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     if (stage.hitTest({x, y}) != target.get()) fail(line + ": " + describe(stage.hitTest({x, y})) + " takes the press");
     rt::DisplayObject* canvas = target->parent();
     while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
-    rt::Point to = (canvas ? canvas : target.get())->localToGlobal({std::stod(w[2]), std::stod(w[3])});
+    rt::Point to = (canvas ? canvas : target.get())
+                      ->localToGlobal({number(w[2], line, false), number(w[3], line, false)});
     stage.mouseDown(x, y);
     stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);
     stage.mouseMove(to.x, to.y);
@@ -165,18 +180,19 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
 void Walker::expect(const std::vector<std::string>& w, const std::string& line) {
   if (w.size() >= 3 && w[1] == "message") {
     std::string text = line.substr(line.find("message") + 8);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text.erase(0, text.find_first_not_of(" \t"));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
     bool seen = std::find(_sinceExpect.begin(), _sinceExpect.end(), text) != _sinceExpect.end();
     if (!seen) fail(line + ": not announced");
   } else if (w.size() == 2 && w[1] == "finished") {
     if (!_finished) fail(line + ": the room was not left");
   } else if (w.size() == 3 && w[1] == "diamond") {
-    int id = std::stoi(w[2]);
+    int id = int(number(w[2], line));
     if (std::find(_diamonds.begin(), _diamonds.end(), id) == _diamonds.end()) fail(line + ": not found");
   } else if (w.size() == 4 && w[1] == "step" && w[3] == "done") {
-    unsigned k = unsigned(std::stoul(w[2]));
+    int k = int(number(w[2], line));
     const auto& state = Game::getCurAnswerState();
-    if (k >= state.size() || state[k] != -1) fail(line + ": the step is not done");
+    if (k < 0 || size_t(k) >= state.size() || state[size_t(k)] != -1) fail(line + ": the step is not done");
   } else {
     fail("unknown expectation: " + line);
   }
