@@ -262,12 +262,16 @@ void Room::actionItemSequence(const SpritePtr& target, Sprites items, std::vecto
     Utility::execute(onSolved);
   };
   actionUse(target, use, std::move(predicate));
-  debugTrigger(target, [this, held, order, weakTarget] {
+  // It goes on from the uses made so far: starting the order again would count as a
+  // wrong item and reset them, and an order such as 1, 0, 1 would then never finish.
+  // It selects with recorded clicks in the strip, as the player does: the target
+  // clicks alone would replay empty-handed and leave a restored room unsolved.
+  debugTrigger(target, [this, attempts, held, order, weakTarget] {
     for (const auto& w : *held)
       if (!_inventory->hasItem(w.lock())) return;
-    for (int index : *order) {
-      auto item = (*held)[static_cast<size_t>(index)].lock();
-      if (_inventory->selectedItem() != item) _inventory->setSelectedItem(item);
+    for (size_t k = *attempts; k < order->size(); ++k) {
+      auto item = (*held)[static_cast<size_t>((*order)[k])].lock();
+      if (_inventory->selectedItem() != item) clickPart(item);
       clickPart(weakTarget.lock());
     }
   });

@@ -405,12 +405,25 @@ TEST_F(ItemSequenceTest, AWrongItemOfThePuzzleStartsTheOrderAgain) {
   EXPECT_EQ(solved, 1);
 }
 
-TEST_F(ItemSequenceTest, TheAutoSolverSelectsUnrecordedAndClicksRecorded) {
+TEST_F(ItemSequenceTest, TheAutoSolverSelectsAndUsesWithRecordedClicksThatReplay) {
   runtime().setDebugger(true);
   auto room = build<Doc>(altar());
   rightClick(room->doc->altar);
   EXPECT_EQ(solved, 1);
-  EXPECT_EQ(inputs(*room), (std::vector<uint8_t>{3, 1, 3, 1, 3, 1}));
+  // match, altar, key, altar, match, altar
+  EXPECT_EQ(inputs(*room), (std::vector<uint8_t>{2, 2, 3, 1, 2, 0, 3, 1, 2, 2, 3, 1}));
+  replayed(room, altar());
+}
+
+TEST_F(ItemSequenceTest, TheAutoSolverGoesOnFromTheUsesMadeSoFar) {
+  runtime().setDebugger(true);
+  auto room = build<Doc>(altar());
+  use(room, room->items->match);
+  const size_t before = inputs(*room).size();
+  rightClick(room->doc->altar);  // from the start again, the match would reset the order for good
+  EXPECT_EQ(solved, 1);
+  EXPECT_EQ(inputs(*room).size(), before + 8);  // key, altar, match, altar
+  replayed(room, altar());
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ TEST_F(RotationInteractionTest, SeededStartsFollowTheRoomSeed) {
   };
   const std::vector<Case> cases = {
       {10, 0, 4, {1, 2, 0, 3, 2, 2}},  // the matchsticks of room 10
+      {11, 0, 4, {1, 1, 3, 2, 2, 3}},  // the top row of room 11's tiles
       {14, 0, 6, {2, 4, 2}},           // the planet rings of room 14
       {4, 6, 4, {1, 2, 0, 3, 2, 2}},   // only seed + room seed counts
   };
@@ -456,21 +457,20 @@ TEST_F(SwapTest, SeededStartsFollowTheRoomSeed) {
   struct Case {
     int roomSeed, seed;
     size_t tiles;
-    std::vector<int> holders;  // empty: see the cycles
+    std::vector<int> holders;
     std::vector<int> cycles;
   };
   const std::vector<Case> cases = {
       {5, 100, 3, {1, 0, 2}, {1, 2}},  // room 5's green shields
       {5, 200, 3, {2, 0, 1}, {3}},     // red
       {5, 300, 3, {2, 0, 1}, {3}},     // blue
-      {7, 0, 16, {}, {3, 13}},         // room 7's detonator
+      {7, 0, 16, {4, 15, 13, 14, 7, 10, 12, 5, 6, 3, 11, 9, 8, 0, 1, 2}, {3, 13}},  // room 7's detonator
+      {9, 2308, 5, {3, 2, 0, 4, 1}, {5}},                                           // room 9's pipes
   };
   for (const auto& c : cases) {
     auto room = build<Doc>(puzzle(c.tiles, c.seed), c.roomSeed, false);
     const auto holder = holders(*room->doc, c.tiles);
-    if (!c.holders.empty()) {
-      EXPECT_EQ(holder, c.holders);
-    }
+    EXPECT_EQ(holder, c.holders);
     EXPECT_EQ(cycleLengths(holder), c.cycles);
     for (size_t j = 0; j < c.tiles; ++j) {  // each tile stands on its slot's place
       const auto& tile = room->doc->tileCollection[static_cast<size_t>(holder[j])];
