@@ -131,8 +131,10 @@ bool DisplayObject::dispatchEvent(Event& event) {
   if (!event.target()) event.setTarget(this);
   bool heard = runListeners(event);
   if (event.bubbles()) {
+    // Each ancestor is held until its parent has been read: a listener may drop it.
+    DisplayObjectPtr keep;
     for (DisplayObject* p = parent_; p && !event.propagationStopped(); p = p->parent_) {
-      auto keep = p->weak_from_this().lock();
+      keep = p->weak_from_this().lock();
       heard = p->runListeners(event) || heard;
     }
   }
@@ -247,6 +249,7 @@ bool DisplayObject::shapeContainsGlobal(Point global, bool ignoreOwnVisibility) 
 
 bool DisplayObject::shapeContains(Point parentPoint, bool ignoreOwnVisibility) const {
   if (!visible_ && !ignoreOwnVisibility) return false;
+  if (flattened()) return false;
   Point local = toContent(parentPoint);
   if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return false;
   if (ownShapeContains(local)) return true;
@@ -261,7 +264,7 @@ DisplayObject* DisplayObject::hitTest(Point global) {
 }
 
 DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
-  if (!visible_) return nullptr;
+  if (!visible_ || flattened()) return nullptr;
   Point local = toContent(parentPoint);
   if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return nullptr;
   bool targetable = mouseEnabled_ && hitAreaUsers_ == 0;

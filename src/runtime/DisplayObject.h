@@ -142,6 +142,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject* hitTestImpl(Point global, Point parentPoint);
   bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;
   Point toContent(Point parentPoint) const;
+  // Scaled to nothing on an axis: it covers no point, so it takes and blocks no click
+  // (its inverted transform would send every point to its origin).
+  bool flattened() const { return scaleX_ == 0 || scaleY_ == 0; }
 
   std::string name_;
   DisplayObject* parent_ = nullptr;

@@ -19,7 +19,8 @@ EventDispatcher::~EventDispatcher() {
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
   ListenerId id = nextListenerId();
   entries_.push_back({id, type, std::make_shared<Listener>(std::move(listener))});
-  if (type == EventType::ENTER_FRAME && !frameRegistered_) {
+  if (type == EventType::ENTER_FRAME) {
+    // Registering again is harmless, and brings an object back after Runtime::reset().
     frameRegistered_ = true;
     Runtime::get().addFrameListener(this);
   }

@@ -49,6 +49,8 @@ void Runtime::resetServices() {
 
 void Runtime::advance(double ms) {
   now_ += ms > 0 ? ms : 0;
+  // A tween started by a timer starts at this frame's time, not the last one's.
+  tweens_.setNow(now_);
   timers_.runDue(now_);
   tweens_.update(now_);
   broadcastFrame();

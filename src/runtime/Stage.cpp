@@ -6,8 +6,9 @@ namespace rt {
 
 Stage::Stage(double width, double height) : width_(width), height_(height) { setName("stage"); }
 
-DisplayObject* Stage::deliver(const char* type, double x, double y) {
+DisplayObjectPtr Stage::deliver(const char* type, double x, double y) {
   DisplayObject* hit = hitTest({x, y});
+  // Held for the caller too: a listener may take the hit object out of the tree.
   DisplayObjectPtr keep = hit ? hit->shared_from_this() : nullptr;
   if (hit && hit != this) {
     MouseEvent e(type, x, y);
@@ -24,32 +25,38 @@ DisplayObject* Stage::deliver(const char* type, double x, double y) {
   s.hitObject = hit;
   s.setTarget(hit ? static_cast<EventDispatcher*>(hit) : this);
   runListeners(s);
-  return hit;
+  return keep;
 }
 
 DisplayObject* Stage::mouseDown(double x, double y) {
-  DisplayObject* hit = deliver(EventType::MOUSE_DOWN, x, y);
-  auto* field = dynamic_cast<TextField*>(hit);
-  if (field && field->isInput()) setFocus(std::static_pointer_cast<TextField>(field->shared_from_this()));
-  else setFocus(nullptr);
-  return hit;
+  DisplayObjectPtr hit = deliver(EventType::MOUSE_DOWN, x, y);
+  auto field = std::dynamic_pointer_cast<TextField>(hit);
+  setFocus(field && field->isInput() ? field : nullptr);
+  return hit.get();
 }
 
-DisplayObject* Stage::mouseUp(double x, double y) { return deliver(EventType::MOUSE_UP, x, y); }
-DisplayObject* Stage::rightClick(double x, double y) { return deliver(EventType::RIGHT_CLICK, x, y); }
+DisplayObject* Stage::mouseUp(double x, double y) { return deliver(EventType::MOUSE_UP, x, y).get(); }
+DisplayObject* Stage::rightClick(double x, double y) { return deliver(EventType::RIGHT_CLICK, x, y).get(); }
 
 DisplayObject* Stage::mouseMove(double x, double y) {
-  DisplayObject* hit = deliver(EventType::MOUSE_MOVE, x, y);
+  DisplayObjectPtr keep = deliver(EventType::MOUSE_MOVE, x, y);
+  DisplayObject* hit = keep.get();
   auto previous = over_.lock();
   if (previous.get() != hit) {
     if (previous) {
       MouseEvent out(EventType::MOUSE_OUT, x, y);
+      Point local = previous->globalToLocal({x, y});
+      out.localX = local.x;
+      out.localY = local.y;
       out.hitObject = hit;
       previous->dispatchEvent(out);
     }
     over_ = hit && hit != this ? hit->weak_from_this() : DisplayObjectWeak{};
     if (hit && hit != this) {
       MouseEvent over(EventType::MOUSE_OVER, x, y);
+      Point local = hit->globalToLocal({x, y});
+      over.localX = local.x;
+      over.localY = local.y;
       over.hitObject = hit;
       hit->dispatchEvent(over);
     }

@@ -19,7 +19,8 @@ class Stage : public DisplayObject {
   uint32_t color() const { return color_; }
   void setColor(uint32_t c) { color_ = c; }
 
-  // Input from the backend (or tests). Returns the object that took the event.
+  // Input from the backend (or tests). Returns the object that took the event; a
+  // listener may have let it go, so it is for comparing, not for use.
   DisplayObject* mouseDown(double x, double y);
   DisplayObject* mouseUp(double x, double y);
   DisplayObject* mouseMove(double x, double y);
@@ -29,9 +30,11 @@ class Stage : public DisplayObject {
   // The input field that receives typed text, if any.
   std::shared_ptr<class TextField> focus() const { return focus_.lock(); }
   void setFocus(const std::shared_ptr<class TextField>& f) { focus_ = f; }
+  // The object the pointer last moved over, while it lives.
+  DisplayObjectPtr pointerOver() const { return over_.lock(); }
 
  private:
-  DisplayObject* deliver(const char* type, double x, double y);
+  DisplayObjectPtr deliver(const char* type, double x, double y);
 
   double width_, height_;
   uint32_t color_ = 0xFFFFFF;

@@ -26,8 +26,9 @@ bool InputRouter::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION: {
       Point p = toStage(e.motion.x, e.motion.y);
-      DisplayObject* hit = stage.mouseMove(p.x, p.y);
-      if (onCursor) onCursor(wantsHand(hit));
+      stage.mouseMove(p.x, p.y);
+      // What the pointer is over now; a listener may have let the hit object go.
+      if (onCursor) onCursor(wantsHand(stage.pointerOver().get()));
       return true;
     }
     case SDL_MOUSEBUTTONDOWN: return mouseButton(e.button, true);

@@ -154,3 +154,67 @@ TEST_F(RuntimeTest, AutoSizedTextFieldGrowsWithItsText) {
   field->setText("abcdef");
   EXPECT_GT(field->width(), narrow);
 }
+
+TEST_F(RuntimeTest, AnAncestorDroppedByItsOwnBubblingListenerEndsTheWayUp) {
+  auto top = DisplayObject::create<Sprite>();
+  DisplayObject* mid = nullptr;
+  int topHeard = 0;
+  {
+    auto owned = DisplayObject::create<Sprite>();
+    mid = owned.get();
+    top->addChild(owned);  // the tree holds the only reference from here on
+  }
+  top->addEventListener(EventType::ADDED, [&](Event&) { ++topHeard; });
+  topHeard = 0;
+  mid->addEventListener(EventType::ADDED, [&](Event&) { top->removeChild(mid); });
+  mid->addChild(DisplayObject::create<Sprite>());  // "added" bubbles from the leaf
+  EXPECT_EQ(top->numChildren(), 0);
+  EXPECT_EQ(topHeard, 0);  // it left the tree before the event went on up
+}
+
+TEST_F(RuntimeTest, MouseDownOnAFieldThatItsListenerDropsLeavesNoFocus) {
+  {
+    auto field = DisplayObject::create<TextField>();
+    field->setInput(true);
+    field->setBoxSize(50, 20);
+    DisplayObject* raw = field.get();
+    field->addEventListener(EventType::MOUSE_DOWN, [raw](Event&) { raw->removeFromParent(); });
+    stage().addChild(field);
+  }
+  EXPECT_NE(stage().mouseDown(5, 5), nullptr);
+  EXPECT_EQ(stage().focus(), nullptr);  // gone with its last owner
+  EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(RuntimeTest, OverAndOutCarryLocalCoordinates) {
+  auto a = DisplayObject::create<Sprite>();
+  a->graphics().beginFill(0, 1);
+  a->graphics().drawRect(0, 0, 10, 10);
+  a->setX(100);
+  stage().addChild(a);
+  Point over, out;
+  a->addEventListener(EventType::MOUSE_OVER, [&](Event& e) {
+    over = {static_cast<MouseEvent&>(e).localX, static_cast<MouseEvent&>(e).localY};
+  });
+  a->addEventListener(EventType::MOUSE_OUT, [&](Event& e) {
+    out = {static_cast<MouseEvent&>(e).localX, static_cast<MouseEvent&>(e).localY};
+  });
+  stage().mouseMove(103, 4);
+  EXPECT_EQ(stage().pointerOver(), a);
+  stage().mouseMove(120, 6);
+  EXPECT_EQ(stage().pointerOver(), nullptr);
+  EXPECT_DOUBLE_EQ(over.x, 3);
+  EXPECT_DOUBLE_EQ(over.y, 4);
+  EXPECT_DOUBLE_EQ(out.x, 20);
+  EXPECT_DOUBLE_EQ(out.y, 6);
+}
+
+TEST_F(RuntimeTest, AFrameListenerAddedAfterAResetIsHeard) {
+  auto node = DisplayObject::create<Sprite>();
+  node->addEventListener(EventType::ENTER_FRAME, [](Event&) {});
+  Runtime::reset();
+  int frames = 0;
+  node->addEventListener(EventType::ENTER_FRAME, [&](Event&) { ++frames; });
+  runtime().advance(16);
+  EXPECT_EQ(frames, 1);
+}

@@ -180,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                   s.addChild(b);
                 },
                 60, 10, "mirror"},
+        HitCase{"a node scaled to nothing neither takes nor blocks",
+                [](Stage& s) {
+                  s.addChild(box("under", 200, 200, 100, 100));
+                  auto flat = box("flat", 0, 0, 100, 100);
+                  flat->setScaleX(0);
+                  s.addChild(flat);
+                },
+                250, 250, "under"},
         HitCase{"the clip window cuts the children off",
                 [](Stage& s) {
                   auto clip = DisplayObject::create<Sprite>();

@@ -52,3 +52,14 @@ TEST_F(RuntimeTest, RandomSourceCanBeReplaced) {
   EXPECT_GE(r, 0.0);
   EXPECT_LT(r, 1.0);
 }
+
+TEST_F(RuntimeTest, ATweenStartedByATimerStartsAtTheTimersTime) {
+  auto node = DisplayObject::create<Sprite>();
+  runtime().timers().setTimeout(300, [&] {
+    runtime().tweens().to(node, 0.5, {{TweenProp::X, 100}}, nullptr, {Ease::Linear});
+  });
+  runtime().advance(300);
+  EXPECT_DOUBLE_EQ(node->x(), 0);  // not already a frame along
+  runtime().advance(250);
+  EXPECT_DOUBLE_EQ(node->x(), 50);
+}
