@@ -33,7 +33,7 @@ std::vector<EmbeddedImages::Image> makeTable() {
       {"OverlayTipBadge", 30, 30, 0xFFE04040, "", Style::Disc},
       {"OverlayButtonMoreGames", 80, 80, 0xFF806040, "Answers"},
       // level badge
-      {"LevelBackground", 100, 40, 0xFF303030, "Level"},
+      {"LevelBackground", 100, 40, 0xFF303030, ""},  // the number chip sits in its middle
       {"LevelSpecial", 36, 20, 0xFFC0A020, "S"},
       // item name box
       {"TextBoxBackground1", 12, 44, 0xFF202020, ""},
