@@ -229,12 +229,15 @@ void Inventory::forgetItemListeners() {
 void Inventory::onItemMouseUp(const SpritePtr& item) {
   // An item taken out of the strip keeps its listener; it must not act from outside.
   if (!hasItem(item)) return;
+  // A combination or trigger may end the room, which disposes of us and lets us go.
+  auto keep = weak_from_this().lock();
   std::weak_ptr<bool> alive = _alive;
   InventoryEvent clicked(InventoryEvent::ITEM_CLICKED, item);
   dispatchEvent(clicked);
   if (alive.expired()) return;
   const SpritePtr previous = _selectedItem;
   setSelectedItem(item);
+  if (alive.expired()) return;
   const SpritePtr current = _selectedItem;
   if (previous && current) {
     announce("Inventory.swap." + previous->name() + "." + current->name());

@@ -249,6 +249,7 @@ void Room::onBackPressed() {
   if (_disposed) return;
   appendInput(REPLAY_CODE_BACK_BUTTON);
   _sceneStack->pop();
+  if (_disposed) return;  // the popped scene's callback ended the room
   if (markerSceneStack) markerSceneStack->setEnabled(false);
   dispatchRoomChanged();
 }

@@ -19,8 +19,14 @@ void setTakesInput(const rt::DisplayObjectPtr& content, bool takes) {
   content->setMouseChildren(takes);
 }
 
-// A transparent push shows the scene over a dark veil that covers the canvas.
+// A transparent push shows the scene over a dark veil that covers the canvas. Only
+// the holder fades in, so the scene itself must be at rest: it may come back still
+// fading out from its last pop, or hidden, posed and deaf as a scene below others.
 rt::DisplayObjectPtr makeBackdropContent(const DocumentPtr& scene) {
+  Transition::stop(scene);
+  Transition::apply(scene, SceneStack::NO_ZOOM.displayProperties());
+  scene->setVisible(true);
+  setTakesInput(scene, true);
   auto content = std::make_shared<rt::Sprite>();
   auto backdrop = std::make_shared<rt::Sprite>();
   backdrop->setName("backdrop");
@@ -104,6 +110,8 @@ void SceneStack::showPushed(const rt::DisplayObjectPtr& content, const rt::Displ
 }
 
 void SceneStack::pop() {
+  // The pop callback may end the room, and the room drop its stack.
+  auto keep = weak_from_this().lock();
   if (_sceneRecords.empty()) {
     rt::Log::write("NOTE(Varnek): Can't pop scene if there are no scenes!");
     return;

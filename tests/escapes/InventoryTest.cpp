@@ -467,6 +467,32 @@ TEST_F(InventoryTest, WithAnimationsOffAnItemIsOpaqueAtOnceWithoutABlink) {
   }
 }
 
+// A combination or trigger that ends the room takes the strip away mid-click.
+TEST_F(InventoryTest, AClickMayEndTheInventoryItIsHandledBy) {
+  const std::vector<std::string> kinds = {"combination", "activate", "deactivate"};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind);
+    fresh();
+    auto end = [this] {
+      inventory->dispose();
+      inventory.reset();  // the room lets go of its strip
+    };
+    auto strip = inventory;
+    if (kind == "combination") strip->defineCombination(item("bow"), item("arrow"), item("bowAndArrow"), end);
+    if (kind == "activate") strip->defineTrigger(item("arrow"), end, nullptr);
+    if (kind == "deactivate") strip->defineTrigger(item("bow"), nullptr, end);
+    strip->addItem(item("bow"), false);
+    strip->addItem(item("arrow"), false);
+    clickItem(item("bow"));
+    log.clear();
+    std::weak_ptr<Inventory> watched = strip;
+    strip.reset();
+    clickItem(item("arrow"));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Inventory.deselect.bow"), 0) << "nothing after the end";
+  }
+}
+
 TEST_F(InventoryTest, NothingRunsOnADisposedInventory) {
   inventory->addItem(item("bow"), true);
   inventory->addItem(item("arrow"), false);

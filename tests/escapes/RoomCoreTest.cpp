@@ -8,6 +8,7 @@
 #include "escapes/StateBoolean.h"
 #include "escapes/events/ActorEvent.h"
 #include "escapes/events/InventoryEvent.h"
+#include "runtime/TextField.h"
 #include "support/EngineTest.h"
 #include "util/packageFormats/IPackage.h"
 
@@ -98,8 +99,9 @@ class RoomCoreTest : public EngineTest {
  protected:
   // Writes the order of what a click causes into trace.
   void trace(Room& room) {
-    room.addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](rt::Event& e) {
-      steps.push_back("message " + static_cast<GameplayEvent&>(e).message);
+    room.addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this, &room](rt::Event& e) {
+      steps.push_back("message " + static_cast<GameplayEvent&>(e).message + " at " +
+                      std::to_string(room.replay().size()) + " bytes");
     });
     room.addEventListener(Room::ROOM_CHANGED, [this, &room](rt::Event&) {
       steps.push_back("roomChanged after " + std::to_string(room.replay().size()) + " bytes");
@@ -113,7 +115,8 @@ TEST_F(RoomCoreTest, AClickAnnouncesThenRecordsThenSignalsThenRunsItsHandler) {
   trace(*room);
   room->actionUse(room->main->box, [this] { steps.push_back("handler"); });
   click(room->main->box);
-  EXPECT_EQ(steps, (std::vector<std::string>{"message TestMain.box.used.emptyHanded",
+  // Announced before it is recorded, recorded before "roomChanged", handled last.
+  EXPECT_EQ(steps, (std::vector<std::string>{"message TestMain.box.used.emptyHanded at 2 bytes",
                                              "roomChanged after 4 bytes", "handler"}));
   // Scene 1 (items are scene 0), object 6.
   EXPECT_EQ(inputs(*room), (std::vector<uint8_t>{3, 6}));
@@ -125,8 +128,8 @@ TEST_F(RoomCoreTest, ARefusedClickIsStillAnnouncedAndRecorded) {
   room->actionUse(
       room->main->box, [this] { steps.push_back("handler"); }, [] { return false; });
   click(room->main->box);
-  EXPECT_EQ(steps,
-            (std::vector<std::string>{"message TestMain.box.used.emptyHanded", "roomChanged after 4 bytes"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"message TestMain.box.used.emptyHanded at 2 bytes",
+                                             "roomChanged after 4 bytes"}));
   EXPECT_EQ(inputs(*room), (std::vector<uint8_t>{3, 6}));
 }
 
@@ -285,6 +288,14 @@ TEST_F(RoomCoreTest, NoSoundOutOfTheTreeWhileSoundsAreOffOrTheGroupIsMuted) {
   EXPECT_TRUE(sounds().played.empty());
   EXPECT_EQ(room->soundLogs()->history(),
             (std::vector<std::string>{"Inventory.add.key", "Nothing.matches.this"}));
+  // Muted, a matched message is still shown as matched (green), newest first.
+  auto colourOf = [&](size_t line) {
+    auto shown = room->soundLogs()->lines()[line];
+    auto field = std::dynamic_pointer_cast<rt::TextField>(shown->getChildByName("field"));
+    return field ? field->defaultTextFormat().color : 0u;
+  };
+  EXPECT_EQ(colourOf(0), 0xFFFFFFu) << "Nothing.matches.this";
+  EXPECT_EQ(colourOf(1), 0x44FF44u) << "Inventory.add.key";
   EXPECT_FALSE(rt::Log::contains("Inventory.add.key")) << "the debug log needs two more switches";
 
   Configuration::debugShowSoundList = true;
@@ -405,6 +416,18 @@ TEST_F(RoomCoreTest, DisposeCancelsWhatTheRoomStartedAndDropsItsParts) {
   EXPECT_EQ(room->numChildren(), 0);
   EXPECT_EQ(package->disposed, 1);
   EXPECT_EQ(room->replay(), (std::vector<uint8_t>{1, 2})) << "the record stays";
+}
+
+TEST_F(RoomCoreTest, APopCallbackMayEndTheRoomDuringABackPress) {
+  auto room = makeRoom();
+  int changes = 0;
+  room->addEventListener(Room::ROOM_CHANGED, [&changes](rt::Event&) { ++changes; });
+  room->sceneStack()->push(room->chest, false, nullptr, [&room] { room->dispose(); });
+  click(room->backButton());
+  runtime().advance(1000);
+  EXPECT_TRUE(room->wasDisposed());
+  EXPECT_EQ(changes, 0) << "nothing runs on a disposed room";
+  EXPECT_EQ(inputs(*room), (std::vector<uint8_t>{0}));
 }
 
 TEST_F(RoomCoreTest, PuzzlePartsCanBeTakenOutOfPlayAndBackAndClickedAsThePlayerWould) {

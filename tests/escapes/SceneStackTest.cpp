@@ -157,6 +157,38 @@ TEST_F(SceneStackTest, ATransparentPushLaysTheSceneOverADarkVeil) {
   EXPECT_FALSE(inContainer(top.content));
 }
 
+// Only the veil's holder fades in, so the scene must come to rest however it was left.
+TEST_F(SceneStackTest, ATransparentPushShowsTheSceneAtRestHoweverItWasLeft) {
+  auto expectAtRest = [this](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_DOUBLE_EQ(b->alpha(), 1);
+    EXPECT_DOUBLE_EQ(b->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(b->x(), 0);
+    EXPECT_TRUE(b->visible());
+    EXPECT_TRUE(b->mouseChildren());
+    EXPECT_EQ(b->parent(), stack->records().back().content.get());
+  };
+  // Dropped silently by a jump back while hidden, zoomed and deaf below another scene.
+  const ZoomRecord zoom{-100, -50, 3, 1};
+  stack->push(a);
+  stack->push(b);
+  stack->push(c, false, &zoom);
+  stack->push(a);
+  stack->push(b, true);
+  expectAtRest("left below another scene");
+  stack->pop();
+
+  // Pushed again while the fade-out of its last pop still runs.
+  Configuration::expensiveAnimation = true;
+  stack->push(b);
+  runtime().advance(2000);
+  stack->pop();
+  runtime().advance(200);
+  stack->push(b, true);
+  runtime().advance(600);
+  expectAtRest("still fading out");
+}
+
 TEST_F(SceneStackTest, RefusedOperationsLeaveTheStackAsItWas) {
   stack->pop();
   EXPECT_TRUE(rt::Log::contains("NOTE(Varnek): Can't pop scene if there are no scenes!"));
