@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/AssertionError.h"
 #include "escapes/Room.h"
+#include "runtime/Event.h"
 #include "export/Document.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +43,23 @@ struct PartState {
 };
 
 }  // namespace qg::test
+
+// The developers' right click on a part.
+inline void rightClick(const qg::SpritePtr& part) {
+  rt::MouseEvent event(rt::EventType::RIGHT_CLICK);
+  part->dispatchEvent(event);
+}
+
+// The message of the Assert a call fails, or "(no error)".
+inline std::string assertMessage(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const qg::AssertionError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
 
 class PuzzleTest : public EngineTest {
  protected:

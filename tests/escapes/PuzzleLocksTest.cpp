@@ -55,20 +55,6 @@ class PuzzleAltar : public Document {
   SpritePtr altar = picture("altar").at(300, 200).interactive();
 };
 
-void rightClick(const SpritePtr& part) {
-  rt::MouseEvent event(rt::EventType::RIGHT_CLICK);
-  part->dispatchEvent(event);
-}
-
-std::string assertMessage(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AssertionError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
-
 // ---------------------------------------------------------------- combination lock
 
 class CombinationLockTest : public PuzzleTest {

@@ -95,20 +95,6 @@ class PuzzlePile : public Document {
   Sprites heapCollection = collection("heapCollection");
 };
 
-void rightClick(const SpritePtr& part) {
-  rt::MouseEvent event(rt::EventType::RIGHT_CLICK);
-  part->dispatchEvent(event);
-}
-
-std::string assertMessage(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AssertionError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
-
 // ---------------------------------------------------------------- console
 
 class ConsoleTest : public PuzzleTest {

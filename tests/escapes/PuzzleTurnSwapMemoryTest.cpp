@@ -117,11 +117,6 @@ class PuzzleSlide : public Document {
   Sprites cellCollection = collection("cellCollection");
 };
 
-void rightClick(const SpritePtr& part) {
-  rt::MouseEvent event(rt::EventType::RIGHT_CLICK);
-  part->dispatchEvent(event);
-}
-
 int dataOf(const SpritePtr& part) {
   return std::any_cast<int>(part->data);
 }
