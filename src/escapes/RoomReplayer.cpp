@@ -1,5 +1,9 @@
 #include "escapes/RoomReplayer.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "runtime/Log.h"
@@ -16,7 +20,28 @@ constexpr const char* FORMAT_MISMATCH =
 constexpr const char* ALREADY_PLAYED =
     "NOTE(Varnek): This room has already some content in it. Replay can't be done.";
 constexpr const char* CLICK_FAILED = "NOTE(Varnek): Replay click has failed";
+constexpr const char* STILL_REPLAYING =
+    "NOTE(Varnek): This room is still replaying a record. Replay can't be done.";
 constexpr size_t HEADER_SIZE = 2;
+
+// Rooms (by their alive token) whose timed replay has inputs still to come: a second
+// replay into one of them would record every input twice.
+std::vector<std::weak_ptr<bool>>& pendingReplays() {
+  static std::vector<std::weak_ptr<bool>> pending;
+  return pending;
+}
+
+bool isReplaying(const Room& room) {
+  auto& pending = pendingReplays();
+  std::erase_if(pending, [](const auto& token) { return token.expired(); });
+  auto token = room.aliveToken().lock();
+  return std::any_of(pending.begin(), pending.end(), [&](const auto& t) { return t.lock() == token; });
+}
+
+void endReplaying(const Room& room) {
+  auto token = room.aliveToken().lock();
+  std::erase_if(pendingReplays(), [&](const auto& t) { return t.expired() || t.lock() == token; });
+}
 }  // namespace
 
 // ---------------------------------------------------------------- switches
@@ -43,6 +68,10 @@ void RoomReplayer::restoreSounds() {
 
 void RoomReplayer::replay(Room& room, const std::vector<uint8_t>& record, int speed) {
   if (room.wasDisposed()) return;
+  if (isReplaying(room)) {
+    rt::Log::write(STILL_REPLAYING);
+    return;
+  }
   // A handler may let go of the room (the shell leaving it at its exit): keep it for
   // the length of the call.
   auto keep = room.weak_from_this().lock();
@@ -165,6 +194,7 @@ void RoomReplayer::schedule() {
   }
   // Only scheduling happens here; the inputs run later with animations as configured.
   SwitchGuard guard(*this, true, false);
+  pendingReplays().push_back(_room.aliveToken());
   for (size_t k = 0; k < _inputs.size(); ++k) {
     auto self = shared_from_this();
     _room.scheduleOwned(static_cast<double>(k + 1) * _speed, [self, k] { self->runScheduled(k); });
@@ -190,6 +220,7 @@ void RoomReplayer::runScheduled(size_t k) {
 void RoomReplayer::finish() {
   _finished = true;
   if (!roomAlive()) return;
+  endReplaying(_room);
   restoreSounds();
   _room.syncBackButtonVisibility();
 }

@@ -275,6 +275,18 @@ TEST_F(ReplayTest, AtSpeedTheLastInputPutsTheSoundsBackAndSyncsTheBackButton) {
   EXPECT_TRUE(room->backButton()->visible());
 }
 
+TEST_F(ReplayTest, ASecondReplayWhileATimedOneRunsIsRefused) {
+  Script script;
+  auto room = freshRoom(script);
+  room->loadFromReplay({1, 2, 3, 5, 3, 4}, 50);
+  room->loadFromReplay({1, 2, 3, 5, 3, 4}, 50);
+  EXPECT_TRUE(rt::Log::contains("NOTE(Varnek): This room is still replaying a record. Replay can't be done."));
+  runtime().advance(200);
+  EXPECT_EQ(room->replay(), (Bytes{1, 2, 3, 5, 3, 4})) << "recorded once";
+  room->loadFromReplay({1, 2}, 50);  // over: the ordinary refusal of a played room applies
+  EXPECT_TRUE(rt::Log::contains("This room has already some content in it."));
+}
+
 TEST_F(ReplayTest, AtSpeedNothingRunsAfterTheRoomIsDisposed) {
   Script script;
   auto room = freshRoom(script);
