@@ -75,33 +75,31 @@ void AppShell::onRoomReady(const std::shared_ptr<Room>& room, int number) {
   room->addEventListener(DiamondFoundEvent::FOUND,
                          [this](rt::Event& e) { onDiamondFound(static_cast<DiamondFoundEvent&>(e).id); });
   room->addEventListener(Room::ROOM_FINISHED, [this](rt::Event&) { onRoomFinished(); });
-  if (restore(*room, number)) return;
-  // Part of the save was played into this room: build it again, untouched.
-  closeRoom();
-  startRoom(number);
+  restore(*room, number);
 }
 
-bool AppShell::restore(Room& room, int number) {
+void AppShell::restore(Room& room, int number) {
   for (int id : _player.foundDiamonds) room.markDiamondAsFound(id);
   std::string path = savePath(number);
-  if (!rt::Files::exists(path)) return true;
+  if (!rt::Files::exists(path)) return;
   auto record = rt::Files::readBytes(path);
   std::string problem = record ? RecordCheck::problem(room, *record) : "it cannot be read";
   if (!problem.empty()) {
     keepSaveAside(path, number, problem);
-    return true;
+    return;
   }
   _restoring = true;
   room.loadFromReplay(*record);
   _restoring = false;
-  // A replay re-records every input it plays, so a shorter record means some were refused.
-  if (room.replay() != *record) {
-    keepSaveAside(path, number, "some of its inputs do not replay");
-    return false;
-  }
   rt::Log::write("Restored room " + std::to_string(number) + " from " + std::to_string(record->size() - 2) +
                  " bytes of inputs.");
-  return true;
+  // Inputs that no longer take effect (a diamond found on an earlier visit and hidden
+  // since, a click on an object that takes none) drop out as the room re-records
+  // itself; the save follows the room.
+  if (room.replay() != *record) {
+    rt::Log::write("Inputs of room " + std::to_string(number) + " that no longer take effect dropped out.");
+    rt::Files::writeBytes(path, room.replay());
+  }
 }
 
 void AppShell::keepSaveAside(const std::string& path, int number, const std::string& problem) {

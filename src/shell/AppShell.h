@@ -37,7 +37,7 @@ class AppShell : public rt::Sprite {
   void begin();
   void onRoomReady(const std::shared_ptr<Room>& room, int number);
   // False when the save was played only in part: the room must be built again.
-  bool restore(Room& room, int number);
+  void restore(Room& room, int number);
   void keepSaveAside(const std::string& path, int number, const std::string& problem);
   void closeRoom();
   void onRoomChanged();

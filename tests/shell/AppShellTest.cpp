@@ -82,9 +82,7 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
   };
   for (const Case& c : {Case{"too short", {1}}, Case{"another room version", {9, 2}},
                         Case{"another format", {1, 3, 0}}, Case{"a cut-off click", {1, 2, 3}},
-                        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}},
-                        // Whole, but the yard's background takes no click: the replay stops short.
-                        Case{"an input that does not replay", {1, 2, 1, 3, 0}}}) {
+                        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
     start();
@@ -98,6 +96,16 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
     rt::Log::clearCaptured();
     stop();
   }
+}
+
+TEST_F(AppShellTest, InputsThatNoLongerTakeEffectDropOutAndTheRestIsRestored) {
+  // The Intro tap, then a click on the yard's background, which nothing is bound to.
+  ASSERT_TRUE(rt::Files::writeBytes(save(), {1, 2, 1, 3, 0}));
+  start();
+  EXPECT_EQ(shell->room()->replay(), (std::vector<uint8_t>{1, 2, 1})) << "the tap is kept";
+  EXPECT_EQ(rt::Files::readBytes(save()), (std::vector<uint8_t>{1, 2, 1}));
+  EXPECT_FALSE(rt::Files::exists(save() + ".bad"));
+  EXPECT_TRUE(rt::Log::contains("no longer take effect dropped out"));
 }
 
 TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndEndsTheGameWhenNoRoomFollows) {
