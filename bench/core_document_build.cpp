@@ -23,7 +23,8 @@ class BenchRoomMain : public Document {
 
   explicit BenchRoomMain(IPackagePtr package = nullptr) : Document("BenchRoomMain", std::move(package)) {
     for (int i = 0; i < PICTURES; ++i) {
-      pictures.push_back(picture("item" + std::to_string(i)).at(i % 10 * 100, i / 10 * 36).size(96, 72).interactive());
+      pictures.push_back(
+          picture("item" + std::to_string(i)).at(i % 10 * 100, i / 10 * 36).size(96, 72).interactive());
     }
     for (int i = 0; i < HOTSPOTS; ++i) {
       const std::string name = "spot" + std::to_string(i);

@@ -68,7 +68,8 @@ class BenchCatalogue : public qg::ExporterSupportSound {
         {"Room5TombOpen.circle.show", "Common_SmallStoneInsert"},
         {"SceneStack.$.{Room5Main|Room5Door|Room5Statue|Room5StatueBase|Room5Tomb|Room5TombOpen}",
          "Common_StoneWalk"},
-        {"Room5StatueBase.swap.{red|green|blue}Shield{1|2|3}.{red|green|blue}Shield{1|2|3}", "Common_MetalClick"},
+        {"Room5StatueBase.swap.{red|green|blue}Shield{1|2|3}.{red|green|blue}Shield{1|2|3}",
+         "Common_MetalClick"},
         {"Room5StatueBase.boxDoorOpen.show", "Common_StoneDrawerOpen"},
         // further puzzle patterns
         {"WindowPuzzle.placed.$", "Room12_PiecePlaced"},
@@ -90,11 +91,16 @@ class BenchCatalogue : public qg::ExporterSupportSound {
 
 const std::vector<std::string>& messages() {
   static const std::vector<std::string> list = {
-      "Room3Clock.circle4.used.emptyHanded",  "Inventory.add.candle",
-      "SceneStack.pop.Room5TombOpen",         "Room5StatueBase.swap.blueShield3.redShield1",
-      "Room4Book.buckle2.hide",               "Room3Upstairs.closedDoor.used.key",
-      "Room2Window.spyglass.used.emptyHanded", "room.exit.roomFinished",
-      "Inventory.select.gear",                "Room15Chest.lid.show",
+      "Room3Clock.circle4.used.emptyHanded",
+      "Inventory.add.candle",
+      "SceneStack.pop.Room5TombOpen",
+      "Room5StatueBase.swap.blueShield3.redShield1",
+      "Room4Book.buckle2.hide",
+      "Room3Upstairs.closedDoor.used.key",
+      "Room2Window.spyglass.used.emptyHanded",
+      "room.exit.roomFinished",
+      "Inventory.select.gear",
+      "Room15Chest.lid.show",
   };
   return list;
 }

@@ -33,7 +33,8 @@ struct Scene {
       stage->addChild(group);
       for (int i = 0; i < PICTURES / GROUPS; ++i) {
         int n = g * (PICTURES / GROUPS) + i;
-        auto data = std::make_shared<rt::BitmapData>(SIZE, SIZE, 0xC0000000u | uint32_t(n * 2654435761u & 0xFFFFFF));
+        auto data =
+            std::make_shared<rt::BitmapData>(SIZE, SIZE, 0xC0000000u | uint32_t(n * 2654435761u & 0xFFFFFF));
         auto b = rt::DisplayObject::create<rt::Bitmap>(data);
         b->setX((i % 5) * 18);
         b->setY((i / 5) * 60 + (n % 3) * 5);
@@ -43,7 +44,8 @@ struct Scene {
       }
     }
     drawTree();  // uploads every texture once
-    for (auto& p : pictures) textures.push_back(renderer.textures().get(p->bitmapData(), rt::sdl::TextureCache::Form::Plain));
+    for (auto& p : pictures)
+      textures.push_back(renderer.textures().get(p->bitmapData(), rt::sdl::TextureCache::Form::Plain));
   }
   void drawTree() {
     renderer.drawStage(*stage, rt::Matrix{});

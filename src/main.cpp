@@ -1,11 +1,12 @@
 // The desktop entry: the window and its services, then the game's entry object on the
 // stage. Game options: --room N starts room N (666 the secret room), --debug turns on
 // the developer facilities.
+#include "core/Main.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/Main.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DesktopMain.h"
@@ -19,8 +20,10 @@ qg::AppShell::Options shellOptions(const std::vector<std::string>& args) {
     if (args[i] == "--room" && i + 1 < args.size()) {
       char* end = nullptr;
       long n = std::strtol(args[i + 1].c_str(), &end, 10);
-      if (end && *end == '\0' && n > 0 && n < 1000) options.firstRoom = int(n);
-      else rt::Log::write("Ignored --room " + args[i + 1] + ": not a room number");
+      if (end && *end == '\0' && n > 0 && n < 1000)
+        options.firstRoom = int(n);
+      else
+        rt::Log::write("Ignored --room " + args[i + 1] + ": not a room number");
       ++i;
     } else if (args[i] == "--debug") {
       rt::Runtime::get().setDebugger(true);

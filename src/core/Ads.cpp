@@ -5,17 +5,25 @@
 
 namespace qg {
 
-void Ads::showBanner() { rt::Log::write("Ads::showBanner"); }
+void Ads::showBanner() {
+  rt::Log::write("Ads::showBanner");
+}
 
-void Ads::hideBanner() { rt::Log::write("Ads::hideBanner"); }
+void Ads::hideBanner() {
+  rt::Log::write("Ads::hideBanner");
+}
 
-void Ads::showInterstitial() { rt::Log::write("Ads::showInterstitial"); }
+void Ads::showInterstitial() {
+  rt::Log::write("Ads::showInterstitial");
+}
 
 void Ads::showMoPubInterstitial(Action onComplete) {
   rt::Log::write("Ads::showMoPubInterstitial");
   Utility::execute(onComplete);
 }
 
-void Ads::syncLayout() { rt::Log::write("Ads::syncLayout"); }
+void Ads::syncLayout() {
+  rt::Log::write("Ads::syncLayout");
+}
 
 }  // namespace qg

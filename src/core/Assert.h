@@ -19,7 +19,8 @@ bool holds(const T& condition) {
     return condition != T{};
   } else if constexpr (std::is_array_v<T>) {
     return condition[0] != T{}[0];  // a text literal: empty or not
-  } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>) {
+  } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> ||
+                       std::is_same_v<std::decay_t<T>, char*>) {
     return condition != nullptr && condition[0] != '\0';
   } else if constexpr (std::is_null_pointer_v<T>) {
     return false;

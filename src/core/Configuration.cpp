@@ -14,7 +14,9 @@ namespace qg {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+bool isBlank(char c) {
+  return c == ' ' || (c >= 9 && c <= 13);
+}
 
 // The number a text spells: surrounding blanks ignored, the empty text 0, a text
 // that is no number NaN.

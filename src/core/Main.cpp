@@ -21,7 +21,9 @@ Main::ShellFactory& Main::shellFactory() {
   return factory;
 }
 
-void Main::setShellFactory(ShellFactory factory) { shellFactory() = std::move(factory); }
+void Main::setShellFactory(ShellFactory factory) {
+  shellFactory() = std::move(factory);
+}
 
 void Main::start() {
   removeEventListener(addedListener_);

@@ -10,7 +10,9 @@ namespace qg {
 
 namespace {
 
-std::string installDirectory() { return rt::Runtime::get().desktop().installDirectory(); }
+std::string installDirectory() {
+  return rt::Runtime::get().desktop().installDirectory();
+}
 
 std::string joinNormal(const std::string& base, const std::string& path) {
   return (std::filesystem::path(base) / path).lexically_normal().string();
@@ -29,21 +31,27 @@ void Platform::init(const std::string& platform, const std::string& relativeTest
 
 bool Platform::isDevelopmentEnvironment() {
   if (_isDevelopmentEnvironment == -1)
-    _isDevelopmentEnvironment = rt::Files::isDirectory(joinNormal(installDirectory(), _assetDirectory)) ? 1 : 2;
+    _isDevelopmentEnvironment =
+        rt::Files::isDirectory(joinNormal(installDirectory(), _assetDirectory)) ? 1 : 2;
   return _isDevelopmentEnvironment == 2;
 }
 
 const std::string& Platform::virtualApplicationDirectory() {
   if (!_virtualApplicationDirectory) {
-    const std::string relative = isDevelopmentEnvironment() ? _relativeTestAssetPath + _assetDirectory : _assetDirectory;
+    const std::string relative =
+        isDevelopmentEnvironment() ? _relativeTestAssetPath + _assetDirectory : _assetDirectory;
     _virtualApplicationDirectory = joinNormal(installDirectory(), relative);
   }
   return *_virtualApplicationDirectory;
 }
 
-std::string Platform::resolvePath(const std::string& path) { return joinNormal(virtualApplicationDirectory(), path); }
+std::string Platform::resolvePath(const std::string& path) {
+  return joinNormal(virtualApplicationDirectory(), path);
+}
 
-bool Platform::fileExists(const std::string& path) { return rt::Files::exists(resolvePath(path)); }
+bool Platform::fileExists(const std::string& path) {
+  return rt::Files::exists(resolvePath(path));
+}
 
 void Platform::resetForTests() {
   _platform.reset();

@@ -21,11 +21,13 @@ std::string Publisher::mopubInterstitialId() {
 }
 
 std::string Publisher::adColonyAppId() {
-  return valueByPlatform(std::string("app") + "b7d3f0e6a2c9481d5e", "", std::string("app") + "c4e9d1a7f0b3265e8d");
+  return valueByPlatform(std::string("app") + "b7d3f0e6a2c9481d5e", "",
+                         std::string("app") + "c4e9d1a7f0b3265e8d");
 }
 
 std::string Publisher::adColonyZoneId() {
-  return valueByPlatform(std::string("vz") + "d0f6a3c8e1b5792c4a", "", std::string("vz") + "e2b8f5c1d9a0374f6c");
+  return valueByPlatform(std::string("vz") + "d0f6a3c8e1b5792c4a", "",
+                         std::string("vz") + "e2b8f5c1d9a0374f6c");
 }
 
 std::string Publisher::rateGameLink() {

@@ -14,7 +14,9 @@ using WeakSprite = std::weak_ptr<InteractiveSprite>;
 using WeakSprites = std::vector<WeakSprite>;
 using WeakLists = std::vector<WeakSprites>;
 
-inline WeakSprites weakly(const Sprites& parts) { return WeakSprites(parts.begin(), parts.end()); }
+inline WeakSprites weakly(const Sprites& parts) {
+  return WeakSprites(parts.begin(), parts.end());
+}
 
 inline WeakLists weakly(const SpriteLists& lists) {
   WeakLists out;
@@ -34,7 +36,8 @@ inline std::string partName(const SpritePtr& part) {
 }
 
 inline void checkParts(const Sprites& parts, const std::string& what) {
-  for (size_t i = 0; i < parts.size(); ++i) Assert(parts[i], what + ": part " + std::to_string(i) + " is missing");
+  for (size_t i = 0; i < parts.size(); ++i)
+    Assert(parts[i], what + ": part " + std::to_string(i) + " is missing");
 }
 
 }  // namespace qg

@@ -113,14 +113,16 @@ class Room : public rt::Sprite {
                   Action onComplete = nullptr);
   void actionExit(const SpritePtr& target, Predicate predicate = nullptr, Action onComplete = nullptr,
                   const std::string& exitEvent = ROOM_FINISHED);
-  void actionRedirect(const SpritePtr& target, const SpritePtr& redirectedTarget, Predicate predicate = nullptr);
+  void actionRedirect(const SpritePtr& target, const SpritePtr& redirectedTarget,
+                      Predicate predicate = nullptr);
   void finishRoom(const std::string& exitEvent = ROOM_FINISHED);
   void actionShowZoom(const SpritePtr& item, const DocumentPtr& zoom, Action onShow = nullptr,
                       Action onHide = nullptr);
   void actionCombination(const SpritePtr& itemA, const SpritePtr& itemB, const SpritePtr& resultItem,
                          Action onCombine = nullptr);
 
-  // ---------------------------------------------------------------- predicates, flags, diamonds (RoomPredicates.cpp)
+  // ---------------------------------------------------------------- predicates, flags, diamonds
+  // (RoomPredicates.cpp)
   Predicate predicateItem(const SpritePtr& item);
   Predicate predicateAnyOfItems(Sprites items);
   Predicate predicateItemMultiUse(const SpritePtr& item);
@@ -149,9 +151,10 @@ class Room : public rt::Sprite {
   void actionCombinationLock(const Sprites& locks, const SpriteLists& combinations, Action onSolved,
                              const std::string& name = "Combination", Predicate predicate = nullptr,
                              bool animate = false);
-  void actionMultiCombinationLock(const Sprites& locks, const SpriteLists& combinations, const SpritePtr& button,
-                                  std::vector<std::vector<int>> solutions, std::vector<Action> onSolved,
-                                  std::vector<Action> onChangeTo, std::vector<Action> onChangeFrom,
+  void actionMultiCombinationLock(const Sprites& locks, const SpriteLists& combinations,
+                                  const SpritePtr& button, std::vector<std::vector<int>> solutions,
+                                  std::vector<Action> onSolved, std::vector<Action> onChangeTo,
+                                  std::vector<Action> onChangeFrom,
                                   const std::string& name = "MultiCombination", Predicate predicate = nullptr,
                                   bool animate = false);
   void actionSequenceLock(const Sprites& locks, std::vector<int> combinations, Action onSolved,
@@ -165,28 +168,35 @@ class Room : public rt::Sprite {
   Action actionSeriesPrevious(const SeriesPtr& series, Action onCorrect = nullptr);
   Action actionSeriesSet(const SeriesPtr& series, const SpritePtr& target, Action onCorrect = nullptr);
 
-  // ---------------------------------------------------------------- rotation, swap, memory (RoomTurnSwapMemory.cpp)
+  // ---------------------------------------------------------------- rotation, swap, memory
+  // (RoomTurnSwapMemory.cpp)
   void actionMemory(const Sprites& cardsX, const SpriteLists& combinationsX, const Sprites& cardsY,
                     const SpriteLists& combinationsY, Action onSolved, const std::string& name = "Memory",
                     Predicate predicate = nullptr, bool hard = false);
   void actionRotationLock(const SpritePtr& left, const SpritePtr& right, const SpritePtr& lock, int turns,
-                          std::vector<int> combinations, Predicate predicate = nullptr, Action onComplete = nullptr);
+                          std::vector<int> combinations, Predicate predicate = nullptr,
+                          Action onComplete = nullptr);
   void actionRotationInteraction(const Sprites& elements, int turns, Predicate predicate = nullptr,
                                  Action onComplete = nullptr, int seed = 0, bool animate = true);
-  void actionRotationSequence(const Sprites& buttons, const SpritePtr& rotatingElement, std::vector<int> sequence,
-                              Predicate predicate = nullptr, Action onComplete = nullptr);
+  void actionRotationSequence(const Sprites& buttons, const SpritePtr& rotatingElement,
+                              std::vector<int> sequence, Predicate predicate = nullptr,
+                              Action onComplete = nullptr);
   void actionSwapInteraction(const Sprites& elements, const SpritePtr& marker, Predicate predicate = nullptr,
                              Action onComplete = nullptr, int seed = 0);
   Action actionShuffle(const Sprites& elements, Predicate predicate = nullptr, int seed = 0);
-  void actionSwapInteractionAdjecent(const Sprites& elements, int lineElementCount, std::vector<int> startTable,
-                                     std::vector<int> solutionTable, const SpritePtr& marker,
-                                     Predicate predicate = nullptr, Action onComplete = nullptr);
+  void actionSwapInteractionAdjecent(const Sprites& elements, int lineElementCount,
+                                     std::vector<int> startTable, std::vector<int> solutionTable,
+                                     const SpritePtr& marker, Predicate predicate = nullptr,
+                                     Action onComplete = nullptr);
 
-  // ---------------------------------------------------------------- other stock puzzles (RoomStockPuzzles.cpp)
-  void actionConsoleInteraction(const Sprites& buttons, const SpriteLists& display, const SpritePtr& ok = nullptr,
-                                const SpritePtr& cancel = nullptr, const SpritePtr& backspace = nullptr,
-                                const SpritePtr& failIndicator = nullptr, const SpritePtr& successIndicator = nullptr,
-                                Predicate predicate = nullptr, Action onComplete = nullptr);
+  // ---------------------------------------------------------------- other stock puzzles
+  // (RoomStockPuzzles.cpp)
+  void actionConsoleInteraction(const Sprites& buttons, const SpriteLists& display,
+                                const SpritePtr& ok = nullptr, const SpritePtr& cancel = nullptr,
+                                const SpritePtr& backspace = nullptr,
+                                const SpritePtr& failIndicator = nullptr,
+                                const SpritePtr& successIndicator = nullptr, Predicate predicate = nullptr,
+                                Action onComplete = nullptr);
   void actionConnectionInteraction(const Sprites& sources, const Sprites& destinations,
                                    const SpriteLists& connections, const SpritePtr& marker,
                                    Predicate predicate = nullptr, Action onComplete = nullptr);
@@ -200,7 +210,8 @@ class Room : public rt::Sprite {
                   const SpritePtr& marker, Predicate predicate = nullptr, Action onComplete = nullptr);
 
  protected:
-  void actionDiamond(int id, const SpritePtr& target, Predicate predicate = nullptr, Action onComplete = nullptr);
+  void actionDiamond(int id, const SpritePtr& target, Predicate predicate = nullptr,
+                     Action onComplete = nullptr);
   void actionDiamondWasFoundBefore(int id, Action onFound);
   // Debugger runtime only: a right click on the sprite runs the callback.
   void debugTrigger(const SpritePtr& sprite, Action callback);

@@ -1,13 +1,12 @@
 // Room: dial locks, button-order locks, item-order locks and the series actions.
 #include <algorithm>
-
-#include "escapes/PartRefs.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Assert.h"
 #include "escapes/Inventory.h"
+#include "escapes/PartRefs.h"
 #include "escapes/Room.h"
 #include "escapes/Series.h"
 #include "export/objects/InteractiveSprite.h"
@@ -19,7 +18,6 @@
 namespace qg {
 
 namespace {
-
 
 // The one position of a dial that passes the test; a dial with none or several
 // would leave the puzzle's lists out of step with the document.

@@ -2,8 +2,8 @@
 // evaluated; only the two item-consuming ones change anything.
 #include <utility>
 
-#include "escapes/PartRefs.h"
 #include "escapes/Inventory.h"
+#include "escapes/PartRefs.h"
 #include "escapes/Room.h"
 #include "escapes/Series.h"
 #include "escapes/StateBoolean.h"
@@ -13,10 +13,7 @@
 
 namespace qg {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // ---------------------------------------------------------------- item predicates
 

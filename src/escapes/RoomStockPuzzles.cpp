@@ -1,13 +1,12 @@
 // Room: the keypad console, connection board, expand, spot-the-difference, item
 // places and pile puzzles, and the developers' right-click trigger.
 #include <algorithm>
-
-#include "escapes/PartRefs.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Assert.h"
+#include "escapes/PartRefs.h"
 #include "escapes/Room.h"
 #include "export/objects/InteractiveSprite.h"
 #include "runtime/Log.h"
@@ -19,7 +18,6 @@
 namespace qg {
 
 namespace {
-
 
 // A table of pictures: `rows` lists of `columns` pictures each.
 void checkTable(const SpriteLists& table, size_t rows, size_t columns, const std::string& what) {

@@ -1,7 +1,5 @@
 // Room: the memory, rotation and swap puzzles.
 #include <algorithm>
-
-#include "escapes/PartRefs.h"
 #include <any>
 #include <cmath>
 #include <map>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "core/Assert.h"
+#include "escapes/PartRefs.h"
 #include "escapes/Room.h"
 #include "escapes/Series.h"
 #include "export/objects/InteractiveSprite.h"

@@ -21,7 +21,9 @@ Document::Document(std::string name, IPackagePtr packageBacking) : packageBackin
   setName(std::move(name));
 }
 
-void Document::setPictureObserver(PictureObserver observer) { _pictureObserver = std::move(observer); }
+void Document::setPictureObserver(PictureObserver observer) {
+  _pictureObserver = std::move(observer);
+}
 
 void Document::update(double, double) {}
 
@@ -104,20 +106,20 @@ SpritePtr Document::make(const ObjectPlan& p, rt::DisplayObject& target, int ind
     case Kind::Picture: {
       const std::string assetId = p.assetId.empty() ? doc + "_" + p.name : p.assetId;
       if (_pictureObserver) _pictureObserver(assetId, int(std::lround(p.width)), int(std::lround(p.height)));
-      return ExporterSupport::addSpriteFromPackage(doc, index, packageBacking, target, p.name, assetId, p.blendMode,
-                                                   p.x, p.y, p.pivotX, p.pivotY, p.alpha, p.visible, p.interactive,
-                                                   p.correct);
+      return ExporterSupport::addSpriteFromPackage(doc, index, packageBacking, target, p.name, assetId,
+                                                   p.blendMode, p.x, p.y, p.pivotX, p.pivotY, p.alpha,
+                                                   p.visible, p.interactive, p.correct);
     }
     case Kind::EscapePicture:
-      return ExporterSupport::addSpriteFromEscapePackage(doc, index, packageBacking, target, p.name, p.escapeId,
-                                                         p.blendMode, p.x, p.y, p.pivotX, p.pivotY, p.alpha,
-                                                         p.visible, p.interactive, p.correct);
+      return ExporterSupport::addSpriteFromEscapePackage(
+          doc, index, packageBacking, target, p.name, p.escapeId, p.blendMode, p.x, p.y, p.pivotX, p.pivotY,
+          p.alpha, p.visible, p.interactive, p.correct);
     case Kind::Sprite:
       return ExporterSupport::addSprite(doc, index, target, p.name, p.image, p.mask, p.blendMode, p.x, p.y,
                                         p.pivotX, p.pivotY, p.alpha, p.visible, p.interactive, p.correct);
     case Kind::Area:
-      return ExporterSupport::addQuad(doc, index, target, p.name, p.x, p.y, p.width, p.height, p.pivotX, p.pivotY,
-                                      p.visible, p.interactive, p.correct);
+      return ExporterSupport::addQuad(doc, index, target, p.name, p.x, p.y, p.width, p.height, p.pivotX,
+                                      p.pivotY, p.visible, p.interactive, p.correct);
     case Kind::Polygon:
       return ExporterSupport::addPolygon(doc, index, target, p.name, p.x, p.y, p.points, p.pivotX, p.pivotY,
                                          p.visible, p.interactive, p.correct);

@@ -56,11 +56,11 @@ class Document : public IDocument {
   // The kinds of object; each gives an ObjectSpec to chain modifiers on.
   ObjectSpec<InteractiveSprite> picture(std::string name);  // from the package
   ObjectSpec<InteractiveSprite> escapePicture(std::string name, int assetId);
-  ObjectSpec<InteractiveSprite> sprite(std::string name);  // shipped with the program: .image() .mask()
-  ObjectSpec<InteractiveSprite> area(std::string name);    // invisible clickable rectangle: .size()
+  ObjectSpec<InteractiveSprite> sprite(std::string name);   // shipped with the program: .image() .mask()
+  ObjectSpec<InteractiveSprite> area(std::string name);     // invisible clickable rectangle: .size()
   ObjectSpec<InteractiveSprite> polygon(std::string name);  // invisible clickable polygon: .points()
-  ObjectSpec<InteractiveSprite> dummy(std::string name);   // group container
-  ObjectSpec<ExporterTextField> text(std::string name);    // caption: .text() .font() .size()
+  ObjectSpec<InteractiveSprite> dummy(std::string name);    // group container
+  ObjectSpec<ExporterTextField> text(std::string name);     // caption: .text() .font() .size()
 
   // Collections, declared after every object; a name the objects do not give stops
   // the program (Assert).
@@ -98,15 +98,15 @@ std::shared_ptr<T> ObjectSpec<T>::build() {
 
 template <class T>
 template <class U>
-  requires std::is_base_of_v<U, T>
-ObjectSpec<T>::operator std::shared_ptr<U>() {
+requires std::is_base_of_v<U, T> ObjectSpec<T>::operator std::shared_ptr<U>() {
   return build();
 }
 
 template <class T>
 ObjectSpec<T>::operator HitArea() {
   const std::string& n = _plan.name;
-  Assert(n.size() > 5 && n.compare(n.size() - 5, 5, "_area") == 0, n + ": only an \"_area\" object is a HitArea");
+  Assert(n.size() > 5 && n.compare(n.size() - 5, 5, "_area") == 0,
+         n + ": only an \"_area\" object is a HitArea");
   return HitArea(build());
 }
 

@@ -23,9 +23,9 @@ class DocumentCatalog {
 
   template <class... Documents>
   void add(const std::string& packageFile) {
-    (addDocument(packageFile, [](const IPackagePtr& package) -> IDocumentPtr {
-       return std::make_shared<Documents>(package);
-     }),
+    (addDocument(
+         packageFile,
+         [](const IPackagePtr& package) -> IDocumentPtr { return std::make_shared<Documents>(package); }),
      ...);
   }
   void addDocument(const std::string& packageFile, Factory factory);

@@ -12,9 +12,13 @@ namespace {
 const std::string COLLECTION = "Collection";
 const std::string NESTED = "Collection_";
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
-bool allDigits(const std::string& text) { return !text.empty() && std::all_of(text.begin(), text.end(), isDigit); }
+bool allDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
 
 bool endsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -28,8 +32,9 @@ std::string withoutLeadingZeros(const std::string& digits) {
 using Member = std::pair<std::string, SpritePtr>;  // number, object
 
 Sprites byNumber(std::vector<Member> members) {
-  std::stable_sort(members.begin(), members.end(),
-                   [](const Member& a, const Member& b) { return DocumentCollections::numberLess(a.first, b.first); });
+  std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+    return DocumentCollections::numberLess(a.first, b.first);
+  });
   Sprites out;
   for (auto& m : members) out.push_back(std::move(m.second));
   return out;
@@ -73,17 +78,20 @@ std::optional<Sprites> DocumentCollections::list(const Sprites& objects, const s
   return byNumber(std::move(members));
 }
 
-std::optional<std::string> DocumentCollections::firstNumber(const std::string& innerBase, const std::string& firstBase,
+std::optional<std::string> DocumentCollections::firstNumber(const std::string& innerBase,
+                                                            const std::string& firstBase,
                                                             const std::string& secondBase) {
   const std::string tail = "_" + secondBase;
   if (innerBase.size() <= firstBase.size() + tail.size()) return std::nullopt;
-  if (innerBase.compare(0, firstBase.size(), firstBase) != 0 || !endsWith(innerBase, tail)) return std::nullopt;
+  if (innerBase.compare(0, firstBase.size(), firstBase) != 0 || !endsWith(innerBase, tail))
+    return std::nullopt;
   std::string number = innerBase.substr(firstBase.size(), innerBase.size() - firstBase.size() - tail.size());
   if (!allDigits(number)) return std::nullopt;
   return number;
 }
 
-std::optional<SpriteLists> DocumentCollections::lists(const Sprites& objects, const std::string& collectionName) {
+std::optional<SpriteLists> DocumentCollections::lists(const Sprites& objects,
+                                                      const std::string& collectionName) {
   const size_t cut = collectionName.find(NESTED);
   if (cut == std::string::npos || cut == 0 || !endsWith(collectionName, COLLECTION)) return std::nullopt;
   const size_t secondStart = cut + NESTED.size();
@@ -98,13 +106,15 @@ std::optional<SpriteLists> DocumentCollections::lists(const Sprites& objects, co
     if (!numbered) continue;
     auto number = firstNumber(numbered->base, firstBase, secondBase);
     if (!number) continue;
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [&](const auto& g) { return !numberLess(g.first, *number) && !numberLess(*number, g.first); });
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+      return !numberLess(g.first, *number) && !numberLess(*number, g.first);
+    });
     if (group == groups.end()) group = groups.insert(groups.end(), {*number, {}});
     group->second.emplace_back(numbered->number, object);
   }
   if (groups.empty()) return std::nullopt;
-  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return numberLess(a.first, b.first); });
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const auto& a, const auto& b) { return numberLess(a.first, b.first); });
   SpriteLists out;
   for (auto& group : groups) out.push_back(byNumber(std::move(group.second)));
   return out;

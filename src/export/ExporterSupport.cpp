@@ -16,7 +16,8 @@ constexpr uint32_t AREA_FILL = 0xFFFFFF;
 constexpr uint32_t DEFAULT_TEXT_COLOUR = 0xDF008B;
 constexpr uint32_t DEFAULT_BORDER_COLOUR = 0xFFFFFF;
 
-void identify(InteractiveSprite& object, const std::string& documentName, int index, const std::string& name) {
+void identify(InteractiveSprite& object, const std::string& documentName, int index,
+              const std::string& name) {
   object.documentName = documentName;
   object.index = index;
   object.setName(name);
@@ -44,7 +45,8 @@ void ExporterSupport::setUpPicture(InteractiveSprite& object, const std::string&
   object.isCorrect = correct;
 }
 
-void ExporterSupport::attachPicture(InteractiveSprite& object, rt::BitmapPtr picture, double pivotX, double pivotY) {
+void ExporterSupport::attachPicture(InteractiveSprite& object, rt::BitmapPtr picture, double pivotX,
+                                    double pivotY) {
   if (!picture) picture = std::make_shared<rt::Bitmap>();
   picture->setName("bitmap");
   picture->setX(-pivotX);
@@ -56,12 +58,12 @@ void ExporterSupport::attachPicture(InteractiveSprite& object, rt::BitmapPtr pic
 SpritePtr ExporterSupport::addSpriteFromPackage(const std::string& documentName, int index,
                                                 const IPackagePtr& libraryBacking, rt::DisplayObject& target,
                                                 const std::string& name, const std::string& assetId,
-                                                const std::string& blendMode, double x, double y, double pivotX,
-                                                double pivotY, double alpha, bool visible, bool interactive,
-                                                bool correct) {
+                                                const std::string& blendMode, double x, double y,
+                                                double pivotX, double pivotY, double alpha, bool visible,
+                                                bool interactive, bool correct) {
   auto object = std::make_shared<InteractiveSprite>();
-  setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible, interactive,
-               correct);
+  setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible,
+               interactive, correct);
   target.addChild(object);
   attachPicture(*object, libraryBacking ? libraryBacking->createBitmap(assetId) : nullptr, pivotX, pivotY);
   object->_itemName = assetId;
@@ -70,13 +72,13 @@ SpritePtr ExporterSupport::addSpriteFromPackage(const std::string& documentName,
 
 SpritePtr ExporterSupport::addSpriteFromEscapePackage(const std::string& documentName, int index,
                                                       const IPackagePtr& escapePackageBacking,
-                                                      rt::DisplayObject& target, const std::string& name, int assetId,
-                                                      const std::string& blendMode, double x, double y,
-                                                      double pivotX, double pivotY, double alpha, bool visible,
-                                                      bool interactive, bool correct) {
+                                                      rt::DisplayObject& target, const std::string& name,
+                                                      int assetId, const std::string& blendMode, double x,
+                                                      double y, double pivotX, double pivotY, double alpha,
+                                                      bool visible, bool interactive, bool correct) {
   auto object = std::make_shared<InteractiveSprite>();
-  setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible, interactive,
-               correct);
+  setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible,
+               interactive, correct);
   target.addChild(object);
   attachPicture(*object, escapePackageBacking ? escapePackageBacking->createBitmap(assetId) : nullptr, pivotX,
                 pivotY);
@@ -85,12 +87,12 @@ SpritePtr ExporterSupport::addSpriteFromEscapePackage(const std::string& documen
 
 SpritePtr ExporterSupport::addSprite(const std::string& documentName, int index, rt::DisplayObject& target,
                                      const std::string& name, const rt::BitmapDataPtr& colour,
-                                     const rt::BitmapDataPtr& mask, const std::string& blendMode, double x, double y,
-                                     double pivotX, double pivotY, double alpha, bool visible, bool interactive,
-                                     bool correct) {
+                                     const rt::BitmapDataPtr& mask, const std::string& blendMode, double x,
+                                     double y, double pivotX, double pivotY, double alpha, bool visible,
+                                     bool interactive, bool correct) {
   auto object = std::make_shared<InteractiveSprite>();
-  setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible, interactive,
-               correct);
+  setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible,
+               interactive, correct);
   target.addChild(object);
   rt::BitmapDataPtr pixels = colour;
   if (mask) pixels = std::make_shared<MaskedBitmapData>(colour.get(), *mask);
@@ -111,7 +113,8 @@ void ExporterSupport::setUpArea(InteractiveSprite& object, const std::string& do
 
 SpritePtr ExporterSupport::addQuad(const std::string& documentName, int index, rt::DisplayObject& target,
                                    const std::string& name, double x, double y, double width, double height,
-                                   double pivotX, double pivotY, bool visible, bool interactive, bool correct) {
+                                   double pivotX, double pivotY, bool visible, bool interactive,
+                                   bool correct) {
   auto object = std::make_shared<InteractiveSprite>();
   setUpArea(*object, documentName, index, name, x, y, visible, interactive, correct);
   // Opacity 0: nothing shows, but the rectangle takes clicks.
@@ -123,12 +126,14 @@ SpritePtr ExporterSupport::addQuad(const std::string& documentName, int index, r
 }
 
 SpritePtr ExporterSupport::addPolygon(const std::string& documentName, int index, rt::DisplayObject& target,
-                                      const std::string& name, double x, double y, const std::vector<double>& points,
-                                      double pivotX, double pivotY, bool visible, bool interactive, bool correct) {
+                                      const std::string& name, double x, double y,
+                                      const std::vector<double>& points, double pivotX, double pivotY,
+                                      bool visible, bool interactive, bool correct) {
   auto object = std::make_shared<InteractiveSprite>();
   setUpArea(*object, documentName, index, name, x, y, visible, interactive, correct);
   std::vector<rt::Point> corners;
-  for (size_t i = 0; i + 1 < points.size(); i += 2) corners.push_back({points[i] - pivotX, points[i + 1] - pivotY});
+  for (size_t i = 0; i + 1 < points.size(); i += 2)
+    corners.push_back({points[i] - pivotX, points[i + 1] - pivotY});
   object->graphics().beginFill(AREA_FILL, 0);
   object->graphics().drawPolygon(corners);
   object->graphics().endFill();
@@ -137,7 +142,8 @@ SpritePtr ExporterSupport::addPolygon(const std::string& documentName, int index
 }
 
 SpritePtr ExporterSupport::addDummy(const std::string& documentName, int index, rt::DisplayObject& target,
-                                    const std::string& name, bool visible, double x, double y, bool mouseChildren) {
+                                    const std::string& name, bool visible, double x, double y,
+                                    bool mouseChildren) {
   auto object = std::make_shared<InteractiveSprite>();
   object->documentName = documentName;
   object->index = index;
@@ -154,13 +160,13 @@ SpritePtr ExporterSupport::addDummy(const std::string& documentName, int index, 
 }
 
 TextPtr ExporterSupport::addText(const std::string& documentName, int index, rt::DisplayObject& target,
-                                 const std::string& name, const std::string& text, const std::string& font, double x,
-                                 double y, double width, double height, double pivotX, double pivotY,
-                                 const std::string& blendMode, double alpha, bool visible, bool interactive,
-                                 bool correct) {
+                                 const std::string& name, const std::string& text, const std::string& font,
+                                 double x, double y, double width, double height, double pivotX,
+                                 double pivotY, const std::string& blendMode, double alpha, bool visible,
+                                 bool interactive, bool correct) {
   auto caption = std::make_shared<ExporterTextField>();
-  setUpPicture(*caption, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible, interactive,
-               correct);
+  setUpPicture(*caption, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible,
+               interactive, correct);
   target.addChild(caption);
   ExporterTextField* self = caption.get();  // the listener lives on the caption itself
   caption->addEventListener(rt::EventType::CHANGE, [self, font, width, height, pivotX, pivotY](rt::Event&) {
@@ -170,8 +176,8 @@ TextPtr ExporterSupport::addText(const std::string& documentName, int index, rt:
   return caption;
 }
 
-void ExporterSupport::drawCaption(ExporterTextField& caption, const std::string& font, double width, double height,
-                                  double pivotX, double pivotY) {
+void ExporterSupport::drawCaption(ExporterTextField& caption, const std::string& font, double width,
+                                  double height, double pivotX, double pivotY) {
   caption.removeChildren();
   // Looked up at each change, so a later registration applies from the next one.
   auto registered = _fonts.find(font);
@@ -189,7 +195,9 @@ void ExporterSupport::registerFont(const std::string& name, TextRenderer rendere
   _fonts[name] = std::move(renderer);
 }
 
-void ExporterSupport::clearFonts() { _fonts.clear(); }
+void ExporterSupport::clearFonts() {
+  _fonts.clear();
+}
 
 rt::DisplayObjectPtr ExporterSupport::defaultRenderer(const std::string& text, double width, double height) {
   auto field = std::make_shared<rt::TextField>();
@@ -212,8 +220,8 @@ void ExporterSupport::dispose(rt::DisplayObject& document) {
   document.removeChildren();
 }
 
-double ExporterSupport::pulseAnimation(const std::string& ease, double time, double min, double max, double speed,
-                                       double offset) {
+double ExporterSupport::pulseAnimation(const std::string& ease, double time, double min, double max,
+                                       double speed, double offset) {
   if (ease == "sin") return (std::sin(time * speed + offset) * 0.5 + 0.5) * (max - min) + min;
   rt::Log::write("NOTE(Varnek): animation ease not found : " + ease);
   return 0;

@@ -22,26 +22,30 @@ class ExporterSupport {
       std::function<rt::DisplayObjectPtr(const std::string& text, double width, double height)>;
 
   // A picture from a library package; asset ids are texts.
-  static SpritePtr addSpriteFromPackage(const std::string& documentName, int index, const IPackagePtr& libraryBacking,
-                                        rt::DisplayObject& target, const std::string& name, const std::string& assetId,
+  static SpritePtr addSpriteFromPackage(const std::string& documentName, int index,
+                                        const IPackagePtr& libraryBacking, rt::DisplayObject& target,
+                                        const std::string& name, const std::string& assetId,
                                         const std::string& blendMode, double x, double y, double pivotX,
-                                        double pivotY, double alpha, bool visible, bool interactive, bool correct);
+                                        double pivotY, double alpha, bool visible, bool interactive,
+                                        bool correct);
   // A picture from an escape package; asset ids are numbers.
   static SpritePtr addSpriteFromEscapePackage(const std::string& documentName, int index,
-                                              const IPackagePtr& escapePackageBacking, rt::DisplayObject& target,
-                                              const std::string& name, int assetId, const std::string& blendMode,
-                                              double x, double y, double pivotX, double pivotY, double alpha,
-                                              bool visible, bool interactive, bool correct);
+                                              const IPackagePtr& escapePackageBacking,
+                                              rt::DisplayObject& target, const std::string& name, int assetId,
+                                              const std::string& blendMode, double x, double y, double pivotX,
+                                              double pivotY, double alpha, bool visible, bool interactive,
+                                              bool correct);
   // A picture that ships with the program: a colour picture, a mask (alpha from its
   // red channel), both, or neither (an empty picture).
   static SpritePtr addSprite(const std::string& documentName, int index, rt::DisplayObject& target,
-                             const std::string& name, const rt::BitmapDataPtr& colour, const rt::BitmapDataPtr& mask,
-                             const std::string& blendMode, double x, double y, double pivotX, double pivotY,
-                             double alpha, bool visible, bool interactive, bool correct);
+                             const std::string& name, const rt::BitmapDataPtr& colour,
+                             const rt::BitmapDataPtr& mask, const std::string& blendMode, double x, double y,
+                             double pivotX, double pivotY, double alpha, bool visible, bool interactive,
+                             bool correct);
   // An invisible rectangle that takes clicks (a hit area or a fixed click region).
   static SpritePtr addQuad(const std::string& documentName, int index, rt::DisplayObject& target,
-                           const std::string& name, double x, double y, double width, double height, double pivotX,
-                           double pivotY, bool visible, bool interactive, bool correct);
+                           const std::string& name, double x, double y, double width, double height,
+                           double pivotX, double pivotY, bool visible, bool interactive, bool correct);
   // An invisible polygon through the points (x0, y0, x1, y1, ...).
   static SpritePtr addPolygon(const std::string& documentName, int index, rt::DisplayObject& target,
                               const std::string& name, double x, double y, const std::vector<double>& points,
@@ -53,9 +57,10 @@ class ExporterSupport {
   // A caption drawn by the renderer registered for font (the default one when none
   // is), again whenever its text changes.
   static TextPtr addText(const std::string& documentName, int index, rt::DisplayObject& target,
-                         const std::string& name, const std::string& text, const std::string& font, double x, double y,
-                         double width, double height, double pivotX, double pivotY, const std::string& blendMode,
-                         double alpha, bool visible, bool interactive, bool correct);
+                         const std::string& name, const std::string& text, const std::string& font, double x,
+                         double y, double width, double height, double pivotX, double pivotY,
+                         const std::string& blendMode, double alpha, bool visible, bool interactive,
+                         bool correct);
 
   static void registerFont(const std::string& name, TextRenderer renderer);
   // Forgets every registered renderer (tests).
@@ -75,11 +80,13 @@ class ExporterSupport {
 
  private:
   static void setUpPicture(InteractiveSprite& object, const std::string& documentName, int index,
-                           const std::string& name, const std::string& blendMode, double x, double y, double pivotX,
-                           double pivotY, double alpha, bool visible, bool interactive, bool correct);
+                           const std::string& name, const std::string& blendMode, double x, double y,
+                           double pivotX, double pivotY, double alpha, bool visible, bool interactive,
+                           bool correct);
   static void attachPicture(InteractiveSprite& object, rt::BitmapPtr picture, double pivotX, double pivotY);
   static void setUpArea(InteractiveSprite& object, const std::string& documentName, int index,
-                        const std::string& name, double x, double y, bool visible, bool interactive, bool correct);
+                        const std::string& name, double x, double y, bool visible, bool interactive,
+                        bool correct);
   static void drawCaption(ExporterTextField& caption, const std::string& font, double width, double height,
                           double pivotX, double pivotY);
 

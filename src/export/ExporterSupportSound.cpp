@@ -20,8 +20,9 @@ class ExporterSupportSound::Expression {
  public:
   Expression(const std::string& source, bool match)
       : regex_(anchored(source), std::regex::ECMAScript), match_(match) {
-    literal_ = std::all_of(source.begin(), source.end(), [](char c) { return isWordCharacter(c) || c == '$'; }) &&
-               std::count(source.begin(), source.end(), '$') <= 1;
+    literal_ =
+        std::all_of(source.begin(), source.end(), [](char c) { return isWordCharacter(c) || c == '$'; }) &&
+        std::count(source.begin(), source.end(), '$') <= 1;
     if (!literal_) return;
     const size_t dollar = source.find('$');
     wildcard_ = dollar != std::string::npos;
@@ -53,7 +54,8 @@ class ExporterSupportSound::Expression {
   bool fits(std::string_view part) const {
     if (!literal_) return std::regex_match(part.begin(), part.end(), regex_);
     if (!wildcard_) return part == prefix_;
-    if (part.size() < prefix_.size() + suffix_.size() || !part.starts_with(prefix_) || !part.ends_with(suffix_))
+    if (part.size() < prefix_.size() + suffix_.size() || !part.starts_with(prefix_) ||
+        !part.ends_with(suffix_))
       return false;
     const auto middle = part.substr(prefix_.size(), part.size() - prefix_.size() - suffix_.size());
     return middle.find_first_of("\r\n") == std::string_view::npos;
@@ -70,7 +72,8 @@ class ExporterSupportSound::Expression {
 // expansions of its defineSounds call.
 class ExporterSupportSound::Combination {
  public:
-  Combination(const std::string& pattern, std::shared_ptr<const SoundList> sounds) : sounds_(std::move(sounds)) {
+  Combination(const std::string& pattern, std::shared_ptr<const SoundList> sounds)
+      : sounds_(std::move(sounds)) {
     for (const auto& part : splitParts(pattern)) expressions_.push_back(compile(std::string(part)));
   }
 
@@ -133,7 +136,9 @@ const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::st
   return nullptr;
 }
 
-std::string ExporterSupportSound::clipPath(const std::string& id) { return Platform::resolvePath("Sounds/" + id + ".wav"); }
+std::string ExporterSupportSound::clipPath(const std::string& id) {
+  return Platform::resolvePath("Sounds/" + id + ".wav");
+}
 
 void ExporterSupportSound::registerSound(const std::string& id) {
   rt::Runtime::get().sound().registerSound(id, clipPath(id));

@@ -27,10 +27,19 @@ class ObjectSpec {
     _plan.name = std::move(name);
   }
 
-  ObjectSpec& at(double x, double y) { _plan.x = x, _plan.y = y; return *this; }
-  ObjectSpec& pivot(double x, double y) { _plan.pivotX = x, _plan.pivotY = y; return *this; }
+  ObjectSpec& at(double x, double y) {
+    _plan.x = x, _plan.y = y;
+    return *this;
+  }
+  ObjectSpec& pivot(double x, double y) {
+    _plan.pivotX = x, _plan.pivotY = y;
+    return *this;
+  }
   // Areas and captions: their box. Pictures: the size of their placeholder picture.
-  ObjectSpec& size(double w, double h) { _plan.width = w, _plan.height = h; return *this; }
+  ObjectSpec& size(double w, double h) {
+    _plan.width = w, _plan.height = h;
+    return *this;
+  }
   ObjectSpec& alpha(double a) { return set(_plan.alpha, a); }
   ObjectSpec& hidden() { return set(_plan.visible, false); }
   ObjectSpec& interactive() { return set(_plan.interactive, true); }
@@ -63,7 +72,7 @@ class ObjectSpec {
 
   // Builds the object (once) with the next index of the document.
   template <class U>
-    requires std::is_base_of_v<U, T>
+  requires std::is_base_of_v<U, T>
   operator std::shared_ptr<U>();
   operator HitArea();
 

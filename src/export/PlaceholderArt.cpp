@@ -16,7 +16,9 @@ namespace {
 // Observes pictures for as long as it lives.
 class ObserverScope {
  public:
-  explicit ObserverScope(Document::PictureObserver observer) { Document::setPictureObserver(std::move(observer)); }
+  explicit ObserverScope(Document::PictureObserver observer) {
+    Document::setPictureObserver(std::move(observer));
+  }
   ~ObserverScope() { Document::setPictureObserver(nullptr); }
   ObserverScope(const ObserverScope&) = delete;
   ObserverScope& operator=(const ObserverScope&) = delete;
@@ -75,7 +77,8 @@ std::vector<PlaceholderArt::Hotspot> PlaceholderArt::hotspots(const IDocument& d
 
 rt::BitmapDataPtr PlaceholderArt::draw(const Picture& picture) {
   auto image = rt::PixelPainter::placeholder(picture.width, picture.height,
-                                             rt::PixelPainter::colorForName(picture.assetId), objectName(picture.assetId));
+                                             rt::PixelPainter::colorForName(picture.assetId),
+                                             objectName(picture.assetId));
   for (const auto& spot : picture.hotspots) {
     const uint32_t ink = 0xFF202020, paper = 0xFFF4F0E0;
     image->fillRect(spot.x, spot.y, spot.width, spot.height, 0xFFD8D0B8);
@@ -106,7 +109,8 @@ bool PlaceholderArt::writePackage(const DocumentCatalog::Package& package, const
       entries.push_back({picture.assetId + ".png", std::move(png)});
     }
   } catch (const std::exception& error) {
-    rt::Log::write("NOTE(Varnek): placeholder art: a document of " + package.file + " fails: " + error.what());
+    rt::Log::write("NOTE(Varnek): placeholder art: a document of " + package.file +
+                   " fails: " + error.what());
     return false;
   }
   return LibraryPackageWriter::write(file, entries);

@@ -1,7 +1,5 @@
 #include "game/GameMain.h"
 
-#include "game/Room1.h"
-
 #include <array>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "escapes/Room.h"
 #include "game/GameFonts.h"
 #include "game/GameSkin.h"
+#include "game/Room1.h"
 #include "language/Language.h"
 #include "runtime/Log.h"
 #include "util/FileError.h"

@@ -23,7 +23,9 @@ Action Room1::actionOnce(Action action, Predicate predicate) {
   };
 }
 
-HintMarkerPtr Room1::marker(const rt::DisplayObjectPtr& target) { return HintMarker::create(target); }
+HintMarkerPtr Room1::marker(const rt::DisplayObjectPtr& target) {
+  return HintMarker::create(target);
+}
 
 Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
   setSoundHandlers({std::make_shared<SoundsRoom1>(), std::make_shared<SoundsCommon>()});
@@ -66,24 +68,28 @@ Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   Action backOn = actionBackButtonState(true), backOff = actionBackButtonState(false);
   Action outroB = line("quelm2OutroB", actionToggle({markerHorseSaddle}));
   Action outroA = actionActorDeliverLines("quelm2OutroA", true, outroB);
-  Action putSaddle = line("quelm2PutSaddle", actionMultiple({actionToggle({markerItemSaddle, markerHorseDown}), backOff}));
-  Action takeSaddle =
-      line("quelm2TakeSaddle", actionToggle({markerChestSaddle, markerChestDiamond, markerMainHorse, isExit}));
+  Action putSaddle =
+      line("quelm2PutSaddle", actionMultiple({actionToggle({markerItemSaddle, markerHorseDown}), backOff}));
+  Action takeSaddle = line("quelm2TakeSaddle",
+                           actionToggle({markerChestSaddle, markerChestDiamond, markerMainHorse, isExit}));
   Action chestDiamond = line("quelm2ChestDiamond", actionToggle({markerChestDiamond}));
   Action enterCombination = line("quelm2EnterCombination");
-  Action combinationFound = line(
-      "quelm2CombinationFound", actionMultiple({actionToggle({codeFound, markerHouseClosedWindow, markerMainChest}), backOn}));
-  Action chestLocked = line(
-      "quelm2ChestLocked", actionMultiple({actionToggle({canFindCode, markerMainWindow, markerHouseClosedWindow}), backOn}));
+  Action combinationFound =
+      line("quelm2CombinationFound",
+           actionMultiple({actionToggle({codeFound, markerHouseClosedWindow, markerMainChest}), backOn}));
+  Action chestLocked =
+      line("quelm2ChestLocked",
+           actionMultiple({actionToggle({canFindCode, markerMainWindow, markerHouseClosedWindow}), backOn}));
   Action chestLine = line("quelm2Chest");
-  Action waterDone = line("quelm2WaterDone",
-                          actionMultiple({actionToggle({canVisitChest, markerMainHorse, markerMainChest,
+  Action waterDone =
+      line("quelm2WaterDone", actionMultiple({actionToggle({canVisitChest, markerMainHorse, markerMainChest,
+                                                            markerItemBucketFilled, markerHorsePutWater}),
+                                              backOn}));
+  Action giveWater = line("quelm2GiveWater");
+  Action horseLine =
+      line("quelm2Horse", actionMultiple({actionToggle({markerMainHorse, markerMainWell,
                                                         markerItemBucketFilled, markerHorsePutWater}),
                                           backOn}));
-  Action giveWater = line("quelm2GiveWater");
-  Action horseLine = line("quelm2Horse", actionMultiple({actionToggle({markerMainHorse, markerMainWell,
-                                                                       markerItemBucketFilled, markerHorsePutWater}),
-                                                         backOn}));
   Action useDone = line("quelm2UseDone", actionMultiple({actionToggle({markerWellWell}), horseLine}));
   Action use = line("quelm2Use", actionToggle({markerItemBucketRope, markerWellWell}));
   Action combine = line("quelm2Combine");
@@ -100,16 +106,18 @@ Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionMove(main->horse, horse, predicateEnabled(markerMainHorse), false,
              actionMultiple({actionOnce(giveWater), actionOnce(putSaddle, predicateEnabled(isExit))}),
              actionOnce(chestLine));
-  actionMove(main->window, house, predicateEnabled(canFindCode), false, actionOnce(actionToggle({markerMainWindow})));
+  actionMove(main->window, house, predicateEnabled(canFindCode), false,
+             actionOnce(actionToggle({markerMainWindow})));
   actionMove(main->chest, chest, predicateEnabled(canVisitChest), false,
              actionMultiple({actionOnce(actionMultiple({chestLocked, actionToggle({markerMainChest})})),
                              actionOnce(enterCombination, predicateEnabled(codeFound))}));
   actionMove(main->well, well, predicateEnabled(markerMainWell), false, actionOnce(pickup));
-  actionCombinationLock(chest->lockCollection, chest->lockCollection_sCollection,
-                        actionMultiple({actionToggle({chest->chestOpen, chest->diamond, chest->saddle, markerMainChest,
-                                                      chest->lock1, chest->lock2, chest->lock3, chest->lock4}),
-                                        chestDiamond, backOff}),
-                        "Combination", predicateEnabled(codeFound), false);
+  actionCombinationLock(
+      chest->lockCollection, chest->lockCollection_sCollection,
+      actionMultiple({actionToggle({chest->chestOpen, chest->diamond, chest->saddle, markerMainChest,
+                                    chest->lock1, chest->lock2, chest->lock3, chest->lock4}),
+                      chestDiamond, backOff}),
+      "Combination", predicateEnabled(codeFound), false);
   actionTake(chest->saddle, items->saddle, predicateEnabled(markerChestSaddle),
              actionMultiple({actionToggle({markerChestSaddle}), backOn}));
   actionDiamond(0, chest->diamond, predicateEnabled(markerChestDiamond), takeSaddle);

@@ -12,7 +12,9 @@ namespace qg {
 namespace {
 
 // White space of the line files: characters 9 to 13 and 32 (a byte-order mark stays).
-bool isBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+bool isBlank(char c) {
+  return c == ' ' || (c >= 9 && c <= 13);
+}
 
 std::string trim(const std::string& s) {
   size_t begin = 0, end = s.size();
@@ -80,7 +82,8 @@ std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& 
     std::string key = trim(line.substr(0, colon));
     if (key.empty()) continue;
     std::string value = trim(line.substr(colon + 1));
-    if (value.starts_with("\"")) value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string();
+    if (value.starts_with("\""))
+      value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string();
     result[key] = std::move(value);
   }
   return result;
@@ -98,7 +101,8 @@ std::vector<std::string> Language::getLineCombinations(const std::string& line) 
       bool hasBody = i + 1 < pieces.size() && pieces[i + 1] != "{" && pieces[i + 1] != "}";
       auto options = hasBody ? splitAt(pieces[++i], '|') : std::vector<std::string>{""};
       if (std::max<size_t>(combinations.size(), 1) * options.size() > MAX_COMBINATIONS) {
-        rt::Log::write("NOTE(Varnek): Too many combinations in a line; it is kept unexpanded: " + line.substr(0, 80));
+        rt::Log::write("NOTE(Varnek): Too many combinations in a line; it is kept unexpanded: " +
+                       line.substr(0, 80));
         return {line};
       }
       appendOptions(combinations, options);
@@ -122,7 +126,9 @@ Language& Language::shared() {
   return *slot;
 }
 
-void Language::resetShared() { sharedSlot().reset(); }
+void Language::resetShared() {
+  sharedSlot().reset();
+}
 
 void Language::loadLanguage(const std::string& name, const std::string& path) {
   addLanguage(name, FileUtility::readTextFromFile(path));

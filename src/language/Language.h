@@ -15,8 +15,8 @@ class Language {
  public:
   // Device language code -> language name.
   static inline const std::map<std::string, std::string> names = {
-      {"en", "English"}, {"hr", "Croatian"}, {"fr", "French"},   {"de", "German"},  {"pt", "Portuguese"},
-      {"ru", "Russian"}, {"es", "Spanish"},  {"ja", "Japanese"}, {"ko", "Korean"},  {"zh", "Chinese"}};
+      {"en", "English"}, {"hr", "Croatian"}, {"fr", "French"},   {"de", "German"}, {"pt", "Portuguese"},
+      {"ru", "Russian"}, {"es", "Spanish"},  {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "Chinese"}};
 
   static constexpr const char* ERROR_NOT_SET = "[ERROR] Language not set.";
   static constexpr const char* ERROR_NOT_DEFINED = "[Error] Language dictionary not defined.";

@@ -5,7 +5,8 @@
 namespace rt {
 
 BitmapData::BitmapData(int width, int height, uint32_t argb)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
   fillRect(0, 0, width_, height_, argb);
 }

@@ -17,7 +17,9 @@ DisplayObject::~DisplayObject() {
 
 // ---------------------------------------------------------------- tree
 
-void DisplayObject::addChild(const DisplayObjectPtr& child) { addChildAt(child, -1); }
+void DisplayObject::addChild(const DisplayObjectPtr& child) {
+  addChildAt(child, -1);
+}
 
 void DisplayObject::addChildAt(const DisplayObjectPtr& child, int index) {
   if (!child || child.get() == this) return;
@@ -25,7 +27,7 @@ void DisplayObject::addChildAt(const DisplayObjectPtr& child, int index) {
 }
 
 void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
-  DisplayObjectPtr keep = child;  // the old parent may hold the last reference
+  DisplayObjectPtr keep = child;     // the old parent may hold the last reference
   if (keep->contains(this)) return;  // a node cannot hold its own ancestor
   bool wasOnStage = keep->stage() != nullptr;
   if (keep->parent_ == this) {
@@ -43,7 +45,9 @@ void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
   if (!wasOnStage && keep->parent_ == this && stage()) keep->notifyStage(true);
 }
 
-void DisplayObject::removeChild(const DisplayObjectPtr& child) { removeChild(child.get()); }
+void DisplayObject::removeChild(const DisplayObjectPtr& child) {
+  removeChild(child.get());
+}
 
 void DisplayObject::removeChild(DisplayObject* child) {
   int i = getChildIndex(child);
@@ -141,7 +145,9 @@ bool DisplayObject::dispatchEvent(Event& event) {
   return heard;
 }
 
-void DisplayObject::dispose() { removeChildren(); }
+void DisplayObject::dispose() {
+  removeChildren();
+}
 
 // ---------------------------------------------------------------- hit areas
 
@@ -172,11 +178,19 @@ Matrix DisplayObject::concatenatedMatrix() const {
   return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+  return concatenatedMatrix().apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+  return concatenatedMatrix().inverted().apply(p);
+}
 
-Rectangle DisplayObject::ownBounds() const { return {}; }
-bool DisplayObject::ownShapeContains(Point) const { return false; }
+Rectangle DisplayObject::ownBounds() const {
+  return {};
+}
+bool DisplayObject::ownShapeContains(Point) const {
+  return false;
+}
 
 namespace {
 // Content bounds of `node` in its own content space: own drawing and shown children,
@@ -207,8 +221,12 @@ Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
   return toSpace.applyToRect(own);
 }
 
-double DisplayObject::width() const { return getBounds(nullptr).width; }
-double DisplayObject::height() const { return getBounds(nullptr).height; }
+double DisplayObject::width() const {
+  return getBounds(nullptr).width;
+}
+double DisplayObject::height() const {
+  return getBounds(nullptr).height;
+}
 
 void DisplayObject::setWidth(double w) {
   double cur = width();
@@ -236,8 +254,10 @@ void DisplayObject::setHeight(double h) {
 // moved, so the general inversion is kept for the turned and scaled ones.
 Point DisplayObject::toContent(Point parentPoint) const {
   Point p;
-  if (rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1) p = {parentPoint.x - x_, parentPoint.y - y_};
-  else return localMatrix().inverted().apply(parentPoint);
+  if (rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1)
+    p = {parentPoint.x - x_, parentPoint.y - y_};
+  else
+    return localMatrix().inverted().apply(parentPoint);
   if (scrollRect_) p = {p.x + scrollRect_->x, p.y + scrollRect_->y};
   return p;
 }

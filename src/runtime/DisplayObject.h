@@ -49,7 +49,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObjectPtr getChildAt(int index) const;
   DisplayObjectPtr getChildByName(const std::string& name) const;
   int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
-  bool contains(const DisplayObject* node) const;      // itself or a descendant
+  bool contains(const DisplayObject* node) const;       // itself or a descendant
   void removeFromParent();
 
   // The stage when this node is part of the stage's tree, else null.

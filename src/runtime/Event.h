@@ -9,7 +9,7 @@ class DisplayObject;
 
 // Event type texts of the runtime.
 namespace EventType {
-inline constexpr const char* ADDED = "added";                  // bubbles
+inline constexpr const char* ADDED = "added";  // bubbles
 inline constexpr const char* ADDED_TO_STAGE = "addedToStage";
 inline constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
 inline constexpr const char* ENTER_FRAME = "enterFrame";

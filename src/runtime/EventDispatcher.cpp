@@ -60,8 +60,8 @@ bool EventDispatcher::runListeners(Event& event) {
     // that removes itself stays alive until it returns.
     if (*fn) {
       auto keep = fn;
-      bool stillListed = std::any_of(entries_.begin(), entries_.end(),
-                                     [&](const Entry& e) { return e.fn == keep; });
+      bool stillListed =
+          std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.fn == keep; });
       if (stillListed) (*keep)(event);
     }
   }

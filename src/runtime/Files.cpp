@@ -1,9 +1,10 @@
 #include "runtime/Files.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "runtime/Log.h"
 

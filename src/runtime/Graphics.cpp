@@ -33,8 +33,7 @@ bool polygonContains(const std::vector<Point>& pts, Point p) {
   for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
     const Point& a = pts[i];
     const Point& b = pts[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
 }

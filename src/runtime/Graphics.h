@@ -13,14 +13,20 @@ class Graphics {
   enum class Kind { Rect, Circle, Polygon };
   struct Fill {
     Kind kind;
-    uint32_t color;  // 0xRRGGBB
-    double alpha;    // 0..1
-    Rectangle rect;  // Rect; Circle: bounding square
+    uint32_t color;             // 0xRRGGBB
+    double alpha;               // 0..1
+    Rectangle rect;             // Rect; Circle: bounding square
     std::vector<Point> points;  // Polygon
   };
 
-  void clear() { fills_.clear(); ++version_; }
-  void beginFill(uint32_t color, double alpha = 1) { color_ = color; alpha_ = alpha; }
+  void clear() {
+    fills_.clear();
+    ++version_;
+  }
+  void beginFill(uint32_t color, double alpha = 1) {
+    color_ = color;
+    alpha_ = alpha;
+  }
   void endFill() {}
   void drawRect(double x, double y, double w, double h);
   void drawCircle(double cx, double cy, double radius);

@@ -28,14 +28,22 @@ void Log::startCapture() {
   state().capturing = true;
   state().lines.clear();
 }
-void Log::stopCapture() { state().capturing = false; }
-const std::vector<std::string>& Log::captured() { return state().lines; }
+void Log::stopCapture() {
+  state().capturing = false;
+}
+const std::vector<std::string>& Log::captured() {
+  return state().lines;
+}
 bool Log::contains(std::string_view fragment) {
   for (const auto& l : state().lines)
     if (l.find(fragment) != std::string::npos) return true;
   return false;
 }
-void Log::clearCaptured() { state().lines.clear(); }
-void Log::setQuiet(bool quiet) { state().quiet = quiet; }
+void Log::clearCaptured() {
+  state().lines.clear();
+}
+void Log::setQuiet(bool quiet) {
+  state().quiet = quiet;
+}
 
 }  // namespace rt

@@ -16,7 +16,7 @@ class PixelPainter {
   static BitmapDataPtr placeholder(int w, int h, uint32_t fillArgb, const std::string& label);
   static void drawText(BitmapData& target, int x, int y, const std::string& text, uint32_t argb,
                        int scale = 1);
-  static int textWidth(const std::string& text, int scale = 1);   // 6 px a glyph at scale 1
+  static int textWidth(const std::string& text, int scale = 1);  // 6 px a glyph at scale 1
   static int textHeight(int scale = 1) { return 7 * scale; }
   static void drawBorder(BitmapData& target, int thickness, uint32_t argb);
   static void fillCircle(BitmapData& target, double cx, double cy, double r, uint32_t argb);

@@ -47,8 +47,8 @@ class NodeRasterizer {
 // Headless stand-in: a transparent bitmap of the size, with its draws counted.
 class BlankRasterizer : public NodeRasterizer {
  public:
-  BitmapDataPtr draw(const DisplayObject& node, int width, int height,
-                     const ColorTransform& transform, bool smoothing) override;
+  BitmapDataPtr draw(const DisplayObject& node, int width, int height, const ColorTransform& transform,
+                     bool smoothing) override;
   int draws = 0;
 };
 

@@ -4,7 +4,9 @@
 
 namespace rt {
 
-Stage::Stage(double width, double height) : width_(width), height_(height) { setName("stage"); }
+Stage::Stage(double width, double height) : width_(width), height_(height) {
+  setName("stage");
+}
 
 DisplayObjectPtr Stage::deliver(const char* type, double x, double y) {
   DisplayObject* hit = hitTest({x, y});
@@ -35,8 +37,12 @@ DisplayObject* Stage::mouseDown(double x, double y) {
   return hit.get();
 }
 
-DisplayObject* Stage::mouseUp(double x, double y) { return deliver(EventType::MOUSE_UP, x, y).get(); }
-DisplayObject* Stage::rightClick(double x, double y) { return deliver(EventType::RIGHT_CLICK, x, y).get(); }
+DisplayObject* Stage::mouseUp(double x, double y) {
+  return deliver(EventType::MOUSE_UP, x, y).get();
+}
+DisplayObject* Stage::rightClick(double x, double y) {
+  return deliver(EventType::RIGHT_CLICK, x, y).get();
+}
 
 DisplayObject* Stage::mouseMove(double x, double y) {
   DisplayObjectPtr keep = deliver(EventType::MOUSE_MOVE, x, y);

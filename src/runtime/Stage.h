@@ -15,7 +15,10 @@ class Stage : public DisplayObject {
 
   double stageWidth() const { return width_; }
   double stageHeight() const { return height_; }
-  void setSize(double w, double h) { width_ = w; height_ = h; }
+  void setSize(double w, double h) {
+    width_ = w;
+    height_ = h;
+  }
   uint32_t color() const { return color_; }
   void setColor(uint32_t c) { color_ = c; }
 

@@ -9,7 +9,9 @@ constexpr double GUTTER = 2;
 
 }  // namespace
 
-TextField::TextField() { relayout(); }
+TextField::TextField() {
+  relayout();
+}
 
 void TextField::setText(const std::string& t) {
   text_ = t;
@@ -61,8 +63,10 @@ void TextField::relayout() {
     if (!wordWrap_) boxWidth_ = textWidth_ + 2 * GUTTER;
     boxHeight_ = textHeight_ + 2 * GUTTER;
     // Centre and right auto-size keep the centre or right edge where it was.
-    if (autoSize_ == AutoSize::Center) setX(x() + (oldW - boxWidth_) / 2);
-    else if (autoSize_ == AutoSize::Right) setX(x() + (oldW - boxWidth_));
+    if (autoSize_ == AutoSize::Center)
+      setX(x() + (oldW - boxWidth_) / 2);
+    else if (autoSize_ == AutoSize::Right)
+      setX(x() + (oldW - boxWidth_));
   }
   ++version_;
 }
@@ -71,6 +75,8 @@ bool TextField::ownShapeContains(Point p) const {
   return p.x >= 0 && p.y >= 0 && p.x < boxWidth_ && p.y < boxHeight_;
 }
 
-Rectangle TextField::ownBounds() const { return {0, 0, boxWidth_, boxHeight_}; }
+Rectangle TextField::ownBounds() const {
+  return {0, 0, boxWidth_, boxHeight_};
+}
 
 }  // namespace rt

@@ -35,9 +35,15 @@ class TextField : public DisplayObject {
   AutoSize autoSize() const { return autoSize_; }
   void setAutoSize(AutoSize a);
   bool multiline() const { return multiline_; }
-  void setMultiline(bool v) { multiline_ = v; relayout(); }
+  void setMultiline(bool v) {
+    multiline_ = v;
+    relayout();
+  }
   bool wordWrap() const { return wordWrap_; }
-  void setWordWrap(bool v) { wordWrap_ = v; relayout(); }
+  void setWordWrap(bool v) {
+    wordWrap_ = v;
+    relayout();
+  }
   bool selectable() const { return selectable_; }
   void setSelectable(bool v) { selectable_ = v; }
   bool border() const { return border_; }

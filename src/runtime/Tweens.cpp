@@ -13,23 +13,41 @@ double Tweens::ease(Ease e, double k) {
 
 void Tweens::setProp(DisplayObject& o, TweenProp p, double v) {
   switch (p) {
-    case TweenProp::Alpha: o.setAlpha(v); break;
-    case TweenProp::X: o.setX(v); break;
-    case TweenProp::Y: o.setY(v); break;
-    case TweenProp::Rotation: o.setRotation(v); break;
-    case TweenProp::ScaleX: o.setScaleX(v); break;
-    case TweenProp::ScaleY: o.setScaleY(v); break;
+    case TweenProp::Alpha:
+      o.setAlpha(v);
+      break;
+    case TweenProp::X:
+      o.setX(v);
+      break;
+    case TweenProp::Y:
+      o.setY(v);
+      break;
+    case TweenProp::Rotation:
+      o.setRotation(v);
+      break;
+    case TweenProp::ScaleX:
+      o.setScaleX(v);
+      break;
+    case TweenProp::ScaleY:
+      o.setScaleY(v);
+      break;
   }
 }
 
 double Tweens::getProp(const DisplayObject& o, TweenProp p) {
   switch (p) {
-    case TweenProp::Alpha: return o.alpha();
-    case TweenProp::X: return o.x();
-    case TweenProp::Y: return o.y();
-    case TweenProp::Rotation: return o.rotation();
-    case TweenProp::ScaleX: return o.scaleX();
-    case TweenProp::ScaleY: return o.scaleY();
+    case TweenProp::Alpha:
+      return o.alpha();
+    case TweenProp::X:
+      return o.x();
+    case TweenProp::Y:
+      return o.y();
+    case TweenProp::Rotation:
+      return o.rotation();
+    case TweenProp::ScaleX:
+      return o.scaleX();
+    case TweenProp::ScaleY:
+      return o.scaleY();
   }
   return 0;
 }
@@ -101,7 +119,9 @@ bool Tweens::isTweening(const DisplayObject* target) const {
   return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->key == target; });
 }
 
-void Tweens::clear() { tweens_.clear(); }
+void Tweens::clear() {
+  tweens_.clear();
+}
 
 void Tweens::update(double nowMs) {
   now_ = nowMs;

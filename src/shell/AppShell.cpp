@@ -31,7 +31,9 @@ std::string AppShell::savePath(int roomNumber) {
   return FileUtility::storageDirectory() + "/room" + std::to_string(roomNumber) + ".save";
 }
 
-std::string AppShell::playerStatePath() { return FileUtility::storageDirectory() + "/player.state"; }
+std::string AppShell::playerStatePath() {
+  return FileUtility::storageDirectory() + "/player.state";
+}
 
 void AppShell::begin() {
   if (_roomNumber != 0 || _finished) return;  // already running
@@ -42,7 +44,8 @@ void AppShell::begin() {
   _player.load(playerStatePath());
   OverlayView::tipCoins = [this] { return _player.tipCoins; };
   int first = _options.firstRoom;
-  if (!GameMain::doesRoomExist(first) && !(first >= GameMain::SPECIAL_ROOM && GameMain::doesRoomSpecialExist(first - 665))) {
+  if (!GameMain::doesRoomExist(first) &&
+      !(first >= GameMain::SPECIAL_ROOM && GameMain::doesRoomSpecialExist(first - 665))) {
     rt::Log::write("There is no room " + std::to_string(first) + "; starting room 1.");
     first = 1;
   }

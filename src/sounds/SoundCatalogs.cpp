@@ -14,8 +14,8 @@ SoundCatalogs::Factory factory() {
 }  // namespace
 
 const std::vector<SoundCatalogs::Factory>& SoundCatalogs::all() {
-  static const std::vector<Factory> catalogs{factory<SoundsCommon>(), factory<SoundsMenu>(), factory<SoundsMusic>(),
-                                               factory<SoundsRoom1>()};
+  static const std::vector<Factory> catalogs{factory<SoundsCommon>(), factory<SoundsMenu>(),
+                                             factory<SoundsMusic>(), factory<SoundsRoom1>()};
   return catalogs;
 }
 

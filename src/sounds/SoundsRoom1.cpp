@@ -3,8 +3,9 @@
 namespace qg {
 
 SoundsRoom1::SoundsRoom1() {
-  for (const char* id : {"Common_WoodChestOpen", "Common_EarthWalk", "Common_WoodBoxClick", "Room1_WindowOpen",
-                         "Room1_WaterHorse", "Room1_WaterGrab", "Room1_ActorDialogClick", "Room1_PutSaddle"})
+  for (const char* id :
+       {"Common_WoodChestOpen", "Common_EarthWalk", "Common_WoodBoxClick", "Room1_WindowOpen",
+        "Room1_WaterHorse", "Room1_WaterGrab", "Room1_ActorDialogClick", "Room1_PutSaddle"})
     registerSound(id);
 
   defineSounds("Room1Chest.chestOpen.show", {"Common_WoodChestOpen"});

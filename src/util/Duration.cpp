@@ -5,10 +5,16 @@
 
 namespace qg {
 
-bool Duration::essentialAnimationEnabled() { return Transition::enabled; }
+bool Duration::essentialAnimationEnabled() {
+  return Transition::enabled;
+}
 
-bool Duration::lowCostAnimationEnabled() { return Configuration::lowCostAnimation && Transition::enabled; }
+bool Duration::lowCostAnimationEnabled() {
+  return Configuration::lowCostAnimation && Transition::enabled;
+}
 
-bool Duration::expensiveAnimationEnabled() { return Configuration::expensiveAnimation && Transition::enabled; }
+bool Duration::expensiveAnimationEnabled() {
+  return Configuration::expensiveAnimation && Transition::enabled;
+}
 
 }  // namespace qg

@@ -77,14 +77,24 @@ void FileUtility::readBytesLater(const std::string& filePath, BytesCallback onCo
   });
 }
 
-std::string FileUtility::storageDirectory() { return rt::Runtime::get().desktop().storageDirectory(); }
+std::string FileUtility::storageDirectory() {
+  return rt::Runtime::get().desktop().storageDirectory();
+}
 
-std::string FileUtility::applicationDirectory() { return rt::Runtime::get().desktop().installDirectory(); }
+std::string FileUtility::applicationDirectory() {
+  return rt::Runtime::get().desktop().installDirectory();
+}
 
-std::string FileUtility::homeDirectory() { return rt::Runtime::get().desktop().homeDirectory(); }
+std::string FileUtility::homeDirectory() {
+  return rt::Runtime::get().desktop().homeDirectory();
+}
 
-bool FileUtility::isSupported() { return true; }
+bool FileUtility::isSupported() {
+  return true;
+}
 
-bool FileUtility::exists(const std::string& file) { return rt::Files::exists(file); }
+bool FileUtility::exists(const std::string& file) {
+  return rt::Files::exists(file);
+}
 
 }  // namespace qg

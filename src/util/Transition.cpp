@@ -45,8 +45,8 @@ void Transition::stop(const rt::DisplayObjectPtr& object) {
   rt::Runtime::get().tweens().stop(object.get());
 }
 
-void Transition::blink(const rt::DisplayObjectPtr& object, double seconds, const rt::TweenProps& props, int repeat,
-                       Action onComplete) {
+void Transition::blink(const rt::DisplayObjectPtr& object, double seconds, const rt::TweenProps& props,
+                       int repeat, Action onComplete) {
   if (!object) return;
   if (seconds <= 0 || repeat < 1) {
     Utility::execute(onComplete);

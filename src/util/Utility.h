@@ -36,8 +36,8 @@ struct Traits<R (*)(P...)> : SignatureOf<R, P...> {};
 template <class R, class... P>
 struct Traits<R (*)(P...) noexcept> : SignatureOf<R, P...> {};
 
-#define QG_MEMBER_CALL_TRAITS(QUALIFIERS)                        \
-  template <class C, class R, class... P>                        \
+#define QG_MEMBER_CALL_TRAITS(QUALIFIERS) \
+  template <class C, class R, class... P> \
   struct Traits<R (C::*)(P...) QUALIFIERS> : SignatureOf<R, P...> {};
 QG_MEMBER_CALL_TRAITS()
 QG_MEMBER_CALL_TRAITS(const)
@@ -45,7 +45,7 @@ QG_MEMBER_CALL_TRAITS(noexcept)
 QG_MEMBER_CALL_TRAITS(const noexcept)
 QG_MEMBER_CALL_TRAITS(&)
 QG_MEMBER_CALL_TRAITS(const&)
-QG_MEMBER_CALL_TRAITS(& noexcept)
+QG_MEMBER_CALL_TRAITS(&noexcept)
 QG_MEMBER_CALL_TRAITS(const& noexcept)
 #undef QG_MEMBER_CALL_TRAITS
 
@@ -105,14 +105,16 @@ class Utility {
     static_assert(callable_detail::TraitsOf<F>::known,
                   "Utility::execute needs a callback with one fixed signature: overloaded or generic "
                   "lambdas (auto parameters) cannot be counted");
-    if constexpr (callable_detail::TraitsOf<F>::known) return executeKnown(callback, std::forward<A>(args)...);
+    if constexpr (callable_detail::TraitsOf<F>::known)
+      return executeKnown(callback, std::forward<A>(args)...);
   }
 
   // A shuffled copy of list; list itself is unchanged. The generator gives numbers in
   // [0, 1) and is called once per position; without one the runtime's random source
   // is used.
   template <class T>
-  static std::vector<T> shuffle(const std::vector<T>& list, const std::function<double()>& generator = nullptr) {
+  static std::vector<T> shuffle(const std::vector<T>& list,
+                                const std::function<double()>& generator = nullptr) {
     std::vector<T> copy = list;
     const std::size_t n = copy.size();
     for (std::size_t i = 0; i < n; ++i) {

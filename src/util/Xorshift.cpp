@@ -13,7 +13,9 @@ uint32_t shiftRightSigned(uint32_t word, int bits) {
 
 }  // namespace
 
-Xorshift::Xorshift() { step(); }
+Xorshift::Xorshift() {
+  step();
+}
 
 Xorshift::Xorshift(double seed) {
   x_ ^= seedWord(seed);
@@ -45,6 +47,8 @@ double Xorshift::generatePercent() {
   return lastPercent();
 }
 
-double Xorshift::lastPercent() const { return static_cast<double>(w_ % 10000) / 10000.0; }
+double Xorshift::lastPercent() const {
+  return static_cast<double>(w_ % 10000) / 10000.0;
+}
 
 }  // namespace qg

@@ -29,7 +29,9 @@ class ConfigurationTest : public RuntimeTest {
   void writeProjectFile(const std::string& text) {
     rt::Files::writeText(desktop_->install + "/Data/Configuration.yaml", text);
   }
-  void writeUserFile(const std::string& text) { rt::Files::writeText(desktop_->home + "/.corvel_escape_rc", text); }
+  void writeUserFile(const std::string& text) {
+    rt::Files::writeText(desktop_->home + "/.corvel_escape_rc", text);
+  }
 
   ScratchFolder folder;
   rt::HeadlessDesktop* desktop_ = nullptr;
@@ -52,7 +54,7 @@ TEST_F(ConfigurationTest, ValuesAreConvertedToTheSettingsType) {
     int sceneWidth;
   };
   const Case cases[] = {
-      {"sceneWidth: \"900\"", 900}, {"sceneWidth: 900", 900},     {"sceneWidth: 900.7", 900},
+      {"sceneWidth: \"900\"", 900}, {"sceneWidth: 900", 900},      {"sceneWidth: 900.7", 900},
       {"sceneWidth: -900.7", -900}, {"sceneWidth: wide", 0},       {"sceneWidth: true", 1},
       {"sceneWidth: false", 0},     {"sceneWidth: 1e3", 1000},     {"sceneWidth: 1e12", 0},
       {"sceneWidth: inf", 0},       {"sceneWidth: 3000000000", 0}, {"sceneWidth:", 0},
@@ -99,7 +101,8 @@ TEST_F(ConfigurationTest, DerivedSettingsDoNotFollowTheirSources) {
 }
 
 TEST_F(ConfigurationTest, InitAppliesTheProjectFileThenTheUserFile) {
-  writeProjectFile("# project settings\nexpensiveAnimation: false\nsceneWidth: 900\ndebugSoundMessages: true\n");
+  writeProjectFile(
+      "# project settings\nexpensiveAnimation: false\nsceneWidth: 900\ndebugSoundMessages: true\n");
   writeUserFile("expensiveAnimation: true\nsceneWidth: 910\n");
   Configuration::init();
   EXPECT_TRUE(Configuration::expensiveAnimation);

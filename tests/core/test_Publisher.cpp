@@ -17,8 +17,9 @@ class PublisherTest : public RuntimeTest {
 
 TEST_F(PublisherTest, PerPlatformValues) {
   Platform::init(Platform::TEST);
-  for (const auto& value : {Publisher::mopubBannerId(), Publisher::mopubInterstitialId(), Publisher::adColonyAppId(),
-                            Publisher::adColonyZoneId(), Publisher::rateGameLink()})
+  for (const auto& value :
+       {Publisher::mopubBannerId(), Publisher::mopubInterstitialId(), Publisher::adColonyAppId(),
+        Publisher::adColonyZoneId(), Publisher::rateGameLink()})
     EXPECT_EQ(value, "-");
 
   Platform::init(Platform::AMAZON);
@@ -55,8 +56,8 @@ TEST_F(PublisherTest, AdsOnlyLeaveTraces) {
   Publisher::ads.showInterstitial();
   Publisher::ads.syncLayout();
   Publisher::ads.showMoPubInterstitial();
-  EXPECT_EQ(rt::Log::captured(),
-            (std::vector<std::string>{"Ads::showMoPubInterstitial", "Ads::showBanner", "Ads::hideBanner",
-                                      "Ads::showInterstitial", "Ads::syncLayout", "Ads::showMoPubInterstitial"}));
+  EXPECT_EQ(rt::Log::captured(), (std::vector<std::string>{"Ads::showMoPubInterstitial", "Ads::showBanner",
+                                                           "Ads::hideBanner", "Ads::showInterstitial",
+                                                           "Ads::syncLayout", "Ads::showMoPubInterstitial"}));
   Publisher::specifics.goToFullscreen();
 }

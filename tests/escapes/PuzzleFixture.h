@@ -9,8 +9,8 @@
 
 #include "core/AssertionError.h"
 #include "escapes/Room.h"
-#include "runtime/Event.h"
 #include "export/Document.h"
+#include "runtime/Event.h"
 #include "support/EngineTest.h"
 
 namespace qg::test {
@@ -59,7 +59,6 @@ inline std::string assertMessage(const std::function<void()>& call) {
   }
   return "(no error)";
 }
-
 
 class PuzzleTest : public EngineTest {
  protected:

@@ -456,9 +456,9 @@ TEST_F(SwapTest, SeededStartsFollowTheRoomSeed) {
     std::vector<int> cycles;
   };
   const std::vector<Case> cases = {
-      {5, 100, 3, {1, 0, 2}, {1, 2}},  // room 5's green shields
-      {5, 200, 3, {2, 0, 1}, {3}},     // red
-      {5, 300, 3, {2, 0, 1}, {3}},     // blue
+      {5, 100, 3, {1, 0, 2}, {1, 2}},                                               // room 5's green shields
+      {5, 200, 3, {2, 0, 1}, {3}},                                                  // red
+      {5, 300, 3, {2, 0, 1}, {3}},                                                  // blue
       {7, 0, 16, {4, 15, 13, 14, 7, 10, 12, 5, 6, 3, 11, 9, 8, 0, 1, 2}, {3, 13}},  // room 7's detonator
       {9, 2308, 5, {3, 2, 0, 4, 1}, {5}},                                           // room 9's pipes
   };

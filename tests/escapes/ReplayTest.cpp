@@ -280,7 +280,8 @@ TEST_F(ReplayTest, ASecondReplayWhileATimedOneRunsIsRefused) {
   auto room = freshRoom(script);
   room->loadFromReplay({1, 2, 3, 5, 3, 4}, 50);
   room->loadFromReplay({1, 2, 3, 5, 3, 4}, 50);
-  EXPECT_TRUE(rt::Log::contains("NOTE(Varnek): This room is still replaying a record. Replay can't be done."));
+  EXPECT_TRUE(
+      rt::Log::contains("NOTE(Varnek): This room is still replaying a record. Replay can't be done."));
   runtime().advance(200);
   EXPECT_EQ(room->replay(), (Bytes{1, 2, 3, 5, 3, 4})) << "recorded once";
   room->loadFromReplay({1, 2}, 50);  // over: the ordinary refusal of a played room applies

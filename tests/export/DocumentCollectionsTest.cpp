@@ -1,6 +1,6 @@
-#include "export/DocumentCollections.h"
-
 #include <gtest/gtest.h>
+
+#include "export/DocumentCollections.h"
 
 namespace {
 
@@ -23,10 +23,29 @@ std::string joined(const Sprites& list) {
 }
 
 // Names made the way room documents make them: reversed, with gaps and groups.
-const Sprites ROOM = objects({"background", "fire2", "fireGroup2", "fireGroup2_fire2", "fireGroup2_fire1",
-                              "fireGroup", "fireGroup_fire10", "fireGroup_fire9", "lock2", "lock2_bounds",
-                              "lock2_s10", "lock2_s2", "lock10", "lock10_s1", "lock1", "lock1_s1", "lock1_s01x",
-                              "tileX1_c2", "tileX1_c1", "item007", "item8", "123", "shine_3"});
+const Sprites ROOM = objects({"background",
+                              "fire2",
+                              "fireGroup2",
+                              "fireGroup2_fire2",
+                              "fireGroup2_fire1",
+                              "fireGroup",
+                              "fireGroup_fire10",
+                              "fireGroup_fire9",
+                              "lock2",
+                              "lock2_bounds",
+                              "lock2_s10",
+                              "lock2_s2",
+                              "lock10",
+                              "lock10_s1",
+                              "lock1",
+                              "lock1_s1",
+                              "lock1_s01x",
+                              "tileX1_c2",
+                              "tileX1_c1",
+                              "item007",
+                              "item8",
+                              "123",
+                              "shine_3"});
 
 TEST(DocumentCollections, ListsByNumberWithoutGaps) {
   struct Case {

@@ -1,8 +1,7 @@
-#include "export/Document.h"
-
 #include <gtest/gtest.h>
 
 #include "core/AssertionError.h"
+#include "export/Document.h"
 #include "export/TestDocuments.h"
 #include "runtime/Bitmap.h"
 #include "support/RuntimeTest.h"
@@ -134,7 +133,8 @@ TEST_F(DocumentTest, PicturesComeFromThePackage) {
   TestImageCodec::install();
   TempFolder folder;
   const auto file = folder.file("RoomTest1.zip");
-  ASSERT_TRUE(LibraryPackageWriter::write(file, {{"RoomTest1Well_background.png", TestImageCodec::solid(9, 7, 0xFF000000)}}));
+  ASSERT_TRUE(LibraryPackageWriter::write(
+      file, {{"RoomTest1Well_background.png", TestImageCodec::solid(9, 7, 0xFF000000)}}));
   auto package = std::make_shared<LibraryPackage>();
   package->load(file);
   runtime().advance(0);
@@ -152,8 +152,8 @@ TEST_F(DocumentTest, PictureObserverHearsEveryPackagePicture) {
     seen.push_back(id + " " + std::to_string(w) + "x" + std::to_string(h));
   });
   RoomTest1Well well;
-  EXPECT_EQ(seen, (std::vector<std::string>{"RoomTest1Well_background 1036x720", "RoomTest1Well_bucket 90x110",
-                                            "RoomTest1Well_rope 200x300"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"RoomTest1Well_background 1036x720",
+                                            "RoomTest1Well_bucket 90x110", "RoomTest1Well_rope 200x300"}));
 }
 
 TEST_F(DocumentTest, UpdatePulsesAndFlipBooks) {
@@ -220,8 +220,9 @@ TEST_F(DocumentTest, BrokenDocumentsAssert) {
   };
   EXPECT_EQ(message([] { MissingCollection(); }),
             "MissingCollection: no object belongs to the collection flameCollection");
-  EXPECT_NE(message([] { ObjectAfterCollection(); }).find("ObjectAfterCollection: the object fire3 comes after"),
-            std::string::npos);
+  EXPECT_NE(
+      message([] { ObjectAfterCollection(); }).find("ObjectAfterCollection: the object fire3 comes after"),
+      std::string::npos);
   EXPECT_EQ(message([] { TwoNamesAlike(); }), "TwoNamesAlike: two objects are named rope");
   EXPECT_NE(message([] { ForeignParent(); }).find("not an object of this document"), std::string::npos);
 }

@@ -1,7 +1,6 @@
-#include "export/EmbeddedImages.h"
-
 #include <gtest/gtest.h>
 
+#include "export/EmbeddedImages.h"
 #include "support/RuntimeTest.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "export/ExporterSupport.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include <gtest/gtest.h>
-
+#include "export/ExporterSupport.h"
 #include "runtime/Bitmap.h"
 #include "runtime/TextField.h"
 #include "support/RuntimeTest.h"
@@ -49,8 +48,8 @@ TEST_F(ExporterSupportTest, PivotsOfQuadAndPicture) {
   EXPECT_DOUBLE_EQ(quad->graphics().fills()[0].alpha, 0) << "invisible but hit-testable";
   EXPECT_EQ(quad->graphics().fills()[0].color, 0xFFFFFFu);
 
-  auto picture = ExporterSupport::addSpriteFromPackage("Doc", 1, package, *document, "p", "Doc_p", "normal", 100,
-                                                       100, 10, 20, 1, true, false, false);
+  auto picture = ExporterSupport::addSpriteFromPackage("Doc", 1, package, *document, "p", "Doc_p", "normal",
+                                                       100, 100, 10, 20, 1, true, false, false);
   EXPECT_DOUBLE_EQ(picture->x(), 110);
   EXPECT_DOUBLE_EQ(picture->y(), 120);
   auto bitmap = std::dynamic_pointer_cast<rt::Bitmap>(picture->getChildByName("bitmap"));
@@ -69,8 +68,9 @@ TEST_F(ExporterSupportTest, PictureSetUp) {
   };
   for (auto c : {Case{true, true, false}, Case{false, false, true}, Case{false, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.visible << c.interactive << c.correct);
-    auto o = ExporterSupport::addSpriteFromPackage("Room1Main", 6, package, *document, "fire2", "Room1Main_fire2",
-                                                   "add", 0, 0, 0, 0, 0.5, c.visible, c.interactive, c.correct);
+    auto o =
+        ExporterSupport::addSpriteFromPackage("Room1Main", 6, package, *document, "fire2", "Room1Main_fire2",
+                                              "add", 0, 0, 0, 0, 0.5, c.visible, c.interactive, c.correct);
     EXPECT_EQ(o->documentName, "Room1Main");
     EXPECT_EQ(o->index, 6);
     EXPECT_EQ(o->name(), "fire2");
@@ -89,12 +89,12 @@ TEST_F(ExporterSupportTest, PictureSetUp) {
 }
 
 TEST_F(ExporterSupportTest, PictureWithoutPackageOrEscapeIdIsEmpty) {
-  auto none = ExporterSupport::addSpriteFromPackage("D", 0, nullptr, *document, "a", "D_a", "normal", 0, 0, 0, 0, 1,
-                                                    true, false, false);
+  auto none = ExporterSupport::addSpriteFromPackage("D", 0, nullptr, *document, "a", "D_a", "normal", 0, 0, 0,
+                                                    0, 1, true, false, false);
   EXPECT_FALSE(std::static_pointer_cast<rt::Bitmap>(none->getChildByName("bitmap"))->bitmapData());
-  auto escape = ExporterSupport::addSpriteFromEscapePackage("D", 1, std::make_shared<qg::CorvelEscapePackage>(),
-                                                            *document, "e", 3, "normal", 0, 0, 0, 0, 1, true, false,
-                                                            false);
+  auto escape = ExporterSupport::addSpriteFromEscapePackage(
+      "D", 1, std::make_shared<qg::CorvelEscapePackage>(), *document, "e", 3, "normal", 0, 0, 0, 0, 1, true,
+      false, false);
   EXPECT_TRUE(escape->getChildByName("bitmap"));
   EXPECT_TRUE(escape->_itemName.empty());
 }
@@ -103,7 +103,8 @@ TEST_F(ExporterSupportTest, EmbeddedPicturesWithAndWithoutMask) {
   auto colour = std::make_shared<rt::BitmapData>(4, 4, 0xFF112233);
   auto mask = std::make_shared<rt::BitmapData>(4, 4, 0xFF800000);
   auto pixels = [&](const rt::BitmapDataPtr& c, const rt::BitmapDataPtr& m) {
-    auto o = ExporterSupport::addSprite("D", 0, *document, "s", c, m, "normal", 0, 0, 0, 0, 1, true, false, false);
+    auto o =
+        ExporterSupport::addSprite("D", 0, *document, "s", c, m, "normal", 0, 0, 0, 0, 1, true, false, false);
     EXPECT_TRUE(o->_itemName.empty());
     return std::static_pointer_cast<rt::Bitmap>(o->getChildByName("bitmap"))->bitmapData();
   };
@@ -114,8 +115,8 @@ TEST_F(ExporterSupportTest, EmbeddedPicturesWithAndWithoutMask) {
 }
 
 TEST_F(ExporterSupportTest, PolygonTakesClicksInsideItsPointsMovedByThePivot) {
-  auto o = ExporterSupport::addPolygon("D", 0, *document, "tri", 100, 100, {0, 0, 40, 0, 0, 40}, 10, 10, true, true,
-                                       false);
+  auto o = ExporterSupport::addPolygon("D", 0, *document, "tri", 100, 100, {0, 0, 40, 0, 0, 40}, 10, 10, true,
+                                       true, false);
   EXPECT_TRUE(o->graphics().contains({-5, -5}));
   EXPECT_FALSE(o->graphics().contains({25, 25}));
   EXPECT_DOUBLE_EQ(o->x(), 100);
@@ -145,8 +146,8 @@ TEST_F(ExporterSupportTest, CaptionIsRedrawnOnlyWhenItsTextChanges) {
     node->setX(3);
     return node;
   });
-  auto caption = ExporterSupport::addText("D", 0, *document, "title", "mBack", "button", 10, 10, 200, 40, 5, 6,
-                                          "normal", 1, true, false, false);
+  auto caption = ExporterSupport::addText("D", 0, *document, "title", "mBack", "button", 10, 10, 200, 40, 5,
+                                          6, "normal", 1, true, false, false);
   EXPECT_EQ(draws, 1);
   EXPECT_DOUBLE_EQ(caption->x(), 15);
   auto drawing = std::dynamic_pointer_cast<rt::TextField>(caption->getChildByName("bitmap"));
@@ -162,8 +163,8 @@ TEST_F(ExporterSupportTest, CaptionIsRedrawnOnlyWhenItsTextChanges) {
 }
 
 TEST_F(ExporterSupportTest, UnknownFontDrawsTheDefaultRendererUntilOneIsRegistered) {
-  auto caption = ExporterSupport::addText("D", 0, *document, "t", "hello", "nowhere", 0, 0, 120, 30, 0, 0, "normal",
-                                          1, true, false, false);
+  auto caption = ExporterSupport::addText("D", 0, *document, "t", "hello", "nowhere", 0, 0, 120, 30, 0, 0,
+                                          "normal", 1, true, false, false);
   auto field = std::dynamic_pointer_cast<rt::TextField>(caption->getChildByName("bitmap"));
   ASSERT_TRUE(field);
   EXPECT_EQ(field->text(), "hello");
@@ -174,25 +175,24 @@ TEST_F(ExporterSupportTest, UnknownFontDrawsTheDefaultRendererUntilOneIsRegister
   EXPECT_EQ(field->borderColor(), 0xFFFFFFu);
   EXPECT_EQ(field->defaultTextFormat().color, 0xDF008Bu);
 
-  ExporterSupport::registerFont("nowhere", [](const std::string&, double, double) {
-    return std::make_shared<rt::Sprite>();
-  });
+  ExporterSupport::registerFont(
+      "nowhere", [](const std::string&, double, double) { return std::make_shared<rt::Sprite>(); });
   caption->setText("again");
   EXPECT_FALSE(std::dynamic_pointer_cast<rt::TextField>(caption->getChildByName("bitmap")));
 
-  auto empty = ExporterSupport::addText("D", 1, *document, "e", "", "nowhere", 0, 0, 10, 10, 0, 0, "normal", 1, true,
-                                        false, false);
+  auto empty = ExporterSupport::addText("D", 1, *document, "e", "", "nowhere", 0, 0, 10, 10, 0, 0, "normal",
+                                        1, true, false, false);
   EXPECT_EQ(empty->numChildren(), 0);
 }
 
 TEST_F(ExporterSupportTest, DisposeOfADocumentDisposesItsDirectObjects) {
   auto pixels = std::make_shared<rt::BitmapData>(2, 2);
   package->pixels = pixels;
-  auto top = ExporterSupport::addSpriteFromPackage("D", 0, package, *document, "top", "D_top", "normal", 0, 0, 0, 0,
-                                                   1, true, false, false);
+  auto top = ExporterSupport::addSpriteFromPackage("D", 0, package, *document, "top", "D_top", "normal", 0, 0,
+                                                   0, 0, 1, true, false, false);
   auto group = ExporterSupport::addDummy("D", 1, *document, "group");
-  auto inner = ExporterSupport::addSpriteFromPackage("D", 2, package, *group, "inner", "D_inner", "normal", 0, 0, 0,
-                                                     0, 1, true, false, false);
+  auto inner = ExporterSupport::addSpriteFromPackage("D", 2, package, *group, "inner", "D_inner", "normal", 0,
+                                                     0, 0, 0, 1, true, false, false);
   auto innerBitmap = std::static_pointer_cast<rt::Bitmap>(inner->getChildByName("bitmap"));
   ExporterSupport::dispose(*document);
   EXPECT_EQ(document->numChildren(), 0);
@@ -212,7 +212,8 @@ TEST_F(ExporterSupportTest, PulseAnimation) {
   EXPECT_LE(high, 0.8);
   EXPECT_LT(low, 0.01);
   EXPECT_GT(high, 0.79);
-  EXPECT_NEAR(ExporterSupport::pulseAnimation("sin", 1, 2, 4, 1, 0), (std::sin(1) * 0.5 + 0.5) * 2 + 2, 1e-12);
+  EXPECT_NEAR(ExporterSupport::pulseAnimation("sin", 1, 2, 4, 1, 0), (std::sin(1) * 0.5 + 0.5) * 2 + 2,
+              1e-12);
 
   EXPECT_EQ(ExporterSupport::pulseAnimation("cos", 1, 0, 1, 1, 0), 0);
   EXPECT_TRUE(rt::Log::contains("NOTE(Varnek): animation ease not found : cos"));

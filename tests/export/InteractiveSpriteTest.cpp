@@ -1,9 +1,8 @@
-#include "export/objects/InteractiveSprite.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Configuration.h"
 #include "export/objects/ExporterTextField.h"
+#include "export/objects/InteractiveSprite.h"
 #include "export/objects/Quad.h"
 #include "runtime/Bitmap.h"
 #include "support/RuntimeTest.h"

@@ -1,10 +1,9 @@
-#include "export/PlaceholderArt.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
-#include <gtest/gtest.h>
-
+#include "export/PlaceholderArt.h"
 #include "export/TestDocuments.h"
 #include "runtime/PixelPainter.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -55,7 +54,8 @@ TEST_F(PlaceholderArtTest, WritesEveryPictureOfThePackageAtItsSize) {
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width(), size.first);
     EXPECT_EQ(pixels->height(), size.second);
-    EXPECT_EQ(pixels->getPixel32(4, 4), rt::PixelPainter::colorForName(id) | 0xFF000000u) << "the name's fill";
+    EXPECT_EQ(pixels->getPixel32(4, 4), rt::PixelPainter::colorForName(id) | 0xFF000000u)
+        << "the name's fill";
   }
   EXPECT_EQ(*package->createBitmap("RoomTest1Chest_lock1_s2")->bitmapData()->data(),
             *PlaceholderArt::draw({"RoomTest1Chest_lock1_s2", 119, 116, {}})->data());

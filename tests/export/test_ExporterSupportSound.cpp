@@ -110,7 +110,8 @@ TEST(ExporterSupportSound, EarlierPatternsWinAndExpansionsShareOneList) {
   const auto* first = catalogue.match("o.a.x");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(*first, (Ids{"One", "Two"}));
-  for (const char* message : {"o.b.x", "o.c.x", "o.a.y", "o.b.y", "o.c.y"}) EXPECT_EQ(catalogue.match(message), first);
+  for (const char* message : {"o.b.x", "o.c.x", "o.a.y", "o.b.y", "o.c.y"})
+    EXPECT_EQ(catalogue.match(message), first);
   EXPECT_EQ(catalogue.match("o.d.x"), nullptr);
 }
 

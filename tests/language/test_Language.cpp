@@ -28,7 +28,11 @@ TEST(LanguageParse, LineFileSyntax) {
       {"dup: first\ndup: second", {{"dup", "second"}}},
       {"url: http://x.y:80/z", {{"url", "http://x.y:80/z"}}},
       {"empty:", {{"empty", ""}}},
-      {"\xEF\xBB\xBF" "fontSize: 20", {{"\xEF\xBB\xBF" "fontSize", "20"}}},
+      {"\xEF\xBB\xBF"
+       "fontSize: 20",
+       {{"\xEF\xBB\xBF"
+         "fontSize",
+         "20"}}},
       {"  # indented comment: x", {}},
       {"", {}},
   };
@@ -107,7 +111,9 @@ TEST_F(LanguageTest, LinesMatchComparesWithEveryExpansion) {
 
 TEST_F(LanguageTest, LoadLanguageReadsTheFileOrThrows) {
   ScratchFolder folder;
-  rt::Files::writeText(folder / "Text/Chinese.yaml", "\xEF\xBB\xBF" "fontSize: 30\nmBack: x");
+  rt::Files::writeText(folder / "Text/Chinese.yaml",
+                       "\xEF\xBB\xBF"
+                       "fontSize: 30\nmBack: x");
   language.loadLanguage("Chinese", folder / "Text/Chinese.yaml");
   language.setActiveLanguage("Chinese");
   EXPECT_EQ(language.recommendedFontSize(), 30);

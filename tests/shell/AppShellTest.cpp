@@ -1,8 +1,8 @@
 // The shell around a running room: saves after every input, restores by replay,
 // keeps unusable saves aside, and moves on when a room is left.
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "WalkSetup.h"
 #include "escapes/Actor.h"
@@ -21,8 +21,9 @@ namespace {
 class AppShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    storage = fs::temp_directory_path() / ("qg-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    storage = fs::temp_directory_path() /
+              ("qg-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(storage);
     WalkSetup::prepare(QG_BINARY_DIR, storage.string());
     rt::Log::startCapture();
@@ -80,9 +81,10 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
     const char* what;
     std::vector<uint8_t> bytes;
   };
-  for (const Case& c : {Case{"too short", {1}}, Case{"another room version", {9, 2}},
-                        Case{"another format", {1, 3, 0}}, Case{"a cut-off click", {1, 2, 3}},
-                        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
+  for (const Case& c :
+       {Case{"too short", {1}}, Case{"another room version", {9, 2}}, Case{"another format", {1, 3, 0}},
+        Case{"a cut-off click", {1, 2, 3}}, Case{"an object the room lacks", {1, 2, 3, 200}},
+        Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
     start();
@@ -126,7 +128,8 @@ TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndEndsTheGameWhenNoRoomFollows)
 }
 
 TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAside) {
-  for (const char* text : {"diamonds: \"0,x\"\nfinished: \"\"\n", "diamonds: \"0\"\n", "\x01\x02 not a state\n", ""}) {
+  for (const char* text :
+       {"diamonds: \"0,x\"\nfinished: \"\"\n", "diamonds: \"0\"\n", "\x01\x02 not a state\n", ""}) {
     SCOPED_TRACE(text);
     ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), text));
     PlayerState state;

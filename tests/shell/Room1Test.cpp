@@ -1,10 +1,10 @@
 // Room 1 through real clicks: the refusals its gates make, and what its main view shows.
-#include <set>
-
 #include <gtest/gtest.h>
 
-#include "Walker.h"
+#include <set>
+
 #include "WalkSetup.h"
+#include "Walker.h"
 #include "documents/rooms/Room1Chest.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
@@ -37,7 +37,9 @@ struct Refusal {
 };
 
 // Names the case in test listings (gtest would print its bytes).
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.what;
+}
 
 class Room1Refusals : public Room1Test, public ::testing::WithParamInterface<Refusal> {};
 
@@ -82,9 +84,9 @@ TEST(Room1Lines, EveryShippedLanguageHasTheSameCompanionParts) {
     return keys;
   };
   const auto english = keysOf("English");
-  for (const char* name : {"Intro", "Water", "Pickup", "Combine", "Use", "UseDone", "Horse", "GiveWater", "WaterDone",
-                           "Chest", "ChestLocked", "CombinationFound", "EnterCombination", "ChestDiamond",
-                           "TakeSaddle", "PutSaddle", "OutroA", "OutroB"}) {
+  for (const char* name : {"Intro", "Water", "Pickup", "Combine", "Use", "UseDone", "Horse", "GiveWater",
+                           "WaterDone", "Chest", "ChestLocked", "CombinationFound", "EnterCombination",
+                           "ChestDiamond", "TakeSaddle", "PutSaddle", "OutroA", "OutroB"}) {
     const std::string key = std::string("quelm2") + name;
     EXPECT_TRUE(english.contains(key) || english.contains(key + "_1")) << key;
   }

@@ -45,7 +45,9 @@ TEST_F(FileUtilityTest, TextRoundTripsIntoNewFoldersWithoutAByteOrderMark) {
 
 TEST_F(FileUtilityTest, ALeadingByteOrderMarkIsDroppedOnRead) {
   const std::string file = folder / "Chinese.yaml";
-  ASSERT_TRUE(rt::Files::writeText(file, "\xEF\xBB\xBF" "fontSize: 20"));
+  ASSERT_TRUE(rt::Files::writeText(file,
+                                   "\xEF\xBB\xBF"
+                                   "fontSize: 20"));
   EXPECT_EQ(FileUtility::readTextFromFile(file), "fontSize: 20");
 }
 

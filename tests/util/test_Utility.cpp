@@ -13,7 +13,9 @@ using qg::Utility;
 namespace {
 
 std::string seen;
-void freeTwo(int a, const std::string& b) { seen = std::to_string(a) + "/" + b; }
+void freeTwo(int a, const std::string& b) {
+  seen = std::to_string(a) + "/" + b;
+}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   qg::GameDocuments::registerAll(catalog);
   const int failed = qg::PlaceholderArt::writeAll(catalog, argv[1]);
   const auto written = catalog.packages().size() - size_t(failed);
-  std::cout << "placeholder_art: " << written << " of " << catalog.packages().size() << " packages written to "
-            << argv[1] << "\n";
+  std::cout << "placeholder_art: " << written << " of " << catalog.packages().size()
+            << " packages written to " << argv[1] << "\n";
   return failed == 0 ? 0 : 1;
 }

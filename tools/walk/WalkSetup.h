@@ -10,7 +10,8 @@ class WalkSetup {
  public:
   // dataParent: the folder that holds Data/ (default: the executable's folder);
   // storage: where saves go.
-  static void prepare(const std::string& dataParent = "", const std::string& storage = "/tmp/quelmgate2-walk");
+  static void prepare(const std::string& dataParent = "",
+                      const std::string& storage = "/tmp/quelmgate2-walk");
   static void finish();
 };
 

@@ -38,7 +38,8 @@ double number(const std::string& word, const std::string& line, bool whole = tru
   try {
     size_t used = 0;
     double value = std::stod(word, &used);
-    if (used == word.size() && std::isfinite(value) && std::abs(value) < 1e9 && (!whole || std::floor(value) == value))
+    if (used == word.size() && std::isfinite(value) && std::abs(value) < 1e9 &&
+        (!whole || std::floor(value) == value))
       return value;
   } catch (const std::exception&) {
   }
@@ -50,7 +51,8 @@ std::string describe(rt::DisplayObject* node) {
   if (auto* s = dynamic_cast<InteractiveSprite*>(node); s && !s->documentName.empty())
     return s->documentName + "." + s->name();
   std::string path = node->name();
-  for (auto* p = node->parent(); p && !dynamic_cast<rt::Stage*>(p); p = p->parent()) path = p->name() + "." + path;
+  for (auto* p = node->parent(); p && !dynamic_cast<rt::Stage*>(p); p = p->parent())
+    path = p->name() + "." + path;
   return path;
 }
 
@@ -62,7 +64,9 @@ Walker::~Walker() {
   if (_room) _room->dispose();
 }
 
-void Walker::fail(const std::string& reason) { throw WalkFailure(reason); }
+void Walker::fail(const std::string& reason) {
+  throw WalkFailure(reason);
+}
 
 std::shared_ptr<Room> Walker::createRoom(int number) {
   std::shared_ptr<Room> made;
@@ -72,7 +76,8 @@ std::shared_ptr<Room> Walker::createRoom(int number) {
       [&](const std::string& reason) { failure = reason; });
   // A package loads on a later turn of the loop.
   for (int i = 0; i < 100 && !made && failure.empty(); ++i) rt::Runtime::get().advance(16);
-  if (!made) fail("room " + std::to_string(number) + " was not built" + (failure.empty() ? "" : ": " + failure));
+  if (!made)
+    fail("room " + std::to_string(number) + " was not built" + (failure.empty() ? "" : ": " + failure));
   rt::Runtime::get().stage().addChild(made);
   made->addChild(std::make_shared<OverlayView>());
   return made;
@@ -160,11 +165,12 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     auto area = target->hitArea();
     rt::Rectangle r = (area ? *area : *target).getBounds(&stage);
     double x = r.x + r.width / 2, y = r.y + r.height / 2;
-    if (stage.hitTest({x, y}) != target.get()) fail(line + ": " + describe(stage.hitTest({x, y})) + " takes the press");
+    if (stage.hitTest({x, y}) != target.get())
+      fail(line + ": " + describe(stage.hitTest({x, y})) + " takes the press");
     rt::DisplayObject* canvas = target->parent();
     while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
     rt::Point to = (canvas ? canvas : target.get())
-                      ->localToGlobal({number(w[2], line, false), number(w[3], line, false)});
+                       ->localToGlobal({number(w[2], line, false), number(w[3], line, false)});
     stage.mouseDown(x, y);
     stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);
     stage.mouseMove(to.x, to.y);
@@ -181,7 +187,8 @@ void Walker::expect(const std::vector<std::string>& w, const std::string& line) 
   if (w.size() >= 3 && w[1] == "message") {
     std::string text = line.substr(line.find("message") + 8);
     text.erase(0, text.find_first_not_of(" \t"));
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+      text.pop_back();
     bool seen = std::find(_sinceExpect.begin(), _sinceExpect.end(), text) != _sinceExpect.end();
     if (!seen) fail(line + ": not announced");
   } else if (w.size() == 2 && w[1] == "finished") {
@@ -206,7 +213,10 @@ void Walker::checkReplay() {
   settle();
   struct Cleanup {
     std::shared_ptr<Room> room;
-    ~Cleanup() { room->dispose(); room->removeFromParent(); }
+    ~Cleanup() {
+      room->dispose();
+      room->removeFromParent();
+    }
   } cleanup{fresh};
   if (fresh->replay() != record)
     fail("replay: the replayed room recorded " + std::to_string(fresh->replay().size()) + " bytes, not " +
@@ -252,8 +262,8 @@ Walker::Result Walker::run(const std::string& script) {
     result.inputs = inputs;
   }
   result.messages = int(_messages.size());
-  out(result.ok ? "walk ok: " + std::to_string(result.inputs) + " inputs, " + std::to_string(result.messages) +
-                      " messages"
+  out(result.ok ? "walk ok: " + std::to_string(result.inputs) + " inputs, " +
+                      std::to_string(result.messages) + " messages"
                 : "walk failed: " + result.reason);
   return result;
 }

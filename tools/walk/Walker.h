@@ -55,8 +55,8 @@ class Walker {
 
   int _roomNumber = 0;
   std::shared_ptr<Room> _room;
-  std::vector<std::string> _messages;      // every message, for the count
-  std::vector<std::string> _sinceExpect;   // since the last expect
+  std::vector<std::string> _messages;     // every message, for the count
+  std::vector<std::string> _sinceExpect;  // since the last expect
   std::vector<int> _diamonds;
   bool _finished = false;
 };

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Walker.h"
 #include "WalkSetup.h"
+#include "Walker.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -2,7 +2,9 @@
 
 namespace qg {
 
-Quad::Quad(double width, double height, uint32_t colour) : _colour(colour) { resize(0, 0, width, height); }
+Quad::Quad(double width, double height, uint32_t colour) : _colour(colour) {
+  resize(0, 0, width, height);
+}
 
 void Quad::resize(double x, double y, double w, double h) {
   graphics().clear();

@@ -28,16 +28,26 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
       std::string v = value("a number");
       if (!v.empty() && !number(v, target, lo, hi)) o.errors.push_back(a + ": not a usable number: " + v);
     };
-    if (a == "--width") intValue(o.width, 64, 16384);
-    else if (a == "--height") intValue(o.height, 64, 16384);
-    else if (a == "--frames") intValue(o.frames, 0, 100000000);
-    else if (a == "--screenshot") o.screenshot = value("a file name");
-    else if (a == "--test-stage") o.testStage = true;
-    else if (a == "--exit-on-click") o.exitOnClick = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--no-vsync") o.vsync = false;
-    else o.extra.push_back(a);
+    if (a == "--width")
+      intValue(o.width, 64, 16384);
+    else if (a == "--height")
+      intValue(o.height, 64, 16384);
+    else if (a == "--frames")
+      intValue(o.frames, 0, 100000000);
+    else if (a == "--screenshot")
+      o.screenshot = value("a file name");
+    else if (a == "--test-stage")
+      o.testStage = true;
+    else if (a == "--exit-on-click")
+      o.exitOnClick = true;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--headless")
+      o.headless = true;
+    else if (a == "--no-vsync")
+      o.vsync = false;
+    else
+      o.extra.push_back(a);
   }
   return o;
 }

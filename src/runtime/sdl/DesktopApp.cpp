@@ -65,8 +65,10 @@ int DesktopApp::run(const std::function<void(Stage&)>& build) {
     Log::write("No display: drawing off-screen");
   }
   Stage& stage = Runtime::get().stage();
-  if (options_.testStage) testStage_ = std::make_unique<TestStage>(stage);
-  else if (build) build(stage);
+  if (options_.testStage)
+    testStage_ = std::make_unique<TestStage>(stage);
+  else if (build)
+    build(stage);
   return windowed ? runWindowed() : runHeadless();
 }
 
@@ -78,11 +80,13 @@ bool DesktopApp::openWindow() {
     return false;
   }
   videoStarted_ = true;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Quelmgate 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, flags);
   if (window_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    renderer_ = SDL_CreateRenderer(
+        window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
@@ -192,7 +196,8 @@ bool DesktopApp::handleEvents() {
       return false;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-        (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        (e.key.keysym.sym == SDLK_F11 ||
+         (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
       toggleFullscreen();
       continue;
     }

@@ -13,7 +13,9 @@ namespace {
 constexpr double EPS = 1e-9;
 constexpr uint64_t KEEP_TEXT_FRAMES = 180;
 
-void mix(size_t& h, double v) { h ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+void mix(size_t& h, double v) {
+  h ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
 
 size_t textSignature(const TextField& f) {
   size_t h = std::hash<uint64_t>{}(f.version());
@@ -21,27 +23,29 @@ size_t textSignature(const TextField& f) {
   mix(h, f.borderColor());
   for (const auto& filter : f.filters()) {
     mix(h, double(filter.index()));
-    std::visit([&](const auto& v) {
-      mix(h, v.blurX);
-      mix(h, v.blurY);
-      mix(h, v.strength);
-      mix(h, v.quality);
-      mix(h, v.inner);
-      mix(h, v.knockout);
-      using T = std::decay_t<decltype(v)>;
-      if constexpr (std::is_same_v<T, GradientBevelFilter>) {
-        for (auto c : v.colors) mix(h, c);
-        for (auto a : v.alphas) mix(h, a);
-        for (auto r : v.ratios) mix(h, r);
-      } else {
-        mix(h, v.color);
-        mix(h, v.alpha);
-      }
-      if constexpr (!std::is_same_v<T, GlowFilter>) {
-        mix(h, v.distance);
-        mix(h, v.angle);
-      }
-    }, filter);
+    std::visit(
+        [&](const auto& v) {
+          mix(h, v.blurX);
+          mix(h, v.blurY);
+          mix(h, v.strength);
+          mix(h, v.quality);
+          mix(h, v.inner);
+          mix(h, v.knockout);
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, GradientBevelFilter>) {
+            for (auto c : v.colors) mix(h, c);
+            for (auto a : v.alphas) mix(h, a);
+            for (auto r : v.ratios) mix(h, r);
+          } else {
+            mix(h, v.color);
+            mix(h, v.alpha);
+          }
+          if constexpr (!std::is_same_v<T, GlowFilter>) {
+            mix(h, v.distance);
+            mix(h, v.angle);
+          }
+        },
+        filter);
   }
   return h;
 }
@@ -50,18 +54,24 @@ size_t textSignature(const TextField& f) {
 bool modulatable(const ColorTransform& ct) {
   auto unit = [](double m) { return m >= 0 && m <= 1; };
   return ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0 &&
-         unit(ct.redMultiplier) && unit(ct.greenMultiplier) && unit(ct.blueMultiplier) && unit(ct.alphaMultiplier);
+         unit(ct.redMultiplier) && unit(ct.greenMultiplier) && unit(ct.blueMultiplier) &&
+         unit(ct.alphaMultiplier);
 }
 
-uint8_t byte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t byte(double v) {
+  return uint8_t(std::clamp(std::lround(v), 0L, 255L));
+}
 
 SDL_BlendMode sdlBlend(BlendMode b) {
   switch (b) {
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
     // Multiply takes premultiplied colour: dst * (src * a) + dst * (1 - a) keeps the
     // see-through parts of the source from darkening what lies below.
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-    default: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    default:
+      return SDL_BLENDMODE_BLEND;
   }
 }
 }  // namespace
@@ -86,8 +96,8 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   popClip();
 }
 
-void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base, const ColorTransform& transform,
-                                  bool smoothing) {
+void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
+                                  const ColorTransform& transform, bool smoothing) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   State s;
@@ -100,8 +110,10 @@ void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
 void DisplayRenderer::endFrame() {
   ++frame_;
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.node.expired() || frame_ - it->second.lastUsed > KEEP_TEXT_FRAMES) it = texts_.erase(it);
-    else ++it;
+    if (it->second.node.expired() || frame_ - it->second.lastUsed > KEEP_TEXT_FRAMES)
+      it = texts_.erase(it);
+    else
+      ++it;
   }
   textures_.endFrame();  // after the text pictures, so theirs go in the same frame
 }
@@ -123,9 +135,12 @@ void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
 }
 
 void DisplayRenderer::drawOwnAndChildren(const DisplayObject& node, const State& s) {
-  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node)) drawBitmap(*bitmap, s);
-  else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) drawGraphics(sprite->graphics(), s);
-  else if (const auto* field = dynamic_cast<const TextField*>(&node)) drawText(*field, s);
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node))
+    drawBitmap(*bitmap, s);
+  else if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+    drawGraphics(sprite->graphics(), s);
+  else if (const auto* field = dynamic_cast<const TextField*>(&node))
+    drawText(*field, s);
   for (const auto& child : node.children()) drawNode(*child, s);
 }
 
@@ -150,7 +165,8 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
   double r = modulated ? s.ct.redMultiplier : 1, g = modulated ? s.ct.greenMultiplier : 1,
          b = modulated ? s.ct.blueMultiplier : 1;
   double colourScale = multiply ? alpha : 1;  // premultiplied colour takes the alpha too
-  SDL_SetTextureColorMod(tex, byte(r * colourScale * 255), byte(g * colourScale * 255), byte(b * colourScale * 255));
+  SDL_SetTextureColorMod(tex, byte(r * colourScale * 255), byte(g * colourScale * 255),
+                         byte(b * colourScale * 255));
   SDL_SetTextureAlphaMod(tex, byte(alpha * 255));
   SDL_SetTextureBlendMode(tex, sdlBlend(s.blend));
   SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -163,11 +179,14 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     SDL_FRect dst{float(m.tx + std::min(0.0, sw)), float(m.ty + std::min(0.0, sh)), float(std::abs(sw)),
                   float(std::abs(sh))};
     int flip = (sw < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sh < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (flip == 0)
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;
   }
-  if (std::abs(m.a * m.c + m.b * m.d) < 1e-6 * (std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d))) {
+  if (std::abs(m.a * m.c + m.b * m.d) <
+      1e-6 * (std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d))) {
     // Rotation with scale (a mirror included): SDL turns the placed rectangle about a point.
     double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d) * (m.determinant() < 0 ? -1 : 1);
     double angle = std::atan2(m.b, m.a) * 180 / std::numbers::pi;
@@ -199,7 +218,8 @@ void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
   vertices_.clear();
   bool multiply = s.blend == BlendMode::Multiply;
   for (const auto& fill : graphics.fills()) {
-    double a = std::clamp(fill.alpha * 255 * s.ct.alphaMultiplier + s.ct.alphaOffset, 0.0, 255.0) * s.alpha / 255;
+    double a =
+        std::clamp(fill.alpha * 255 * s.ct.alphaMultiplier + s.ct.alphaOffset, 0.0, 255.0) * s.alpha / 255;
     if (a <= 0) continue;
     double r = ((fill.color >> 16) & 0xFF) * s.ct.redMultiplier + s.ct.redOffset;
     double g = ((fill.color >> 8) & 0xFF) * s.ct.greenMultiplier + s.ct.greenOffset;
@@ -235,7 +255,8 @@ void DisplayRenderer::drawText(const TextField& field, const State& s) {
   drawCaret(field, s);
   const TextPainter::Image& img = textImage(field, scale);
   if (!img.pixels) return;
-  Matrix place = s.m * Matrix::translation(img.originX, img.originY) * Matrix{1 / scale, 0, 0, 1 / scale, 0, 0};
+  Matrix place =
+      s.m * Matrix::translation(img.originX, img.originY) * Matrix{1 / scale, 0, 0, 1 / scale, 0, 0};
   drawTexture(img.pixels, place, s, pixelScale != scale);
 }
 
@@ -250,8 +271,8 @@ void DisplayRenderer::drawCaret(const TextField& field, const State& s) {
   Graphics::Fill bar{Graphics::Kind::Rect, f.color, 1, {x, y, 1, lastLine}, {}};
   vertices_.clear();
   uint8_t a = byte(255 * s.alpha);
-  ShapeTessellator::append(bar, s.m, SDL_Color{uint8_t(f.color >> 16), uint8_t(f.color >> 8), uint8_t(f.color), a},
-                           vertices_);
+  ShapeTessellator::append(
+      bar, s.m, SDL_Color{uint8_t(f.color >> 16), uint8_t(f.color >> 8), uint8_t(f.color), a}, vertices_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }

@@ -6,7 +6,9 @@
 
 namespace rt::sdl {
 namespace {
-float channel(uint32_t rgb, int shift) { return float((rgb >> shift) & 0xFF) / 255.f; }
+float channel(uint32_t rgb, int shift) {
+  return float((rgb >> shift) & 0xFF) / 255.f;
+}
 
 void boxPass(const std::vector<float>& in, std::vector<float>& out, int w, int h, int r, bool horizontal) {
   int n = horizontal ? w : h, lines = horizontal ? h : w;
@@ -26,7 +28,9 @@ float sample(const std::vector<float>& plane, int w, int h, int x, int y) {
   return x < 0 || y < 0 || x >= w || y >= h ? 0.f : plane[size_t(y) * w + x];
 }
 
-int clampQuality(int q) { return std::clamp(q, 1, 3); }
+int clampQuality(int q) {
+  return std::clamp(q, 1, 3);
+}
 }  // namespace
 
 std::vector<float> FilterPainter::blur(const std::vector<float>& plane, int w, int h, double blurX,
@@ -49,11 +53,13 @@ std::vector<float> FilterPainter::blur(const std::vector<float>& plane, int w, i
 int FilterPainter::padding(const std::vector<Filter>& filters, double scale) {
   double pad = 0;
   for (const auto& f : filters) {
-    std::visit([&](const auto& v) {
-      double dist = 0;
-      if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, GlowFilter>) dist = std::abs(v.distance);
-      pad += dist + std::max(v.blurX, v.blurY) / 2 * clampQuality(v.quality) + 1;
-    }, f);
+    std::visit(
+        [&](const auto& v) {
+          double dist = 0;
+          if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, GlowFilter>) dist = std::abs(v.distance);
+          pad += dist + std::max(v.blurX, v.blurY) / 2 * clampQuality(v.quality) + 1;
+        },
+        f);
   }
   return int(std::ceil(pad * scale));
 }
@@ -114,7 +120,8 @@ void FilterPainter::bevel(PixelLayer& layer, const GradientBevelFilter& f, doubl
   std::vector<float> a = layer.alpha();
   std::vector<float> b = blur(a, w, h, f.blurX * scale, f.blurY * scale, clampQuality(f.quality));
   double ang = f.angle * std::numbers::pi / 180;
-  int dx = int(std::lround(std::cos(ang) * f.distance * scale)), dy = int(std::lround(std::sin(ang) * f.distance * scale));
+  int dx = int(std::lround(std::cos(ang) * f.distance * scale)),
+      dy = int(std::lround(std::sin(ang) * f.distance * scale));
   auto gradient = [&](double ratio, float out[4]) {
     size_t hi = 0;
     while (hi < stops && f.ratios[hi] < ratio) ++hi;
@@ -140,8 +147,10 @@ void FilterPainter::bevel(PixelLayer& layer, const GradientBevelFilter& f, doubl
       float e = f.inner ? g[3] * sa : g[3] * float(std::abs(light)) * (1 - sa);
       float keep = f.knockout ? 0.f : (f.inner ? 1 - g[3] : 1.f);
       for (int c = 0; c < 3; ++c) p[c] = p[c] * keep + g[c] * e;
-      if (f.knockout) p[3] = e;
-      else if (!f.inner) p[3] += e;
+      if (f.knockout)
+        p[3] = e;
+      else if (!f.inner)
+        p[3] += e;
     }
   }
 }

@@ -16,8 +16,8 @@ class FilterPainter {
   static int padding(const std::vector<Filter>& filters, double scale);
 
   // Box blur of an alpha plane, `passes` times (outside counts as 0).
-  static std::vector<float> blur(const std::vector<float>& plane, int w, int h, double blurX,
-                                 double blurY, int passes);
+  static std::vector<float> blur(const std::vector<float>& plane, int w, int h, double blurX, double blurY,
+                                 int passes);
 
  private:
   struct Shade {

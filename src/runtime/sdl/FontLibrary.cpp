@@ -19,14 +19,19 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool between(char32_t cp, char32_t lo, char32_t hi) { return cp >= lo && cp <= hi; }
+bool between(char32_t cp, char32_t lo, char32_t hi) {
+  return cp >= lo && cp <= hi;
+}
 
 // The last words of a CJK face's family name for a variant ("Noto Sans CJK SC").
 const char* variantTag(FontLibrary::Variant v) {
   switch (v) {
-    case FontLibrary::Variant::Japanese: return " JP";
-    case FontLibrary::Variant::Korean: return " KR";
-    default: return " SC";
+    case FontLibrary::Variant::Japanese:
+      return " JP";
+    case FontLibrary::Variant::Korean:
+      return " KR";
+    default:
+      return " SC";
   }
 }
 }  // namespace
@@ -38,26 +43,29 @@ FontLibrary& FontLibrary::get() {
 }
 
 bool FontLibrary::available() {
-  return SdlLibraries::fonts() && (!fileOf(Family::Sans, false).empty() || !fileOf(Family::CjkSans, false).empty());
+  return SdlLibraries::fonts() &&
+         (!fileOf(Family::Sans, false).empty() || !fileOf(Family::CjkSans, false).empty());
 }
 
 FontLibrary::Family FontLibrary::familyOf(const std::string& name) {
   static const std::map<std::string, Family> table = {
-      {"arial", Family::Sans},          {"helvetica", Family::Sans},      {"verdana", Family::Sans},
-      {"tahoma", Family::Sans},         {"trebuchet ms", Family::Sans},   {"_sans", Family::Sans},
-      {"sans", Family::Sans},           {"georgia", Family::Serif},       {"times new roman", Family::Serif},
-      {"times", Family::Serif},         {"_serif", Family::Serif},        {"serif", Family::Serif},
-      {"courier new", Family::Mono},    {"courier", Family::Mono},        {"_typewriter", Family::Mono},
-      {"楷体", Family::CjkSerif},       {"kaiti", Family::CjkSerif},      {"宋体", Family::CjkSerif},
-      {"simsun", Family::CjkSerif},     {"黑体", Family::CjkSans},        {"simhei", Family::CjkSans},
-      {"微软雅黑", Family::CjkSans},    {"microsoft yahei", Family::CjkSans}};
+      {"arial", Family::Sans},       {"helvetica", Family::Sans},         {"verdana", Family::Sans},
+      {"tahoma", Family::Sans},      {"trebuchet ms", Family::Sans},      {"_sans", Family::Sans},
+      {"sans", Family::Sans},        {"georgia", Family::Serif},          {"times new roman", Family::Serif},
+      {"times", Family::Serif},      {"_serif", Family::Serif},           {"serif", Family::Serif},
+      {"courier new", Family::Mono}, {"courier", Family::Mono},           {"_typewriter", Family::Mono},
+      {"楷体", Family::CjkSerif},    {"kaiti", Family::CjkSerif},         {"宋体", Family::CjkSerif},
+      {"simsun", Family::CjkSerif},  {"黑体", Family::CjkSans},           {"simhei", Family::CjkSans},
+      {"微软雅黑", Family::CjkSans}, {"microsoft yahei", Family::CjkSans}};
   auto it = table.find(lower(name));
   return it == table.end() ? Family::Sans : it->second;
 }
 
 FontLibrary::Variant FontLibrary::variantOf(char32_t cp) {
-  if (between(cp, 0x1100, 0x11FF) || between(cp, 0x3130, 0x318F) || between(cp, 0xAC00, 0xD7AF)) return Variant::Korean;
-  if (between(cp, 0x3040, 0x30FF) || between(cp, 0x31F0, 0x31FF) || between(cp, 0xFF65, 0xFF9F)) return Variant::Japanese;
+  if (between(cp, 0x1100, 0x11FF) || between(cp, 0x3130, 0x318F) || between(cp, 0xAC00, 0xD7AF))
+    return Variant::Korean;
+  if (between(cp, 0x3040, 0x30FF) || between(cp, 0x31F0, 0x31FF) || between(cp, 0xFF65, 0xFF9F))
+    return Variant::Japanese;
   if (between(cp, 0x2E80, 0x2FFF) || between(cp, 0x3000, 0x303F) || between(cp, 0x3400, 0x4DBF) ||
       between(cp, 0x4E00, 0x9FFF) || between(cp, 0xF900, 0xFAFF) || between(cp, 0xFF00, 0xFFEF) ||
       between(cp, 0x20000, 0x2FFFF))
@@ -68,15 +76,21 @@ FontLibrary::Variant FontLibrary::variantOf(char32_t cp) {
 std::vector<std::string> FontLibrary::candidates(Family family, bool bold) {
   const std::string d = DEJAVU, n = NOTO, w = WQY;
   switch (family) {
-    case Family::Sans: return {d + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), d + "DejaVuSans.ttf"};
-    case Family::Serif: return {d + (bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf"), d + "DejaVuSerif.ttf",
-                                d + "DejaVuSans.ttf"};
-    case Family::Mono: return {d + (bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf"), d + "DejaVuSansMono.ttf",
-                               d + "DejaVuSans.ttf"};
+    case Family::Sans:
+      return {d + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), d + "DejaVuSans.ttf"};
+    case Family::Serif:
+      return {d + (bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf"), d + "DejaVuSerif.ttf",
+              d + "DejaVuSans.ttf"};
+    case Family::Mono:
+      return {d + (bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf"), d + "DejaVuSansMono.ttf",
+              d + "DejaVuSans.ttf"};
     case Family::CjkSerif:
-      return {n + (bold ? "NotoSerifCJK-Bold.ttc" : "NotoSerifCJK-Regular.ttc"), n + "NotoSerifCJK-Regular.ttc",
-              n + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"), n + "NotoSansCJK-Regular.ttc",
-              w + "wqy-zenhei.ttc", w + "wqy-microhei.ttc"};
+      return {n + (bold ? "NotoSerifCJK-Bold.ttc" : "NotoSerifCJK-Regular.ttc"),
+              n + "NotoSerifCJK-Regular.ttc",
+              n + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
+              n + "NotoSansCJK-Regular.ttc",
+              w + "wqy-zenhei.ttc",
+              w + "wqy-microhei.ttc"};
     case Family::CjkSans:
       return {n + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"), n + "NotoSansCJK-Regular.ttc",
               w + "wqy-zenhei.ttc", w + "wqy-microhei.ttc"};
@@ -146,7 +160,8 @@ TTF_Font* FontLibrary::open(Family family, Variant variant, int pixelSize, bool 
 
 TTF_Font* FontLibrary::font(const std::string& name, int pixelSize, bool bold) {
   Family family = familyOf(name);
-  Variant variant = family == Family::CjkSans || family == Family::CjkSerif ? Variant::Chinese : Variant::None;
+  Variant variant =
+      family == Family::CjkSans || family == Family::CjkSerif ? Variant::Chinese : Variant::None;
   TTF_Font* f = open(family, variant, pixelSize, bold);
   if (!f && family != Family::Sans) f = open(Family::Sans, Variant::None, pixelSize, bold);
   if (!f) f = open(Family::CjkSans, Variant::Chinese, pixelSize, bold);
@@ -159,8 +174,10 @@ TTF_Font* FontLibrary::fontFor(char32_t cp, const std::string& name, int pixelSi
   Variant v = variantOf(cp);
   Family cjk = familyOf(name) == Family::CjkSerif ? Family::CjkSerif : Family::CjkSans;
   std::vector<std::pair<Family, Variant>> order;
-  if (v == Variant::None) order = {{Family::Sans, v}, {Family::CjkSans, Variant::Chinese}};
-  else order = {{cjk, v}, {Family::CjkSans, v}, {Family::Sans, Variant::None}};
+  if (v == Variant::None)
+    order = {{Family::Sans, v}, {Family::CjkSans, Variant::Chinese}};
+  else
+    order = {{cjk, v}, {Family::CjkSans, v}, {Family::Sans, Variant::None}};
   for (auto [family, variant] : order) {
     TTF_Font* f = open(family, variant, pixelSize, bold);
     if (f && TTF_GlyphIsProvided32(f, cp)) return f;

@@ -19,7 +19,9 @@ void InputRouter::setView(const Letterbox& box, double pixelsPerPointX, double p
   ratioY_ = pixelsPerPointY;
 }
 
-Point InputRouter::toStage(int x, int y) const { return box_.toStage(x * ratioX_, y * ratioY_); }
+Point InputRouter::toStage(int x, int y) const {
+  return box_.toStage(x * ratioX_, y * ratioY_);
+}
 
 bool InputRouter::handle(const SDL_Event& e) {
   Stage& stage = Runtime::get().stage();
@@ -31,15 +33,20 @@ bool InputRouter::handle(const SDL_Event& e) {
       if (onCursor) onCursor(wantsHand(stage.pointerOver().get()));
       return true;
     }
-    case SDL_MOUSEBUTTONDOWN: return mouseButton(e.button, true);
-    case SDL_MOUSEBUTTONUP: return mouseButton(e.button, false);
-    case SDL_KEYDOWN: return key(e.key);
+    case SDL_MOUSEBUTTONDOWN:
+      return mouseButton(e.button, true);
+    case SDL_MOUSEBUTTONUP:
+      return mouseButton(e.button, false);
+    case SDL_KEYDOWN:
+      return key(e.key);
     case SDL_TEXTINPUT: {
       if (auto field = stage.focus()) field->insertText(e.text.text);
       return true;
     }
-    case SDL_WINDOWEVENT: return window(e.window);
-    default: return false;
+    case SDL_WINDOWEVENT:
+      return window(e.window);
+    default:
+      return false;
   }
 }
 
@@ -49,8 +56,10 @@ bool InputRouter::mouseButton(const SDL_MouseButtonEvent& e, bool down) {
   // Presses on the bars go nowhere; a release anywhere still ends a press or a drag.
   if (down && !box_.insideStage(p)) return false;
   if (e.button == SDL_BUTTON_LEFT) {
-    if (down) stage.mouseDown(p.x, p.y);
-    else stage.mouseUp(p.x, p.y);
+    if (down)
+      stage.mouseDown(p.x, p.y);
+    else
+      stage.mouseUp(p.x, p.y);
     return true;
   }
   if (e.button == SDL_BUTTON_RIGHT && down) {

@@ -36,7 +36,9 @@ SdlDesktop::SdlDesktop() {
   };
 }
 
-bool SdlDesktop::hasClipboard() const { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool SdlDesktop::hasClipboard() const {
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 void SdlDesktop::clearClipboard() {
   if (hasClipboard()) SDL_SetClipboardText("");

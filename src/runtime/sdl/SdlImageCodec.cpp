@@ -18,7 +18,8 @@ BitmapDataPtr SdlImageCodec::decode(const std::vector<uint8_t>& bytes) const {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) {
-    Log::write(std::string("Image: cannot decode ") + std::to_string(bytes.size()) + " bytes: " + IMG_GetError());
+    Log::write(std::string("Image: cannot decode ") + std::to_string(bytes.size()) +
+               " bytes: " + IMG_GetError());
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -29,8 +30,8 @@ BitmapDataPtr SdlImageCodec::decode(const std::vector<uint8_t>& bytes) const {
   }
   auto out = std::make_shared<BitmapData>(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out->data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                size_t(rgba->w) * 4);
+    std::memcpy(out->data() + size_t(y) * rgba->w * 4,
+                static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   out->touch();
   return out;
@@ -38,8 +39,9 @@ BitmapDataPtr SdlImageCodec::decode(const std::vector<uint8_t>& bytes) const {
 
 std::vector<uint8_t> SdlImageCodec::encodePng(const BitmapData& image) const {
   if (image.empty() || !SdlLibraries::images()) return {};
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.data()), image.width(),
-                                                      image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.data()), image.width(), image.height(),
+                                         32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return {};
   std::vector<uint8_t> out;
   // Sized generously; PNG of RGBA never exceeds raw size plus headers by much.

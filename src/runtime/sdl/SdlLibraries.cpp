@@ -23,7 +23,8 @@ bool SdlLibraries::images() {
   static const bool ok = [] {
     const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
     int got = IMG_Init(wanted);
-    if ((got & wanted) != wanted) Log::write(std::string("Images: some decoders are missing: ") + IMG_GetError());
+    if ((got & wanted) != wanted)
+      Log::write(std::string("Images: some decoders are missing: ") + IMG_GetError());
     return (got & IMG_INIT_PNG) != 0;
   }();
   return ok;

@@ -7,8 +7,8 @@
 
 namespace rt::sdl {
 
-BitmapDataPtr SdlRasterizer::draw(const DisplayObject& node, int width, int height, const ColorTransform& transform,
-                                  bool smoothing) {
+BitmapDataPtr SdlRasterizer::draw(const DisplayObject& node, int width, int height,
+                                  const ColorTransform& transform, bool smoothing) {
   if (width <= 0 || height <= 0) return std::make_shared<BitmapData>(0, 0);
   SoftwareCanvas canvas(width, height);
   if (!canvas.ok()) return std::make_shared<BitmapData>(width, height);

@@ -6,11 +6,13 @@
 
 namespace rt::sdl {
 namespace {
-double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(Point o, Point a, Point b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool insideTriangle(Point p, Point a, Point b, Point c) {
   double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-  bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+  bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 
@@ -34,7 +36,8 @@ std::vector<int> ShapeTessellator::triangulate(const std::vector<Point>& pts) {
       if (cross(pts[a], pts[b], pts[c]) <= 0) continue;  // reflex corner
       bool ear = true;
       for (int other : idx)
-        if (other != a && other != b && other != c && insideTriangle(pts[other], pts[a], pts[b], pts[c])) ear = false;
+        if (other != a && other != b && other != c && insideTriangle(pts[other], pts[a], pts[b], pts[c]))
+          ear = false;
       if (!ear) continue;
       result.insert(result.end(), {a, b, c});
       idx.erase(idx.begin() + long(k));

@@ -7,7 +7,8 @@
 
 namespace rt::sdl {
 
-SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+SoftwareCanvas::SoftwareCanvas(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) Log::write(std::string("Renderer: no software renderer: ") + SDL_GetError());

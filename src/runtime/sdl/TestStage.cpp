@@ -40,14 +40,17 @@ TestStage::TestStage(Stage& stage) {
   caption->setText("Quelmgate 2 — click the box");
   stage.addChild(caption);
 
-  auto picture = DisplayObject::create<Bitmap>(PixelPainter::placeholder(160, 80, 0xFF3366AA, "picture"), true);
+  auto picture =
+      DisplayObject::create<Bitmap>(PixelPainter::placeholder(160, 80, 0xFF3366AA, "picture"), true);
   picture->setX(600);
   picture->setY(150);
   picture->setRotation(30);
   stage.addChild(picture);
 }
 
-TestStage::~TestStage() { box_->removeAllListeners(); }
+TestStage::~TestStage() {
+  box_->removeAllListeners();
+}
 
 void TestStage::paint(uint32_t color) {
   box_->graphics().clear();

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/sdl/FontLibrary.h"
 #include "runtime/Utf8.h"
+#include "runtime/sdl/FontLibrary.h"
 
 namespace rt::sdl {
 namespace {
-bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
+bool isSpace(char32_t cp) {
+  return cp == U' ' || cp == U'\t' || cp == 0x3000;
+}
 
 // Where a line may break: after spaces, and around every CJK character.
 std::vector<std::u32string> breakUnits(const std::u32string& para) {
@@ -150,8 +152,10 @@ void TextLayout::layoutParagraph(const std::u32string& para, int wrap) {
       lines_.push_back(makeLine(trimEnd(line)));
       line.clear();
     }
-    if (measure(trimEnd(unit)) <= wrap) line = unit;
-    else breakLongUnit(unit, wrap, line);
+    if (measure(trimEnd(unit)) <= wrap)
+      line = unit;
+    else
+      breakLongUnit(unit, wrap, line);
   }
   lines_.push_back(makeLine(trimEnd(line)));
 }

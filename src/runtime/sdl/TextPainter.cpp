@@ -14,10 +14,13 @@ namespace rt::sdl {
 namespace {
 constexpr double GUTTER = 2;
 
-float channel(uint32_t rgb, int shift) { return float((rgb >> shift) & 0xFF) / 255.f; }
+float channel(uint32_t rgb, int shift) {
+  return float((rgb >> shift) & 0xFF) / 255.f;
+}
 
 // Blends a rendered run (white glyphs, coverage in alpha) into the layer, cut to the box.
-void blendRun(PixelLayer& layer, SDL_Surface* glyphs, int left, int top, uint32_t color, const SDL_Rect& box) {
+void blendRun(PixelLayer& layer, SDL_Surface* glyphs, int left, int top, uint32_t color,
+              const SDL_Rect& box) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
   if (!s) return;
   float r = channel(color, 16), g = channel(color, 8), b = channel(color, 0);
@@ -66,15 +69,18 @@ void TextPainter::drawLines(PixelLayer& layer, const TextField& field, double sc
                            0xFF000000u | fmt.color, std::max(1, int(scale)));
     for (int y = 0; y < tmp.height(); ++y)
       for (int x = 0; x < tmp.width(); ++x)
-        if (uint32_t p = tmp.getPixel32(x, y)) layer.paint(x, y, channel(p, 16), channel(p, 8), channel(p, 0), 1);
+        if (uint32_t p = tmp.getPixel32(x, y))
+          layer.paint(x, y, channel(p, 16), channel(p, 8), channel(p, 0), 1);
     return;
   }
   int top = pad + int(std::lround(GUTTER * scale));
   const SDL_Color white{255, 255, 255, 255};
   for (const auto& line : layout.lines()) {
     int left = pad + int(std::lround(GUTTER * scale));
-    if (fmt.align == TextFormat::Align::Center) left += (inner - line.width) / 2;
-    else if (fmt.align == TextFormat::Align::Right) left += inner - line.width;
+    if (fmt.align == TextFormat::Align::Center)
+      left += (inner - line.width) / 2;
+    else if (fmt.align == TextFormat::Align::Right)
+      left += inner - line.width;
     for (const auto& run : line.runs) {
       if (run.utf8.empty()) continue;
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white);

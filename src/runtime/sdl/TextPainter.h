@@ -12,7 +12,7 @@ class TextPainter {
     BitmapDataPtr pixels;  // null when there is nothing to draw
     double originX = 0;    // where the picture's corner sits, in the field's units
     double originY = 0;
-    double scale = 1;      // picture pixels per field unit
+    double scale = 1;  // picture pixels per field unit
   };
   static Image paint(const TextField& field, double scale);
 

@@ -26,8 +26,10 @@ uint8_t apply(uint8_t v, double mul, double off) {
 // RGBA pixels in the form asked for.
 std::vector<uint8_t> prepared(const BitmapData& data, TextureCache::Form form, const ColorTransform& ct) {
   std::vector<uint8_t> px(data.data(), data.data() + data.byteSize());
-  bool transformed = form == TextureCache::Form::Transformed || form == TextureCache::Form::TransformedPremultiplied;
-  bool premultiplied = form == TextureCache::Form::Premultiplied || form == TextureCache::Form::TransformedPremultiplied;
+  bool transformed =
+      form == TextureCache::Form::Transformed || form == TextureCache::Form::TransformedPremultiplied;
+  bool premultiplied =
+      form == TextureCache::Form::Premultiplied || form == TextureCache::Form::TransformedPremultiplied;
   for (size_t i = 0; i + 3 < px.size(); i += 4) {
     if (transformed) {
       px[i] = apply(px[i], ct.redMultiplier, ct.redOffset);
@@ -47,8 +49,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), format
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) {
     // The renderer's own first format blits fastest; keep ARGB8888 when it is offered.
-    bool argb = std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
-                          uint32_t(SDL_PIXELFORMAT_ARGB8888)) != info.texture_formats + info.num_texture_formats;
+    bool argb =
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                  uint32_t(SDL_PIXELFORMAT_ARGB8888)) != info.texture_formats + info.num_texture_formats;
     if (!argb) format_ = info.texture_formats[0];
   }
 }
@@ -74,8 +77,8 @@ bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
   }
   std::vector<uint8_t> rgba = prepared(data, form, e.transform);
   std::vector<uint8_t> native(rgba.size());
-  SDL_ConvertPixels(data.width(), data.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), data.width() * 4, format_,
-                    native.data(), data.width() * 4);
+  SDL_ConvertPixels(data.width(), data.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), data.width() * 4,
+                    format_, native.data(), data.width() * 4);
   SDL_UpdateTexture(e.texture, nullptr, native.data(), data.width() * 4);
   ++uploads_;
   return true;

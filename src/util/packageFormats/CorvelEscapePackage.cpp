@@ -29,7 +29,9 @@ void writeU32(std::vector<uint8_t>& bytes, uint32_t v) {
 
 }  // namespace
 
-CorvelEscapePackage::~CorvelEscapePackage() { cancelPending(); }
+CorvelEscapePackage::~CorvelEscapePackage() {
+  cancelPending();
+}
 
 std::vector<uint8_t> CorvelEscapePackage::encode(const std::vector<Asset>& assets) {
   std::vector<uint8_t> out(MAGIC, MAGIC + 4);
@@ -49,9 +51,11 @@ std::vector<CorvelEscapePackage::Asset> CorvelEscapePackage::decodeFile(const st
   if (bytes.size() < 8 || std::memcmp(bytes.data(), MAGIC, 4) != 0) refuse("no \"CEP0\" at the start");
   const uint64_t count = readU32(bytes, 4);
   const uint64_t tableEnd = 8 + 8 * count;
-  if (tableEnd > bytes.size()) refuse("the table of " + std::to_string(count) + " assets is longer than the file");
+  if (tableEnd > bytes.size())
+    refuse("the table of " + std::to_string(count) + " assets is longer than the file");
   uint64_t total = 0;
-  for (uint64_t i = 0; i < count; ++i) total += uint64_t(readU32(bytes, 8 + 8 * i)) + readU32(bytes, 12 + 8 * i);
+  for (uint64_t i = 0; i < count; ++i)
+    total += uint64_t(readU32(bytes, 8 + 8 * i)) + readU32(bytes, 12 + 8 * i);
   if (total > bytes.size() - tableEnd) refuse("the images end after the end of the file");
   std::vector<Asset> assets(count);
   size_t at = tableEnd;
@@ -90,7 +94,8 @@ void CorvelEscapePackage::load(const std::string& path) {
   });
 }
 
-rt::BitmapDataPtr CorvelEscapePackage::decodeAsset(const Asset& asset, size_t id, const std::string& path) const {
+rt::BitmapDataPtr CorvelEscapePackage::decodeAsset(const Asset& asset, size_t id,
+                                                   const std::string& path) const {
   const auto& codec = rt::Runtime::get().imageCodec();
   rt::BitmapDataPtr colour = codec.decode(asset.image);
   rt::BitmapDataPtr mask = asset.mask.empty() ? nullptr : codec.decode(asset.mask);

@@ -2,8 +2,12 @@
 
 namespace qg {
 
-rt::BitmapPtr IPackage::createBitmap(const std::string&) { return std::make_shared<rt::Bitmap>(); }
+rt::BitmapPtr IPackage::createBitmap(const std::string&) {
+  return std::make_shared<rt::Bitmap>();
+}
 
-rt::BitmapPtr IPackage::createBitmap(int) { return std::make_shared<rt::Bitmap>(); }
+rt::BitmapPtr IPackage::createBitmap(int) {
+  return std::make_shared<rt::Bitmap>();
+}
 
 }  // namespace qg

@@ -33,7 +33,9 @@ bool readEntry(zip_t* archive, zip_uint64_t i, const zip_stat_t& stat, std::vect
 void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, const std::string& file) {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) return;
+  if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+      !(stat.valid & ZIP_STAT_SIZE))
+    return;
   const std::string name = baseName(stat.name);
   if (name.empty()) return;  // a folder
   std::vector<uint8_t> bytes;
@@ -48,7 +50,9 @@ void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, 
 
 }  // namespace
 
-LibraryPackage::~LibraryPackage() { cancelPending(); }
+LibraryPackage::~LibraryPackage() {
+  cancelPending();
+}
 
 LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, std::string& error) {
   int code = 0;
@@ -102,7 +106,8 @@ rt::BitmapPtr LibraryPackage::createBitmap(const std::string& assetId) {
   if (!_library) return picture;
   auto found = _library->images.find(assetId + ".png");
   if (found == _library->images.end()) found = _library->images.find(assetId + ".jpg");
-  if (found != _library->images.end()) picture->setBitmapData(std::make_shared<rt::BitmapData>(*found->second));
+  if (found != _library->images.end())
+    picture->setBitmapData(std::make_shared<rt::BitmapData>(*found->second));
   return picture;
 }
 

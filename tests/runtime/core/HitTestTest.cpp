@@ -18,7 +18,9 @@ SpritePtr box(const std::string& name, double x, double y, double w, double h, d
   return s;
 }
 
-std::string nameOf(DisplayObject* o) { return o ? o->name() : "(none)"; }
+std::string nameOf(DisplayObject* o) {
+  return o ? o->name() : "(none)";
+}
 
 struct HitCase {
   const char* what;
@@ -38,164 +40,163 @@ TEST_P(HitTestTable, TopMostTargetFollowsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitTestTable,
-    ::testing::Values(
-        HitCase{"later sibling wins an overlap",
-                [](Stage& s) {
-                  s.addChild(box("a", 0, 0, 100, 100));
-                  s.addChild(box("b", 50, 50, 100, 100));
-                },
-                60, 60, "b"},
-        HitCase{"outside every shape hits nothing but the stage",
-                [](Stage& s) { s.addChild(box("a", 0, 0, 10, 10)); }, 50, 50, "(none)"},
-        HitCase{"fill alpha 0 still takes clicks",
-                [](Stage& s) { s.addChild(box("clear", 0, 0, 100, 100, 0)); }, 10, 10, "clear"},
-        HitCase{"a picture at alpha 0 is hit by its rectangle",
-                [](Stage& s) {
-                  auto b = DisplayObject::create<Bitmap>(std::make_shared<BitmapData>(40, 40));
-                  b->setName("pic");
-                  b->setAlpha(0);
-                  s.addChild(b);
-                },
-                39, 39, "pic"},
-        HitCase{"an empty picture takes nothing",
-                [](Stage& s) {
-                  auto b = DisplayObject::create<Bitmap>();
-                  b->setName("empty");
-                  s.addChild(b);
-                },
-                0, 0, "(none)"},
-        HitCase{"invisible node neither takes nor blocks",
-                [](Stage& s) {
-                  s.addChild(box("under", 0, 0, 100, 100));
-                  auto top = box("top", 0, 0, 100, 100);
-                  top->setVisible(false);
-                  s.addChild(top);
-                },
-                10, 10, "under"},
-        HitCase{"children of an invisible parent take nothing",
-                [](Stage& s) {
-                  auto parent = DisplayObject::create<Sprite>();
-                  parent->setName("parent");
-                  parent->setVisible(false);
-                  parent->addChild(box("child", 0, 0, 100, 100));
-                  s.addChild(parent);
-                },
-                10, 10, "(none)"},
-        HitCase{"mouseEnabled off neither takes nor blocks",
-                [](Stage& s) {
-                  s.addChild(box("under", 0, 0, 100, 100));
-                  auto top = box("top", 0, 0, 100, 100);
-                  top->setMouseEnabled(false);
-                  s.addChild(top);
-                },
-                10, 10, "under"},
-        HitCase{"mouseChildren off: the container takes its child's hit",
-                [](Stage& s) {
-                  auto group = DisplayObject::create<Sprite>();
-                  group->setName("group");
-                  group->setMouseChildren(false);
-                  group->addChild(box("child", 20, 20, 30, 30));
-                  s.addChild(group);
-                },
-                25, 25, "group"},
-        HitCase{"mouseChildren on: the child itself is the target",
-                [](Stage& s) {
-                  auto group = DisplayObject::create<Sprite>();
-                  group->setName("group");
-                  group->addChild(box("child", 20, 20, 30, 30));
-                  s.addChild(group);
-                },
-                25, 25, "child"},
-        HitCase{"mouseChildren off ignores hidden descendants",
-                [](Stage& s) {
-                  auto group = DisplayObject::create<Sprite>();
-                  group->setName("group");
-                  group->setMouseChildren(false);
-                  auto child = box("child", 20, 20, 30, 30);
-                  child->setVisible(false);
-                  group->addChild(child);
-                  s.addChild(group);
-                },
-                25, 25, "(none)"},
-        HitCase{"a hidden hit area still gives the click region",
-                [](Stage& s) {
-                  auto target = DisplayObject::create<Sprite>();
-                  target->setName("target");
-                  target->setMouseChildren(false);
-                  auto area = box("target_area", 200, 200, 50, 50, 0);
-                  area->setVisible(false);
-                  s.addChild(area);
-                  s.addChild(target);
-                  target->setHitArea(area);
-                },
-                210, 210, "target"},
-        HitCase{"outside its hit area a node is not hit even on its own drawing",
-                [](Stage& s) {
-                  auto target = box("target", 0, 0, 100, 100);
-                  target->setMouseChildren(false);
-                  auto area = box("target_area", 200, 200, 50, 50, 0);
-                  area->setVisible(false);
-                  s.addChild(area);
-                  s.addChild(target);
-                  target->setHitArea(area);
-                },
-                10, 10, "(none)"},
-        HitCase{"a hit area is placed by its own transform",
-                [](Stage& s) {
-                  auto holder = DisplayObject::create<Sprite>();
-                  holder->setX(300);
-                  auto area = box("area", 10, 10, 20, 20, 0);
-                  holder->addChild(area);
-                  s.addChild(holder);
-                  auto target = DisplayObject::create<Sprite>();
-                  target->setName("target");
-                  s.addChild(target);
-                  target->setHitArea(area);
-                },
-                315, 15, "target"},
-        HitCase{"a node that serves as a hit area is never the target itself",
-                [](Stage& s) {
-                  auto target = DisplayObject::create<Sprite>();
-                  target->setName("target");
-                  target->setMouseEnabled(false);
-                  auto area = box("area", 0, 0, 50, 50);
-                  s.addChild(target);
-                  s.addChild(area);
-                  target->setHitArea(area);
-                },
-                10, 10, "(none)"},
-        HitCase{"scale and rotation are honoured",
-                [](Stage& s) {
-                  auto b = box("turned", 0, 0, 100, 10);
-                  b->setX(100);
-                  b->setY(100);
-                  b->setRotation(90);  // now covers x 90..100, y 100..200
-                  s.addChild(b);
-                },
-                95, 150, "turned"},
-        HitCase{"a mirrored node is hit on its mirrored side",
-                [](Stage& s) {
-                  auto b = box("mirror", 100, 0, 50, 50);
-                  b->setScaleX(-1);  // covers x 50..100
-                  s.addChild(b);
-                },
-                60, 10, "mirror"},
-        HitCase{"a node scaled to nothing neither takes nor blocks",
-                [](Stage& s) {
-                  s.addChild(box("under", 200, 200, 100, 100));
-                  auto flat = box("flat", 0, 0, 100, 100);
-                  flat->setScaleX(0);
-                  s.addChild(flat);
-                },
-                250, 250, "under"},
-        HitCase{"the clip window cuts the children off",
-                [](Stage& s) {
-                  auto clip = DisplayObject::create<Sprite>();
-                  clip->setScrollRect(Rectangle{0, 0, 50, 50});
-                  clip->addChild(box("inside", 0, 0, 200, 200));
-                  s.addChild(clip);
-                },
-                80, 10, "(none)"}),
+    ::testing::Values(HitCase{"later sibling wins an overlap",
+                              [](Stage& s) {
+                                s.addChild(box("a", 0, 0, 100, 100));
+                                s.addChild(box("b", 50, 50, 100, 100));
+                              },
+                              60, 60, "b"},
+                      HitCase{"outside every shape hits nothing but the stage",
+                              [](Stage& s) { s.addChild(box("a", 0, 0, 10, 10)); }, 50, 50, "(none)"},
+                      HitCase{"fill alpha 0 still takes clicks",
+                              [](Stage& s) { s.addChild(box("clear", 0, 0, 100, 100, 0)); }, 10, 10, "clear"},
+                      HitCase{"a picture at alpha 0 is hit by its rectangle",
+                              [](Stage& s) {
+                                auto b = DisplayObject::create<Bitmap>(std::make_shared<BitmapData>(40, 40));
+                                b->setName("pic");
+                                b->setAlpha(0);
+                                s.addChild(b);
+                              },
+                              39, 39, "pic"},
+                      HitCase{"an empty picture takes nothing",
+                              [](Stage& s) {
+                                auto b = DisplayObject::create<Bitmap>();
+                                b->setName("empty");
+                                s.addChild(b);
+                              },
+                              0, 0, "(none)"},
+                      HitCase{"invisible node neither takes nor blocks",
+                              [](Stage& s) {
+                                s.addChild(box("under", 0, 0, 100, 100));
+                                auto top = box("top", 0, 0, 100, 100);
+                                top->setVisible(false);
+                                s.addChild(top);
+                              },
+                              10, 10, "under"},
+                      HitCase{"children of an invisible parent take nothing",
+                              [](Stage& s) {
+                                auto parent = DisplayObject::create<Sprite>();
+                                parent->setName("parent");
+                                parent->setVisible(false);
+                                parent->addChild(box("child", 0, 0, 100, 100));
+                                s.addChild(parent);
+                              },
+                              10, 10, "(none)"},
+                      HitCase{"mouseEnabled off neither takes nor blocks",
+                              [](Stage& s) {
+                                s.addChild(box("under", 0, 0, 100, 100));
+                                auto top = box("top", 0, 0, 100, 100);
+                                top->setMouseEnabled(false);
+                                s.addChild(top);
+                              },
+                              10, 10, "under"},
+                      HitCase{"mouseChildren off: the container takes its child's hit",
+                              [](Stage& s) {
+                                auto group = DisplayObject::create<Sprite>();
+                                group->setName("group");
+                                group->setMouseChildren(false);
+                                group->addChild(box("child", 20, 20, 30, 30));
+                                s.addChild(group);
+                              },
+                              25, 25, "group"},
+                      HitCase{"mouseChildren on: the child itself is the target",
+                              [](Stage& s) {
+                                auto group = DisplayObject::create<Sprite>();
+                                group->setName("group");
+                                group->addChild(box("child", 20, 20, 30, 30));
+                                s.addChild(group);
+                              },
+                              25, 25, "child"},
+                      HitCase{"mouseChildren off ignores hidden descendants",
+                              [](Stage& s) {
+                                auto group = DisplayObject::create<Sprite>();
+                                group->setName("group");
+                                group->setMouseChildren(false);
+                                auto child = box("child", 20, 20, 30, 30);
+                                child->setVisible(false);
+                                group->addChild(child);
+                                s.addChild(group);
+                              },
+                              25, 25, "(none)"},
+                      HitCase{"a hidden hit area still gives the click region",
+                              [](Stage& s) {
+                                auto target = DisplayObject::create<Sprite>();
+                                target->setName("target");
+                                target->setMouseChildren(false);
+                                auto area = box("target_area", 200, 200, 50, 50, 0);
+                                area->setVisible(false);
+                                s.addChild(area);
+                                s.addChild(target);
+                                target->setHitArea(area);
+                              },
+                              210, 210, "target"},
+                      HitCase{"outside its hit area a node is not hit even on its own drawing",
+                              [](Stage& s) {
+                                auto target = box("target", 0, 0, 100, 100);
+                                target->setMouseChildren(false);
+                                auto area = box("target_area", 200, 200, 50, 50, 0);
+                                area->setVisible(false);
+                                s.addChild(area);
+                                s.addChild(target);
+                                target->setHitArea(area);
+                              },
+                              10, 10, "(none)"},
+                      HitCase{"a hit area is placed by its own transform",
+                              [](Stage& s) {
+                                auto holder = DisplayObject::create<Sprite>();
+                                holder->setX(300);
+                                auto area = box("area", 10, 10, 20, 20, 0);
+                                holder->addChild(area);
+                                s.addChild(holder);
+                                auto target = DisplayObject::create<Sprite>();
+                                target->setName("target");
+                                s.addChild(target);
+                                target->setHitArea(area);
+                              },
+                              315, 15, "target"},
+                      HitCase{"a node that serves as a hit area is never the target itself",
+                              [](Stage& s) {
+                                auto target = DisplayObject::create<Sprite>();
+                                target->setName("target");
+                                target->setMouseEnabled(false);
+                                auto area = box("area", 0, 0, 50, 50);
+                                s.addChild(target);
+                                s.addChild(area);
+                                target->setHitArea(area);
+                              },
+                              10, 10, "(none)"},
+                      HitCase{"scale and rotation are honoured",
+                              [](Stage& s) {
+                                auto b = box("turned", 0, 0, 100, 10);
+                                b->setX(100);
+                                b->setY(100);
+                                b->setRotation(90);  // now covers x 90..100, y 100..200
+                                s.addChild(b);
+                              },
+                              95, 150, "turned"},
+                      HitCase{"a mirrored node is hit on its mirrored side",
+                              [](Stage& s) {
+                                auto b = box("mirror", 100, 0, 50, 50);
+                                b->setScaleX(-1);  // covers x 50..100
+                                s.addChild(b);
+                              },
+                              60, 10, "mirror"},
+                      HitCase{"a node scaled to nothing neither takes nor blocks",
+                              [](Stage& s) {
+                                s.addChild(box("under", 200, 200, 100, 100));
+                                auto flat = box("flat", 0, 0, 100, 100);
+                                flat->setScaleX(0);
+                                s.addChild(flat);
+                              },
+                              250, 250, "under"},
+                      HitCase{"the clip window cuts the children off",
+                              [](Stage& s) {
+                                auto clip = DisplayObject::create<Sprite>();
+                                clip->setScrollRect(Rectangle{0, 0, 50, 50});
+                                clip->addChild(box("inside", 0, 0, 200, 200));
+                                s.addChild(clip);
+                              },
+                              80, 10, "(none)"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(RuntimeTest, ScrollRectShowsItsTopLeftAtTheOrigin) {

@@ -55,10 +55,11 @@ TEST_F(Codec, JpegDecodes) {
 
 TEST_F(Codec, BytesThatDoNotDecodeGiveNullAndALogLine) {
   auto png = codec.encodePng(sample());
-  std::vector<std::vector<uint8_t>> bad = {{},
-                                           {1, 2, 3, 4, 5},
-                                           std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)),
-                                           std::vector<uint8_t>(png.begin(), png.begin() + 8)};
+  std::vector<std::vector<uint8_t>> bad = {
+      {},
+      {1, 2, 3, 4, 5},
+      std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)),
+      std::vector<uint8_t>(png.begin(), png.begin() + 8)};
   for (const auto& bytes : bad) {
     Log::clearCaptured();
     EXPECT_EQ(codec.decode(bytes), nullptr) << bytes.size();

@@ -43,8 +43,11 @@ TEST(Letterbox, FitsTheStageCentredWithBars) {
   struct Case {
     int w, h;
     double scale, ox, oy;
-  } cases[] = {{960, 640, 1, 0, 0}, {1920, 1280, 2, 0, 0}, {1000, 640, 1, 20, 0},
-               {960, 800, 1, 0, 80}, {480, 480, 0.5, 0, 80}};
+  } cases[] = {{960, 640, 1, 0, 0},
+               {1920, 1280, 2, 0, 0},
+               {1000, 640, 1, 20, 0},
+               {960, 800, 1, 0, 80},
+               {480, 480, 0.5, 0, 80}};
   for (const auto& c : cases) {
     sdl::Letterbox box(960, 640, c.w, c.h);
     EXPECT_DOUBLE_EQ(box.scale(), c.scale) << c.w << "x" << c.h;
@@ -63,10 +66,9 @@ TEST(Keys, SdlKeysBecomeTheGamesCodes) {
   struct Case {
     SDL_Keycode key;
     int code;
-  } cases[] = {{SDLK_END, 35},   {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_AC_BACK, 8},
-               {SDLK_a, 65},     {SDLK_z, 90},      {SDLK_0, 48},        {SDLK_9, 57},
-               {SDLK_RETURN, 13}, {SDLK_LEFT, 37},  {SDLK_F11, 122},     {SDLK_SPACE, 32},
-               {SDLK_CAPSLOCK, -1}};
+  } cases[] = {{SDLK_END, 35},  {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_AC_BACK, 8}, {SDLK_a, 65},
+               {SDLK_z, 90},    {SDLK_0, 48},      {SDLK_9, 57},        {SDLK_RETURN, 13}, {SDLK_LEFT, 37},
+               {SDLK_F11, 122}, {SDLK_SPACE, 32},  {SDLK_CAPSLOCK, -1}};
   for (const auto& c : cases) EXPECT_EQ(sdl::KeyMapper::keyCode(c.key), c.code) << SDL_GetKeyName(c.key);
 }
 
@@ -128,7 +130,8 @@ TEST_F(Input, HandCursorOverButtons) {
 
 TEST_F(Input, KeysReachTheStageAndTextTheFocusedField) {
   std::vector<int> codes;
-  stage().addEventListener(EventType::KEY_DOWN, [&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode); });
+  stage().addEventListener(EventType::KEY_DOWN,
+                           [&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode); });
   router.handle(keyDown(SDLK_END));
   router.handle(keyDown(SDLK_q));
   EXPECT_EQ(codes, (std::vector<int>{35, 81}));
@@ -167,8 +170,8 @@ TEST_F(Input, WindowFocusBecomesActivateAndDeactivate) {
 }
 
 TEST(Options, CommandLineIsReadAndTheRestKeptForTheGame) {
-  const char* argv[] = {"quelmgate2", "--room", "3", "--screenshot", "out.png", "--frames", "12",
-                        "--width", "480", "--test-stage", "--debug"};
+  const char* argv[] = {"quelmgate2", "--room",  "3",   "--screenshot", "out.png", "--frames",
+                        "12",         "--width", "480", "--test-stage", "--debug"};
   auto o = sdl::AppOptions::parse(11, argv);
   EXPECT_TRUE(o.errors.empty());
   EXPECT_EQ(o.screenshot, "out.png");

@@ -6,8 +6,8 @@
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
-#include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/SdlRasterizer.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 #include "support/RuntimeTest.h"
@@ -201,7 +201,7 @@ TEST_F(RendererGolden, ColourTransformsShapesAndTextDraw) {
 TEST(Rasterizer, DrawsANodeWithoutItsOwnPlaceIntoATransparentBitmap) {
   Runtime::reset();
   auto node = rect(50, 50, 10, 10, 0xFF0000, 0.5);  // its own position is ignored
-  node->setAlpha(0.1);                             // and so is its own alpha
+  node->setAlpha(0.1);                              // and so is its own alpha
   node->addChild(rect(10, 0, 5, 5, 0x00FF00));
   sdl::SdlRasterizer r;
   auto out = r.draw(*node, 20, 10, ColorTransform{}, false);

@@ -34,10 +34,10 @@ TEST(Fonts, GameFontNamesMapToInstalledFamilies) {
 }
 
 TEST(Fonts, SampleLinesOfEveryScriptHaveAllTheirGlyphs) {
-  const char* samples[] = {"Привет, мир! Съешь же ещё этих мягких булок",  // Cyrillic
-                           "欢迎来到密室逃脱，找到钥匙打开门。",           // Chinese
+  const char* samples[] = {"Привет, мир! Съешь же ещё этих мягких булок",   // Cyrillic
+                           "欢迎来到密室逃脱，找到钥匙打开门。",            // Chinese
                            "部屋から脱出しよう。カギを見つけてください。",  // Japanese
-                           "방에서 탈출하세요. 열쇠를 찾으세요.",            // Korean
+                           "방에서 탈출하세요. 열쇠를 찾으세요.",           // Korean
                            "Ünïcödé Latin, Ελληνικά, 1234567890"};
   for (const char* font : {"Arial", "Georgia", "Verdana", "Times New Roman", "楷体"}) {
     for (const char* line : samples) {
@@ -48,14 +48,19 @@ TEST(Fonts, SampleLinesOfEveryScriptHaveAllTheirGlyphs) {
     }
   }
   // The count does see a character no installed font has (a private-use code point).
-  EXPECT_EQ(sdl::TextLayout("a\xEE\x80\x80" "b", format("Arial", 20), 0, false).missingGlyphs(), 1);
+  EXPECT_EQ(sdl::TextLayout("a\xEE\x80\x80"
+                            "b",
+                            format("Arial", 20), 0, false)
+                .missingGlyphs(),
+            1);
 }
 
 TEST(Fonts, MeasuredWidthGrowsWithTheTextAndWrapsToTheBox) {
   sdl::SdlTextMeasurer m;
   TextFormat f = format("Arial", 16);
   double previous = -1;
-  for (const char* t : {"", "i", "iW", "iW Wi", "iW Wi and much more text", "iW Wi and much more text 还有中文"}) {
+  for (const char* t :
+       {"", "i", "iW", "iW Wi", "iW Wi and much more text", "iW Wi and much more text 还有中文"}) {
     auto size = m.measure(t, f, 0, false);
     EXPECT_GT(size.width, previous) << t;
     previous = size.width;
@@ -70,7 +75,8 @@ TEST(Fonts, MeasuredWidthGrowsWithTheTextAndWrapsToTheBox) {
   auto lines = m.measure("a\nb", f, 0, true);
   EXPECT_GE(lines.height, 2 * one.height);
   EXPECT_EQ(m.measure("a\nb", f, 0, false).height, one.height);  // single-line field
-  EXPECT_GT(m.measure("Wide", format("Arial", 32), 0, false).width, m.measure("Wide", f, 0, false).width * 1.8);
+  EXPECT_GT(m.measure("Wide", format("Arial", 32), 0, false).width,
+            m.measure("Wide", f, 0, false).width * 1.8);
 }
 
 class TextFieldLayout : public RuntimeTest {

@@ -12,11 +12,17 @@ using namespace rt;
 namespace fs = std::filesystem;
 
 namespace {
-bool onPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool onPath(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string quoted(const std::string& s) {
+  return "'" + s + "'";
+}
 
-uint32_t rgb(const BitmapData& b, int x, int y) { return b.getPixel32(x, y) & 0xFFFFFF; }
+uint32_t rgb(const BitmapData& b, int x, int y) {
+  return b.getPixel32(x, y) & 0xFFFFFF;
+}
 }  // namespace
 
 // The real program in a virtual X display: a click sent by xdotool reaches the test
@@ -34,17 +40,23 @@ TEST(DesktopWindow, ClickReachesTheStageAndTheScreenshotShowsIt) {
   // Each step has its own time limit, so a stuck window or tool cannot hang the test.
   std::string body =
       "export SDL_AUDIODRIVER=dummy\n"
-      "export LSAN_OPTIONS=suppressions=" + quoted(std::string(QG_SOURCE_DIR) + "/tests/runtime/sdl/desktop-lsan.supp") + "\n"
+      "export LSAN_OPTIONS=suppressions=" +
+      quoted(std::string(QG_SOURCE_DIR) + "/tests/runtime/sdl/desktop-lsan.supp") +
+      "\n"
       // X11 and the session bus keep allocations past exit that are not ours (and not
       // always the same ones); our own leaks are checked by the headless tests.
       "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
-      "timeout 60 " + quoted(binary) + " --test-stage --exit-on-click --frames 3600 --screenshot " + quoted(png) +
-      " 2>" + quoted(log) + " &\n"
+      "timeout 60 " +
+      quoted(binary) + " --test-stage --exit-on-click --frames 3600 --screenshot " + quoted(png) + " 2>" +
+      quoted(log) +
+      " &\n"
       "app=$!\n"
       "wid=$(timeout 30 xdotool search --sync --onlyvisible --name 'Quelmgate 2' | head -n 1)\n"
       "[ -n \"$wid\" ] || { echo 'no window' >&2; kill $app; exit 3; }\n"
       "sleep 0.5\n"
-      "timeout 10 xdotool mousemove --window \"$wid\" " + std::to_string(cx) + " " + std::to_string(cy) + " click 1\n"
+      "timeout 10 xdotool mousemove --window \"$wid\" " +
+      std::to_string(cx) + " " + std::to_string(cy) +
+      " click 1\n"
       "wait $app\n";
   ASSERT_TRUE(Files::writeText(script, body));
   std::string cmd = "timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' sh " + quoted(script);
@@ -85,7 +97,8 @@ TEST(DesktopWindow, ScreenshotWithoutADisplay) {
   ASSERT_TRUE(bytes) << appLog;
   auto shot = sdl::SdlImageCodec().decode(*bytes);
   ASSERT_TRUE(shot);
-  EXPECT_EQ(rgb(*shot, int(sdl::TestStage::BOX_X) + 5, int(sdl::TestStage::BOX_Y) + 5), sdl::TestStage::BEFORE);
+  EXPECT_EQ(rgb(*shot, int(sdl::TestStage::BOX_X) + 5, int(sdl::TestStage::BOX_Y) + 5),
+            sdl::TestStage::BEFORE);
   EXPECT_EQ(rgb(*shot, 50, 500), 0x202830u);
   fs::remove_all(dir);
 }

@@ -1,8 +1,7 @@
-#include "util/packageFormats/CorvelEscapePackage.h"
-
 #include <gtest/gtest.h>
 
 #include "runtime/Files.h"
+#include "util/packageFormats/CorvelEscapePackage.h"
 #include "util/packageFormats/PackageError.h"
 #include "util/packageFormats/PackageTest.h"
 
@@ -18,7 +17,9 @@ class CorvelEscapePackageTest : public PackageTest {
     EXPECT_TRUE(rt::Files::writeBytes(file, bytes));
     return file;
   }
-  std::string writeAssets(const std::vector<Asset>& assets) { return writeFile(CorvelEscapePackage::encode(assets)); }
+  std::string writeAssets(const std::vector<Asset>& assets) {
+    return writeFile(CorvelEscapePackage::encode(assets));
+  }
 
   std::shared_ptr<CorvelEscapePackage> package = std::make_shared<CorvelEscapePackage>();
 };
@@ -95,7 +96,8 @@ TEST_F(CorvelEscapePackageTest, FilesItCannotReadAreRefusedBeforeDecoding) {
 }
 
 TEST_F(CorvelEscapePackageTest, UndecodableBlobLeavesItsAssetEmptyAndStillCompletes) {
-  auto file = writeAssets({{{'x', 'y'}, {}}, {TestImageCodec::solid(1, 1, 0xFF000000), {'n', 'o'}},
+  auto file = writeAssets({{{'x', 'y'}, {}},
+                           {TestImageCodec::solid(1, 1, 0xFF000000), {'n', 'o'}},
                            {TestImageCodec::solid(2, 2, 0xFF000000), {}}});
   auto reports = listen(*package);
   package->load(file);

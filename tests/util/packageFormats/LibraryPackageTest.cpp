@@ -1,12 +1,11 @@
-#include "util/packageFormats/LibraryPackage.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "core/Configuration.h"
 #include "core/Platform.h"
 #include "runtime/Files.h"
+#include "util/packageFormats/LibraryPackage.h"
 #include "util/packageFormats/LibraryPackageWriter.h"
 #include "util/packageFormats/PackageTest.h"
 

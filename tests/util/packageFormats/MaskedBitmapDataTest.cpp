@@ -1,6 +1,6 @@
-#include "util/packageFormats/MaskedBitmapData.h"
-
 #include <gtest/gtest.h>
+
+#include "util/packageFormats/MaskedBitmapData.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
