@@ -8,7 +8,6 @@
 #include "escapes/LevelNumber.h"
 #include "escapes/Room.h"
 #include "escapes/Skin.h"
-#include "game/GameMain.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
@@ -391,8 +390,7 @@ void listenForDeveloperKey(const RoomPtr& room) {
 RoomPtr constructRoom(const Creation& c, const IPackagePtr& package) {
   const std::string qualifiedName = c.prefix + std::to_string(c.roomNumber);
   const int seed = c.special() ? SPECIAL_SEED_BASE + c.roomNumber : c.roomNumber;
-  if (const GameMain::RoomFactory* factory = GameMain::findRoom(qualifiedName))
-    return (*factory)(package, seed);
+  if (const Game::RoomFactory* factory = Game::findRoom(qualifiedName)) return (*factory)(package, seed);
   rt::Log::write("NOTE(Varnek): Room class doesn't exist - " + qualifiedName);
   return std::make_shared<Room>(package, seed);
 }
@@ -448,6 +446,15 @@ void loadPackageThenBuild(const Creation& c, const std::string& file) {
 
 int Game::currentRoom = 1;
 std::vector<int> Game::_curAnswerState;
+Game::RoomLookup Game::_roomLookup;
+
+void Game::setRoomLookup(RoomLookup lookup) {
+  _roomLookup = std::move(lookup);
+}
+
+const Game::RoomFactory* Game::findRoom(const std::string& qualifiedName) {
+  return _roomLookup ? _roomLookup(qualifiedName) : nullptr;
+}
 
 void Game::setCurAnsState() {
   const auto& lists = answerAry();
@@ -481,7 +488,7 @@ void Game::markByRemoval(const std::string& assetId) {
 }
 
 bool Game::roomClassExists(const std::string& prefix, int roomNumber) {
-  return GameMain::findRoom(prefix + std::to_string(roomNumber)) != nullptr;
+  return findRoom(prefix + std::to_string(roomNumber)) != nullptr;
 }
 
 void Game::createRoom(const std::string& prefix, int roomNumber, const std::shared_ptr<Skin>& skin,

@@ -8,6 +8,7 @@ namespace qg {
 
 class Room;
 class Skin;
+class IPackage;
 
 // Room creation and walkthrough steps: every room's step texts and the state of each step of the
 // current room (0 open, -1 done by the player, 1 revealed).
@@ -26,7 +27,13 @@ class Game {
   static void markByAdd(const std::string& assetId);
   static void markByRemoval(const std::string& assetId);
 
-  // Room creation (the registry of room classes is GameMain's).
+  // Room creation. The room classes are found through a lookup that the game installs
+  // at start-up (GameMain's registry), since the rooms sit above the engine.
+  using RoomFactory =
+      std::function<std::shared_ptr<Room>(std::shared_ptr<IPackage> packageBacking, int seed)>;
+  using RoomLookup = std::function<const RoomFactory*(const std::string& qualifiedName)>;
+  static void setRoomLookup(RoomLookup lookup);
+  static const RoomFactory* findRoom(const std::string& qualifiedName);
   using RoomReady = std::function<void(const std::shared_ptr<Room>&)>;
   using RoomFailed = std::function<void(const std::string& reason)>;
   static void createRoom(const std::string& prefix, int roomNumber, const std::shared_ptr<Skin>& skin,
@@ -35,6 +42,7 @@ class Game {
 
  private:
   static std::vector<int> _curAnswerState;
+  static RoomLookup _roomLookup;
 };
 
 }  // namespace qg

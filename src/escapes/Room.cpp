@@ -12,6 +12,7 @@
 #include "escapes/Inventory.h"
 #include "escapes/LevelNumber.h"
 #include "escapes/SceneStack.h"
+#include "escapes/ScreenLayout.h"
 #include "escapes/Skin.h"
 #include "escapes/SoundLogs.h"
 #include "escapes/ZoomRecord.h"
@@ -21,7 +22,6 @@
 #include "escapes/objects/LevelNumberView.h"
 #include "export/Document.h"
 #include "export/ExporterSupportSound.h"
-#include "game/GameSkin.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/Utility.h"
@@ -99,7 +99,7 @@ void Room::buildBackButton() {
   addChild(_backButton);
   markerSceneStack = HintMarker::create(_backButton);
   if (markerSceneStack->parent() != this) addChild(markerSceneStack);
-  markerSceneStack->setScale(GameSkin::calculateGeneralScale());
+  markerSceneStack->setScale(ScreenLayout::generalScale());
   _backButtonEnabled = true;
   syncBackButtonVisibility();
 }

@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "escapes/AreaAction.h"
 #include "escapes/EngineTypes.h"
 #include "escapes/IdWithCallback.h"
+#include "escapes/SceneList.h"
 #include "export/Document.h"
 #include "runtime/Sprite.h"
 #include "util/Callbacks.h"
@@ -49,6 +51,13 @@ class Room : public rt::Sprite {
     auto doc = std::make_shared<T>(_packageBacking);
     addScene(doc);
     return doc;
+  }
+  // Every scene of the list, created in its order:
+  //   std::tie(items, main, well) = createScenes(Scenes{});
+  template <class... Documents>
+  std::tuple<std::shared_ptr<Documents>...> createScenes(SceneList<Documents...>) {
+    // A braced list runs its elements in order.
+    return std::tuple<std::shared_ptr<Documents>...>{createScene<Documents>()...};
   }
   void startRoom(const DocumentPtr& scene, Action onComplete = nullptr);
   void setSoundHandlers(std::vector<SoundCatalogPtr> handlers);

@@ -8,7 +8,6 @@
 #include "escapes/Room.h"
 #include "game/GameFonts.h"
 #include "game/GameSkin.h"
-#include "game/Room1.h"
 #include "language/Language.h"
 #include "runtime/Log.h"
 #include "util/FileError.h"
@@ -20,50 +19,24 @@ namespace {
 
 constexpr const char* FALLBACK_LANGUAGE = "English";
 
-template <class T>
-std::shared_ptr<Room> make(IPackagePtr packageBacking, int seed) {
-  return std::make_shared<T>(std::move(packageBacking), seed);
-}
-
-// The sixteen room scripts of the game, by qualified name. A script joins by giving
-// its factory here (e.g. make<Room2>); until then its name builds the plain Room.
-struct KnownRoom {
-  const char* qualifiedName;
-  GameMain::RoomFactory factory;
-};
-
-const std::array<KnownRoom, 16>& knownRooms() {
-  static const std::array<KnownRoom, 16> rooms = {{
-      {"corvelstudio.game::Room1", make<Room1>},
-      {"corvelstudio.game::Room2", nullptr},
-      {"corvelstudio.game::Room3", nullptr},
-      {"corvelstudio.game::Room4", nullptr},
-      {"corvelstudio.game::Room5", nullptr},
-      {"corvelstudio.game::Room6", nullptr},
-      {"corvelstudio.game::Room7", nullptr},
-      {"corvelstudio.game::Room8", nullptr},
-      {"corvelstudio.game::Room9", nullptr},
-      {"corvelstudio.game::Room10", nullptr},
-      {"corvelstudio.game::Room11", nullptr},
-      {"corvelstudio.game::Room12", nullptr},
-      {"corvelstudio.game::Room13", nullptr},
-      {"corvelstudio.game::Room14", nullptr},
-      {"corvelstudio.game::Room15", nullptr},
-      {"corvelstudio.game::RoomSpecial1", nullptr},
-  }};
+// The sixteen room names of the game; only these can be registered. A name without an
+// installed script builds the plain Room.
+const std::array<const char*, 16>& knownRooms() {
+  static const std::array<const char*, 16> rooms = {
+      "corvelstudio.game::Room1",        "corvelstudio.game::Room2",  "corvelstudio.game::Room3",
+      "corvelstudio.game::Room4",        "corvelstudio.game::Room5",  "corvelstudio.game::Room6",
+      "corvelstudio.game::Room7",        "corvelstudio.game::Room8",  "corvelstudio.game::Room9",
+      "corvelstudio.game::Room10",       "corvelstudio.game::Room11", "corvelstudio.game::Room12",
+      "corvelstudio.game::Room13",       "corvelstudio.game::Room14", "corvelstudio.game::Room15",
+      "corvelstudio.game::RoomSpecial1",
+  };
   return rooms;
 }
 
 bool isKnownRoom(const std::string& qualifiedName) {
-  for (const auto& room : knownRooms())
-    if (qualifiedName == room.qualifiedName) return true;
+  for (const char* name : knownRooms())
+    if (qualifiedName == name) return true;
   return false;
-}
-
-void fillRegistry(std::map<std::string, GameMain::RoomFactory>& registry) {
-  registry.clear();
-  for (const auto& room : knownRooms())
-    if (room.factory) registry[room.qualifiedName] = room.factory;
 }
 
 // Loads and activates a line file; false when it cannot be read.
@@ -97,6 +70,7 @@ void GameMain::init() {
 }
 
 void GameMain::createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::RoomFailed onFailure) {
+  registry();  // installs the engine's room lookup
   auto skin = std::make_shared<GameSkin>();
   if (roomNumber >= SPECIAL_ROOM)
     Game::createRoom(CLASS_SPECIAL_PREFIX, roomNumber - SPECIAL_ROOM + 1, skin, std::move(onRoomReady),
@@ -106,11 +80,21 @@ void GameMain::createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::Roo
 }
 
 bool GameMain::doesRoomExist(int roomNumber) {
-  return Game::roomClassExists(CLASS_PREFIX, roomNumber);
+  return findRoom(CLASS_PREFIX + std::to_string(roomNumber)) != nullptr;
 }
 
 bool GameMain::doesRoomSpecialExist(int roomNumber) {
-  return Game::roomClassExists(CLASS_SPECIAL_PREFIX, roomNumber);
+  return findRoom(CLASS_SPECIAL_PREFIX + std::to_string(roomNumber)) != nullptr;
+}
+
+void GameMain::installRooms(std::vector<RoomRegistration> rooms) {
+  installed() = std::move(rooms);
+  clearRegistry();
+}
+
+std::string GameMain::qualifiedName(int roomNumber) {
+  if (roomNumber >= SPECIAL_ROOM) return CLASS_SPECIAL_PREFIX + std::to_string(roomNumber - SPECIAL_ROOM + 1);
+  return CLASS_PREFIX + std::to_string(roomNumber);
 }
 
 void GameMain::registerRoom(const std::string& qualifiedName, RoomFactory factory) {
@@ -132,15 +116,22 @@ const GameMain::RoomFactory* GameMain::findRoom(const std::string& qualifiedName
 }
 
 void GameMain::clearRegistry() {
-  fillRegistry(registry());
+  auto& rooms = registry();
+  rooms.clear();
+  for (const auto& room : installed()) registerRoom(room.qualifiedName, room.factory);
 }
 
 std::map<std::string, GameMain::RoomFactory>& GameMain::registry() {
   static std::map<std::string, RoomFactory> rooms = [] {
-    std::map<std::string, RoomFactory> filled;
-    fillRegistry(filled);
-    return filled;
+    // Room creation in the engine finds the rooms here.
+    Game::setRoomLookup([](const std::string& name) { return findRoom(name); });
+    return std::map<std::string, RoomFactory>();
   }();
+  return rooms;
+}
+
+std::vector<GameMain::RoomRegistration>& GameMain::installed() {
+  static std::vector<RoomRegistration> rooms;
   return rooms;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "escapes/EngineTypes.h"
 #include "escapes/Game.h"
@@ -22,20 +23,30 @@ class GameMain {
                        DIAMOND_6 = 5, DIAMOND_7 = 6, DIAMOND_8 = 7, DIAMOND_9 = 8, DIAMOND_10 = 9,
                        DIAMOND_11 = 10, DIAMOND_12 = 11, DIAMOND_13 = 12, DIAMOND_14 = 13, DIAMOND_15 = 14;
 
-  using RoomFactory = std::function<std::shared_ptr<Room>(IPackagePtr packageBacking, int seed)>;
+  using RoomFactory = Game::RoomFactory;
+  struct RoomRegistration {
+    std::string qualifiedName;
+    RoomFactory factory;
+  };
 
   static void init();
   static void createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::RoomFailed onFailure = nullptr);
   static bool doesRoomExist(int roomNumber);
   static bool doesRoomSpecialExist(int roomNumber);
 
-  // The registry: qualified name ("corvelstudio.game::Room1") -> factory.
+  // The registry: qualified name ("corvelstudio.game::Room1") -> factory. The game
+  // installs its rooms at start-up (the rooms sit above the engine); clearRegistry
+  // (tests) goes back to them.
+  static void installRooms(std::vector<RoomRegistration> rooms);
   static void registerRoom(const std::string& qualifiedName, RoomFactory factory);
   static const RoomFactory* findRoom(const std::string& qualifiedName);
-  static void clearRegistry();  // tests
+  static void clearRegistry();
+  // The qualified name of a room number (666 and up: the secret rooms).
+  static std::string qualifiedName(int roomNumber);
 
  private:
   static std::map<std::string, RoomFactory>& registry();
+  static std::vector<RoomRegistration>& installed();
 };
 
 }  // namespace qg

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Configuration.h"
+#include "escapes/ScreenLayout.h"
 #include "export/EmbeddedImages.h"
 #include "export/objects/IFlippable.h"
 #include "runtime/Event.h"
@@ -16,8 +17,6 @@ namespace qg {
 namespace {
 
 // The design screen, the scene canvas and the inventory column (design pixels).
-constexpr double DESIGN_WIDTH = 960;
-constexpr double DESIGN_HEIGHT = 640;
 constexpr double CANVAS_WIDTH = 1036;
 constexpr double CANVAS_HEIGHT = 720;
 constexpr double COLUMN = 100;
@@ -82,7 +81,7 @@ GameSkin::~GameSkin() {
 // ---------------------------------------------------------------- layout numbers
 
 double GameSkin::calculateGeneralScale() {
-  return std::min(screenWidth() / DESIGN_WIDTH, screenHeight() / DESIGN_HEIGHT);
+  return ScreenLayout::generalScale();
 }
 
 double GameSkin::adsSizeNoScale() {

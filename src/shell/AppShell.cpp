@@ -5,6 +5,7 @@
 #include "escapes/events/DiamondFoundEvent.h"
 #include "escapes/objects/OverlayView.h"
 #include "game/GameMain.h"
+#include "rooms/RoomTable.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -37,6 +38,7 @@ std::string AppShell::playerStatePath() {
 
 void AppShell::begin() {
   if (_roomNumber != 0 || _finished) return;  // already running
+  RoomTable::install();
   GameMain::init();
   rt::Stage* stage = this->stage();
   Configuration::screenWidth = int(stage->stageWidth());

@@ -14,8 +14,8 @@
 #include "escapes/events/GameplayEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "escapes/objects/InventoryView.h"
+#include "escapes/objects/TextBox.h"
 #include "export/Document.h"
-#include "newCapability/TextBox.h"
 #include "support/EngineTest.h"
 #include "util/Transition.h"
 

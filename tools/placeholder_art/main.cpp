@@ -4,8 +4,8 @@
 #include <iostream>
 #include <memory>
 
-#include "documents/GameDocuments.h"
 #include "export/PlaceholderArt.h"
+#include "rooms/RoomTable.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/SdlImageCodec.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
   qg::DocumentCatalog catalog;
-  qg::GameDocuments::registerAll(catalog);
+  qg::RoomTable::addDocuments(catalog);
   const int failed = qg::PlaceholderArt::writeAll(catalog, argv[1]);
   const auto written = catalog.packages().size() - size_t(failed);
   std::cout << "placeholder_art: " << written << " of " << catalog.packages().size()

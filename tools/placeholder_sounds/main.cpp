@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "rooms/SoundCatalogs.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
-#include "sounds/SoundCatalogs.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/Platform.h"
 #include "game/GameMain.h"
 #include "language/Language.h"
+#include "rooms/RoomTable.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/HeadlessServices.h"
@@ -20,6 +21,7 @@ void WalkSetup::prepare(const std::string& dataParent, const std::string& storag
   Platform::resetForTests();
   Platform::init(Platform::GOOGLE_PLAY);
   Configuration::resetToDefaults();
+  RoomTable::install();
   GameMain::init();
   Configuration::screenWidth = 960;
   Configuration::screenHeight = 640;

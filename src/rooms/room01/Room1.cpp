@@ -1,15 +1,8 @@
-#include "game/Room1.h"
+#include "rooms/room01/Room1.h"
 
-#include "documents/rooms/Room1Chest.h"
-#include "documents/rooms/Room1Horse.h"
-#include "documents/rooms/Room1House.h"
-#include "documents/rooms/Room1Items.h"
-#include "documents/rooms/Room1Main.h"
-#include "documents/rooms/Room1Well.h"
 #include "escapes/HintMarker.h"
 #include "escapes/StateBoolean.h"
 #include "sounds/SoundsCommon.h"
-#include "sounds/SoundsRoom1.h"
 
 namespace qg {
 
@@ -30,12 +23,7 @@ HintMarkerPtr Room1::marker(const rt::DisplayObjectPtr& target) {
 Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
   setSoundHandlers({std::make_shared<SoundsRoom1>(), std::make_shared<SoundsCommon>()});
 
-  items = createScene<Room1Items>();
-  main = createScene<Room1Main>();
-  chest = createScene<Room1Chest>();
-  horse = createScene<Room1Horse>();
-  house = createScene<Room1House>();
-  well = createScene<Room1Well>();
+  std::tie(items, main, chest, horse, house, well) = createScenes(Scenes{});
 
   auto codeFound = createStateBoolean(false);
   auto canFindCode = createStateBoolean(false);

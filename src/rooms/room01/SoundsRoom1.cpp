@@ -1,4 +1,4 @@
-#include "sounds/SoundsRoom1.h"
+#include "rooms/room01/SoundsRoom1.h"
 
 namespace qg {
 

@@ -2,20 +2,23 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room01/Room1Chest.h"
+#include "rooms/room01/Room1Horse.h"
+#include "rooms/room01/Room1House.h"
+#include "rooms/room01/Room1Items.h"
+#include "rooms/room01/Room1Main.h"
+#include "rooms/room01/Room1Well.h"
+#include "rooms/room01/SoundsRoom1.h"
 
 namespace qg {
-
-class Room1Items;
-class Room1Main;
-class Room1Chest;
-class Room1Horse;
-class Room1House;
-class Room1Well;
 
 // The tutorial: a yard with a horse, a chest, a house window and a well. The
 // companion leads the player from step to step and hint markers show what to click.
 class Room1 : public Room {
  public:
+  using Scenes = SceneList<Room1Items, Room1Main, Room1Chest, Room1Horse, Room1House, Room1Well>;
+  using Sounds = SoundsRoom1;
+
   Room1(IPackagePtr packageBacking, int seed);
 
  private:

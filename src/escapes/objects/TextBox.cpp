@@ -1,6 +1,6 @@
-#include "newCapability/TextBox.h"
+#include "escapes/objects/TextBox.h"
 
-#include "newCapability/TextBoxView.h"
+#include "escapes/objects/TextBoxView.h"
 
 namespace qg {
 

@@ -1,4 +1,4 @@
-#include "documents/rooms/Room1Main.h"
+#include "rooms/room01/Room1Main.h"
 
 #include "export/ExporterSupport.h"
 

@@ -1,4 +1,4 @@
-#include "newCapability/TextBoxView.h"
+#include "escapes/objects/TextBoxView.h"
 
 namespace qg {
 

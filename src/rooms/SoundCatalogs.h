@@ -7,11 +7,12 @@
 
 namespace qg {
 
-// Every sound catalogue of the game, for the tools that list their sound ids.
+// Every sound catalogue of the game (the common ones, then each room's from the room
+// table), for the tools that list their sound ids.
 class SoundCatalogs {
  public:
   using Factory = std::function<std::shared_ptr<ExporterSupportSound>()>;
-  static const std::vector<Factory>& all();
+  static std::vector<Factory> all();
 };
 
 }  // namespace qg

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "newCapability/TextBox.h"
-#include "newCapability/TextBoxView.h"
+#include "escapes/objects/TextBox.h"
+#include "escapes/objects/TextBoxView.h"
 #include "runtime/Sprite.h"
 #include "support/RuntimeTest.h"
 

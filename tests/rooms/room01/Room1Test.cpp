@@ -5,10 +5,10 @@
 
 #include "WalkSetup.h"
 #include "Walker.h"
-#include "documents/rooms/Room1Chest.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "language/Language.h"
+#include "rooms/room01/Room1Chest.h"
 #include "runtime/Files.h"
 #include "runtime/PixelPainter.h"
 #include "runtime/Runtime.h"

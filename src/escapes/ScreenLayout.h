@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qg {
+
+// The game is laid out on a 960 x 640 design screen and scaled to the real one; every
+// part of a room takes its scale from here.
+class ScreenLayout {
+ public:
+  static constexpr double DESIGN_WIDTH = 960;
+  static constexpr double DESIGN_HEIGHT = 640;
+
+  // The scale of the design screen that fits the configured screen.
+  static double generalScale();
+};
+
+}  // namespace qg

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "escapes/EngineTypes.h"
+#include "escapes/Game.h"
+#include "escapes/SceneList.h"
+#include "export/DocumentCatalog.h"
+#include "game/GameMain.h"
+
+namespace qg {
+
+// One line of the room table: a room's number, its qualified name, how to build it,
+// and what it brings (its package with the scene documents drawn from it, its own
+// sound catalogue). Everything is read off the room's class:
+//   RoomEntry::of<Room1>(1)
+// where Room1 declares `using Scenes = SceneList<...>` and `using Sounds = SoundsRoom1`.
+struct RoomEntry {
+  int number = 0;
+  std::string qualifiedName;  // "corvelstudio.game::Room1"
+  Game::RoomFactory factory;
+  std::string packageFile;  // "Rooms/Room1", inside the asset directory, without the extension
+  std::vector<DocumentCatalog::Factory> documents;
+  std::function<SoundCatalogPtr()> sounds;
+
+  template <class R>
+  static RoomEntry of(int number) {
+    RoomEntry entry;
+    entry.number = number;
+    entry.qualifiedName = GameMain::qualifiedName(number);
+    entry.factory = [](IPackagePtr packageBacking, int seed) -> std::shared_ptr<Room> {
+      return std::make_shared<R>(std::move(packageBacking), seed);
+    };
+    entry.packageFile = "Rooms/" + entry.qualifiedName.substr(entry.qualifiedName.find("::") + 2);
+    entry.documents = documentsOf(typename R::Scenes{});
+    entry.sounds = [] { return std::make_shared<typename R::Sounds>(); };
+    return entry;
+  }
+
+ private:
+  template <class... Documents>
+  static std::vector<DocumentCatalog::Factory> documentsOf(SceneList<Documents...>) {
+    return {[](const IPackagePtr& package) -> IDocumentPtr { return std::make_shared<Documents>(package); }...};
+  }
+};
+
+}  // namespace qg

@@ -1,0 +1,31 @@
+#include "rooms/RoomTable.h"
+
+#include "rooms/room01/Room1.h"
+
+namespace qg {
+
+const std::vector<RoomEntry>& RoomTable::all() {
+  static const std::vector<RoomEntry> rooms = {
+      RoomEntry::of<Room1>(1),
+  };
+  return rooms;
+}
+
+const RoomEntry* RoomTable::find(int number) {
+  for (const auto& room : all())
+    if (room.number == number) return &room;
+  return nullptr;
+}
+
+void RoomTable::install() {
+  std::vector<GameMain::RoomRegistration> rooms;
+  for (const auto& room : all()) rooms.push_back({room.qualifiedName, room.factory});
+  GameMain::installRooms(std::move(rooms));
+}
+
+void RoomTable::addDocuments(DocumentCatalog& catalog) {
+  for (const auto& room : all())
+    for (const auto& document : room.documents) catalog.addDocument(room.packageFile, document);
+}
+
+}  // namespace qg
