@@ -32,8 +32,6 @@ namespace {
 
 // A record byte holds a document's object index and, offset by the special codes, a
 // scene index.
-constexpr size_t MAX_OBJECTS_PER_DOCUMENT = 256;
-constexpr size_t MAX_SCENES = 256 - Room::REPLAY_SPECIAL_CODE_OFFSET;
 constexpr double INTRO_SCALE = 1.5;
 
 // A room listener that does nothing once the room is gone or disposed (its parts may
@@ -58,7 +56,7 @@ std::unordered_map<const rt::DisplayObject*, SavedMouse>& savedMouse() {
 }  // namespace
 
 Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version)
-    : _packageBacking(std::move(packageBacking)), _roomSeed(seed), _version(version) {
+    : _packageBacking(std::move(packageBacking)), _roomSeed(seed), _version(version), _record(version) {
   // Every part is laid out from the screen size; a room built before it is known
   // would be laid out from garbage.
   Assert(Configuration::screenWidth > 0 && Configuration::screenHeight > 0,
@@ -79,7 +77,6 @@ Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version)
   _soundLogs = std::make_shared<SoundLogs>();
   _soundLogs->setVisible(Configuration::debugShowSoundList);
   addChild(_soundLogs);
-  _replay = {static_cast<uint8_t>(_version & 0xFF), static_cast<uint8_t>(REPLAY_SYSTEM_VERSION)};
   _frameListener = addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
 }
 
@@ -130,6 +127,9 @@ void Room::buildActor() {
 
 void Room::addScene(const DocumentPtr& doc) {
   Assert(doc, "createScene: no document");
+  // The record names a scene by its place among the room's scenes, found by name: two of
+  // one name would send the second one's clicks to the first on replay.
+  Assert(sceneIndexOf(doc->name()) < 0, "createScene: the room already has a scene named " + doc->name());
   for (const auto& earlier : _scenes) {
     for (const auto& mine : earlier->sharedSprites()) {
       for (const auto& theirs : doc->sharedSprites()) {
@@ -144,11 +144,12 @@ void Room::addScene(const DocumentPtr& doc) {
 
 void Room::startRoom(const DocumentPtr& scene, Action onComplete) {
   for (const auto& doc : _scenes) {
-    Assert(doc->allObjects().size() < MAX_OBJECTS_PER_DOCUMENT,
+    Assert(doc->allObjects().size() < InputRecord::MAX_OBJECTS,
            "TODO(Varnek): Too many objects in document (" + doc->name() +
                ") to save in a byte. Implement VLQ uint saving.");
   }
-  Assert(_scenes.size() <= MAX_SCENES, "TODO(Varnek): Too many scenes in the room to save in a byte.");
+  Assert(_scenes.size() <= InputRecord::MAX_SCENES,
+         "TODO(Varnek): Too many scenes in the room to save in a byte.");
   const int w = Configuration::sceneWidth;
   const int h = Configuration::sceneHeight;
   _sceneStack->pushIntro(scene, ZoomRecord::makeCenteredRecord(w / 2.0, h / 2.0, INTRO_SCALE, w, h));
@@ -225,7 +226,7 @@ void Room::runClickPath(InteractiveSprite& target, const Action& handler, bool r
     const int scene = sceneIndexOf(target.documentName);
     Assert(scene >= 0, "A clicked object must belong to a scene of the room: " + target.documentName + "." +
                            target.name());
-    appendInput(scene + REPLAY_SPECIAL_CODE_OFFSET, target.index);
+    _record.appendClick(scene, target.index);
   }
   dispatchRoomChanged();
   Utility::execute(handler);
@@ -241,13 +242,13 @@ void Room::onItemClicked(const SpritePtr& item) {
   const int scene = sceneIndexOf(item->documentName);
   Assert(scene >= 0,
          "A clicked item must belong to a scene of the room: " + item->documentName + "." + item->name());
-  appendInput(scene + REPLAY_SPECIAL_CODE_OFFSET, item->index);
+  _record.appendClick(scene, item->index);
   dispatchRoomChanged();
 }
 
 void Room::onBackPressed() {
   if (_disposed) return;
-  appendInput(REPLAY_CODE_BACK_BUTTON);
+  _record.appendBackButton();
   _sceneStack->pop();
   if (_disposed) return;  // the popped scene's callback ended the room
   if (markerSceneStack) markerSceneStack->setEnabled(false);
@@ -256,17 +257,18 @@ void Room::onBackPressed() {
 
 void Room::onActorClicked() {
   if (_disposed) return;
-  appendInput(REPLAY_CODE_ACTOR);
+  _record.appendActor();
   dispatchRoomChanged();
 }
 
-void Room::appendInput(int code) {
-  _replay.push_back(static_cast<uint8_t>(code & 0xFF));
+void Room::recordOwnInput(const std::vector<uint8_t>& payload) {
+  if (_disposed) return;
+  _record.appendOwn(payload);
+  dispatchRoomChanged();
 }
 
-void Room::appendInput(int code, int objectIndex) {
-  appendInput(code);
-  appendInput(objectIndex);
+bool Room::replayOwnInput(const std::vector<uint8_t>&) {
+  return false;  // a room without inputs of its own has none to replay
 }
 
 void Room::dispatchRoomChanged() {
@@ -310,6 +312,9 @@ void Room::announce(const std::string& message) {
 }
 
 void Room::onGameplayMessage(const std::string& message) {
+  if (_disposed) return;
+  GameplayEvent heard(message);
+  _messages->dispatchEvent(heard);
   if (!parent() || _soundsDisabled) return;
   const auto* ids = findSounds(message);
   const bool matched = ids && !ids->empty();

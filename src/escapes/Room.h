@@ -8,7 +8,9 @@
 
 #include "escapes/AreaAction.h"
 #include "escapes/EngineTypes.h"
+#include "escapes/FlipList.h"
 #include "escapes/IdWithCallback.h"
+#include "escapes/InputRecord.h"
 #include "escapes/SceneList.h"
 #include "export/Document.h"
 #include "runtime/Sprite.h"
@@ -37,10 +39,10 @@ class Room : public rt::Sprite {
  public:
   static constexpr const char* ROOM_FINISHED = "roomFinished";
   static constexpr const char* ROOM_CHANGED = "roomChanged";
-  static constexpr int REPLAY_CODE_BACK_BUTTON = 0;
-  static constexpr int REPLAY_CODE_ACTOR = 1;
-  static constexpr int REPLAY_SPECIAL_CODE_OFFSET = 2;
-  static constexpr int REPLAY_SYSTEM_VERSION = 2;
+  static constexpr int REPLAY_CODE_BACK_BUTTON = InputRecord::CODE_BACK_BUTTON;
+  static constexpr int REPLAY_CODE_ACTOR = InputRecord::CODE_ACTOR;
+  static constexpr int REPLAY_SPECIAL_CODE_OFFSET = InputRecord::CODE_SCENE_OFFSET;
+  static constexpr int REPLAY_SYSTEM_VERSION = InputRecord::FORMAT_VERSION;
 
   Room(IPackagePtr packageBacking, int seed, bool needsActor = false, int version = 1);
   ~Room() override;
@@ -91,18 +93,23 @@ class Room : public rt::Sprite {
 
   // Announces a gameplay message on the room (used by the room's parts and puzzles).
   void announce(const std::string& message);
+  // Every gameplay message of the room and of its parts (scene stack, inventory,
+  // companion, puzzles), in order, as GameplayEvent: the one place to hear them.
+  rt::EventDispatcher& messages() { return *_messages; }
 
   // ---------------------------------------------------------------- input record (RoomReplay.cpp)
-  const std::vector<uint8_t>& replay() const { return _replay; }
+  const std::vector<uint8_t>& replay() const { return _record.bytes(); }
+  // The room's version: the first byte of its record; a record of another is not replayed.
+  int version() const { return _version; }
   void loadFromReplay(const std::vector<uint8_t>& record, int speed = 0);
 
   // ---------------------------------------------------------------- actions (RoomActions.cpp)
   Action actionMultiple(std::vector<Action> actions, Predicate predicate = nullptr);
   Action actionAddItem(const SpritePtr& item);
   Action actionRemoveItem(const SpritePtr& item, Predicate predicate = nullptr);
-  Action actionEnable(Flippables toShow, Predicate predicate = nullptr);
-  Action actionDisable(Flippables toHide, Predicate predicate = nullptr);
-  Action actionToggle(Flippables toToggle, Predicate predicate = nullptr);
+  Action actionEnable(const FlipList& toShow, Predicate predicate = nullptr);
+  Action actionDisable(const FlipList& toHide, Predicate predicate = nullptr);
+  Action actionToggle(const FlipList& toToggle, Predicate predicate = nullptr);
   Action actionPopScene();
   Action actionBackButtonState(bool enabled);
   Action actionGate(Predicate predicate, Action success, Action fail);
@@ -143,8 +150,12 @@ class Room : public rt::Sprite {
   Predicate predicateInInventory(const SpritePtr& item);
   Predicate predicateNotInInventory(const SpritePtr& item);
   Predicate predicateSeriesSelection(const SeriesPtr& series, const SpritePtr& selection);
+  // Every element passes the predicate the factory makes for it: a member of Room
+  // (&Room::predicateDisabled) or any predicate of one object.
   using PredicateFactory = Predicate (Room::*)(const FlippablePtr&);
-  Predicate predicateMultiple(const Flippables& elements, PredicateFactory factory);
+  Predicate predicateMultiple(const FlipList& elements, PredicateFactory factory);
+  Predicate predicateMultiple(const FlipList& elements,
+                              const std::function<Predicate(const FlippablePtr&)>& factory);
   Predicate predicateAnd(std::vector<Predicate> predicates);
   StateBooleanPtr createStateBoolean(bool value);
 
@@ -225,6 +236,13 @@ class Room : public rt::Sprite {
   // Debugger runtime only: a right click on the sprite runs the callback.
   void debugTrigger(const SpritePtr& sprite, Action callback);
 
+  // A room's own kind of input (a piece dragged into place): recorded with its bytes,
+  // followed by "roomChanged". A replay hands the bytes back to replayOwnInput, which
+  // applies the input as live play did (recording it again) and returns false when it
+  // no longer takes effect.
+  void recordOwnInput(const std::vector<uint8_t>& payload);
+  virtual bool replayOwnInput(const std::vector<uint8_t>& payload);
+
   // For puzzles: a full, recorded click on a part, as the player's would be.
   void clickPart(const SpritePtr& part);
   // Turns a part's mouse handling and its children's off (a solved part stays shown).
@@ -238,8 +256,6 @@ class Room : public rt::Sprite {
   // The click path under every binding.
   void assignClickEvent(const SpritePtr& target, Action handler, bool redirectsToAnotherTarget = false);
   int sceneIndexOf(const std::string& documentName) const;
-  void appendInput(int code);
-  void appendInput(int code, int objectIndex);
   void onGameplayMessage(const std::string& message);
   void onBackPressed();
   void onItemClicked(const SpritePtr& item);
@@ -266,6 +282,7 @@ class Room : public rt::Sprite {
   Action actionActorDeliverLine(const std::string& lineId, bool tapToContinue, Action onComplete);
   static std::vector<std::string> linesStartingWith(const std::string& lineStart);
 
+  std::unique_ptr<rt::EventDispatcher> _messages = std::make_unique<rt::EventDispatcher>();
   std::vector<IdWithCallback> _foundListeners;
   std::vector<int> _found;
   std::shared_ptr<SceneStack> _sceneStack;
@@ -283,7 +300,7 @@ class Room : public rt::Sprite {
   rt::SpritePtr _backButton;
   bool _backButtonEnabled = true;
   int _version = 1;
-  std::vector<uint8_t> _replay;
+  InputRecord _record;
   int _lastTimer = -1;
   bool _disposed = false;
   rt::ListenerId _frameListener = 0;

@@ -109,7 +109,7 @@ Action Room::actionRemoveItem(const SpritePtr& item, Predicate predicate) {
   };
 }
 
-Action Room::actionEnable(Flippables toShow, Predicate predicate) {
+Action Room::actionEnable(const FlipList& toShow, Predicate predicate) {
   std::vector<std::function<FlippablePtr()>> held;
   for (const auto& flippable : toShow) held.push_back(holdFlippable(flippable));
   return [this, alive = aliveToken(), held = std::move(held), predicate = std::move(predicate)] {
@@ -121,7 +121,7 @@ Action Room::actionEnable(Flippables toShow, Predicate predicate) {
   };
 }
 
-Action Room::actionDisable(Flippables toHide, Predicate predicate) {
+Action Room::actionDisable(const FlipList& toHide, Predicate predicate) {
   std::vector<std::function<FlippablePtr()>> held;
   for (const auto& flippable : toHide) held.push_back(holdFlippable(flippable));
   return [this, alive = aliveToken(), held = std::move(held), predicate = std::move(predicate)] {
@@ -133,7 +133,7 @@ Action Room::actionDisable(Flippables toHide, Predicate predicate) {
   };
 }
 
-Action Room::actionToggle(Flippables toToggle, Predicate predicate) {
+Action Room::actionToggle(const FlipList& toToggle, Predicate predicate) {
   std::vector<std::function<FlippablePtr()>> held;
   for (const auto& flippable : toToggle) held.push_back(holdFlippable(flippable));
   return [this, alive = aliveToken(), held = std::move(held), predicate = std::move(predicate)] {

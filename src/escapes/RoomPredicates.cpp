@@ -109,10 +109,16 @@ Predicate Room::predicateSeriesSelection(const SeriesPtr& series, const SpritePt
 
 // ---------------------------------------------------------------- composition
 
-Predicate Room::predicateMultiple(const Flippables& elements, PredicateFactory factory) {
+Predicate Room::predicateMultiple(const FlipList& elements, PredicateFactory factory) {
+  return predicateMultiple(
+      elements, [this, factory](const FlippablePtr& element) { return (this->*factory)(element); });
+}
+
+Predicate Room::predicateMultiple(const FlipList& elements,
+                                  const std::function<Predicate(const FlippablePtr&)>& factory) {
   std::vector<Predicate> predicates;
   predicates.reserve(elements.size());
-  for (const auto& element : elements) predicates.push_back((this->*factory)(element));
+  for (const auto& element : elements) predicates.push_back(factory(element));
   return predicateAnd(std::move(predicates));
 }
 

@@ -22,7 +22,6 @@ constexpr const char* ALREADY_PLAYED =
 constexpr const char* CLICK_FAILED = "NOTE(Varnek): Replay click has failed";
 constexpr const char* STILL_REPLAYING =
     "NOTE(Varnek): This room is still replaying a record. Replay can't be done.";
-constexpr size_t HEADER_SIZE = 2;
 
 // Rooms (by their alive token) whose timed replay has inputs still to come: a second
 // replay into one of them would record every input twice.
@@ -77,7 +76,8 @@ void RoomReplayer::replay(Room& room, const std::vector<uint8_t>& record, int sp
   auto keep = room.weak_from_this().lock();
   auto replayer = std::make_shared<RoomReplayer>(room, record, speed);
   if (!replayer->accepts()) return;
-  replayer->_inputs = replayer->readInputs();
+  // An input cut off by the end of the record stays, so that it fails in its turn.
+  replayer->_inputs = InputRecord::readInputs(record);
   if (speed > 0) {
     replayer->schedule();
   } else {
@@ -94,43 +94,24 @@ RoomReplayer::RoomReplayer(Room& room, const std::vector<uint8_t>& record, int s
       _previousSoundsDisabled(room.soundsDisabled()) {}
 
 bool RoomReplayer::accepts() const {
-  if (_record.size() < HEADER_SIZE) {
-    rt::Log::write(TOO_SHORT);
-    return false;
+  switch (InputRecord::checkHeader(_record, _room.version())) {
+    case InputRecord::Header::TooShort:
+      rt::Log::write(TOO_SHORT);
+      return false;
+    case InputRecord::Header::OtherRoomVersion:
+      rt::Log::write(VERSION_MISMATCH);
+      return false;
+    case InputRecord::Header::OtherFormat:
+      rt::Log::write(FORMAT_MISMATCH);
+      return false;
+    case InputRecord::Header::Usable:
+      break;
   }
-  if (_record[0] != static_cast<uint8_t>(_room._version)) {
-    rt::Log::write(VERSION_MISMATCH);
-    return false;
-  }
-  if (_record[1] != Room::REPLAY_SYSTEM_VERSION) {
-    rt::Log::write(FORMAT_MISMATCH);
-    return false;
-  }
-  if (_room._replay.size() > HEADER_SIZE) {
+  if (_room._record.hasInputs()) {
     rt::Log::write(ALREADY_PLAYED);
     return false;
   }
   return true;
-}
-
-// Reads the inputs up to the end, or up to a click whose object byte is missing, which
-// is kept so that it fails in its turn.
-std::vector<RoomReplayer::Input> RoomReplayer::readInputs() const {
-  std::vector<Input> inputs;
-  size_t at = HEADER_SIZE;
-  while (at < _record.size()) {
-    Input input;
-    input.code = _record[at++];
-    if (input.code >= Room::REPLAY_SPECIAL_CODE_OFFSET) {
-      if (at >= _record.size()) {
-        inputs.push_back(input);
-        break;
-      }
-      input.object = _record[at++];
-    }
-    inputs.push_back(input);
-  }
-  return inputs;
 }
 
 bool RoomReplayer::roomAlive() const {
@@ -141,28 +122,31 @@ bool RoomReplayer::roomAlive() const {
 
 // False when the input is a click that cannot be resolved: the replay ends there.
 bool RoomReplayer::perform(const Input& input) {
-  if (input.code == Room::REPLAY_CODE_BACK_BUTTON) {
-    _room.setSoundsDisabled(true);
-    rt::MouseEvent up(rt::EventType::MOUSE_UP);
-    _room._backButton->dispatchEvent(up);
-    return true;
-  }
-  if (input.code == Room::REPLAY_CODE_ACTOR) {
-    // Without a dialogue box no tap can have been recorded: nothing to do.
-    if (!_room._actor) return true;
-    _room.setSoundsDisabled(true);
-    _room._actor->simulateClick();
-    return true;
-  }
   _room.setSoundsDisabled(true);
-  if (click(input)) return true;
+  switch (input.kind) {
+    case Input::Kind::BackButton: {
+      rt::MouseEvent up(rt::EventType::MOUSE_UP);
+      _room._backButton->dispatchEvent(up);
+      return true;
+    }
+    case Input::Kind::Actor:
+      // Without a dialogue box no tap can have been recorded: nothing to do.
+      if (_room._actor) _room._actor->simulateClick();
+      return true;
+    case Input::Kind::Own:
+      if (input.whole && _room.replayOwnInput(input.payload)) return true;
+      break;
+    case Input::Kind::Click:
+      if (click(input)) return true;
+      break;
+  }
   rt::Log::write(CLICK_FAILED);
   return false;
 }
 
 bool RoomReplayer::click(const Input& input) {
-  if (input.object < 0) return false;
-  const size_t scene = static_cast<size_t>(input.code - Room::REPLAY_SPECIAL_CODE_OFFSET);
+  if (!input.whole) return false;
+  const size_t scene = static_cast<size_t>(input.scene);
   if (scene >= _room._scenes.size() || !_room._scenes[scene]) return false;
   const Sprites& objects = _room._scenes[scene]->allObjects();
   const size_t index = static_cast<size_t>(input.object);

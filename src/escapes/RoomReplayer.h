@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "escapes/InputRecord.h"
+
 namespace qg {
 
 class Room;
@@ -20,12 +22,7 @@ class RoomReplayer : public std::enable_shared_from_this<RoomReplayer> {
   RoomReplayer(Room& room, const std::vector<uint8_t>& record, int speed);
 
  private:
-  // One recorded input: a code and, for a click, the object byte (-1 when the record
-  // ends before it).
-  struct Input {
-    int code = 0;
-    int object = -1;
-  };
+  using Input = InputRecord::Input;
 
   // Puts the switches a replay changed back on every way out, errors included.
   class SwitchGuard {
@@ -45,7 +42,6 @@ class RoomReplayer : public std::enable_shared_from_this<RoomReplayer> {
   };
 
   bool accepts() const;
-  std::vector<Input> readInputs() const;
   bool roomAlive() const;
   bool perform(const Input& input);
   bool click(const Input& input);

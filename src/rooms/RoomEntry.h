@@ -42,7 +42,8 @@ struct RoomEntry {
  private:
   template <class... Documents>
   static std::vector<DocumentCatalog::Factory> documentsOf(SceneList<Documents...>) {
-    return {[](const IPackagePtr& package) -> IDocumentPtr { return std::make_shared<Documents>(package); }...};
+    return {
+        [](const IPackagePtr& package) -> IDocumentPtr { return std::make_shared<Documents>(package); }...};
   }
 };
 

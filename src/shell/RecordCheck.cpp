@@ -1,20 +1,26 @@
 #include "shell/RecordCheck.h"
 
+#include "escapes/InputRecord.h"
 #include "escapes/Room.h"
 
 namespace qg {
 
-std::string RecordCheck::problem(const Room& room, const std::vector<uint8_t>& record, int roomVersion) {
-  if (record.size() < 2) return "it is shorter than its header";
-  if (record[0] != roomVersion) return "it was saved by another version of the room";
-  if (record[1] != Room::REPLAY_SYSTEM_VERSION) return "it has another format";
+std::string RecordCheck::problem(const Room& room, const std::vector<uint8_t>& record) {
+  switch (InputRecord::checkHeader(record, room.version())) {
+    case InputRecord::Header::TooShort:
+      return "it is shorter than its header";
+    case InputRecord::Header::OtherRoomVersion:
+      return "it was saved by another version of the room";
+    case InputRecord::Header::OtherFormat:
+      return "it has another format";
+    case InputRecord::Header::Usable:
+      break;
+  }
   const auto& scenes = room.scenes();
-  for (size_t i = 2; i < record.size(); ++i) {
-    int code = record[i];
-    if (code < Room::REPLAY_SPECIAL_CODE_OFFSET) continue;
-    if (i + 1 >= record.size()) return "its last click is cut off";
-    size_t scene = size_t(code - Room::REPLAY_SPECIAL_CODE_OFFSET);
-    size_t object = record[++i];
+  for (const auto& input : InputRecord::readInputs(record)) {
+    if (!input.whole) return "its last input is cut off";
+    if (input.kind != InputRecord::Input::Kind::Click) continue;
+    const size_t scene = size_t(input.scene), object = size_t(input.object);
     if (scene >= scenes.size() || object >= scenes[scene]->allObjects().size())
       return "it clicks an object the room does not have";
   }

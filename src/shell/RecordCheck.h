@@ -12,7 +12,7 @@ class Room;
 class RecordCheck {
  public:
   // Empty when usable, else why not.
-  static std::string problem(const Room& room, const std::vector<uint8_t>& record, int roomVersion = 1);
+  static std::string problem(const Room& room, const std::vector<uint8_t>& record);
 };
 
 }  // namespace qg

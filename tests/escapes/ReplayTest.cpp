@@ -196,6 +196,11 @@ TEST_F(ReplayTest, RecordsThatCannotBeReplayedAreRefusedOrCutAtTheBadInput) {
       {"object past the end", {1, 2, 3, 5, 3, 200, 3, 4}, failed.c_str(), {1, 2, 3, 5}},
       {"click without its object byte", {1, 2, 3, 5, 3}, failed.c_str(), {1, 2, 3, 5}},
       {"header only", {1, 2}, nullptr, {1, 2}},
+      {"an input of its own in a room that has none",
+       {1, 2, 3, 5, 255, 2, 9, 9, 3, 4},
+       failed.c_str(),
+       {1, 2, 3, 5}},
+      {"an input of its own cut off", {1, 2, 3, 5, 255, 4, 1}, failed.c_str(), {1, 2, 3, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,3 +334,46 @@ TEST_F(ReplayTest, AnObjectIndexAbove127Replays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room with an input of its own, as a drag puzzle has: "placing" shows the chest's
+// diamond and is recorded with the diamond's index; a replay places it again.
+class RoomWithOwnInput : public TestRoom {
+ public:
+  using TestRoom::TestRoom;
+  void place() {
+    chest->diamond->setEnabled(true);
+    recordOwnInput({uint8_t(chest->diamond->index)});
+  }
+
+ protected:
+  bool replayOwnInput(const std::vector<uint8_t>& payload) override {
+    if (payload.size() != 1 || payload[0] != chest->diamond->index || chest->diamond->enabled()) return false;
+    place();
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST_F(ReplayTest, ARoomsOwnInputIsRecordedAndGivenBackToItOnReplay) {
+  RoomWithOwnInput played(nullptr, 1);
+  int changes = 0;
+  played.addEventListener(Room::ROOM_CHANGED, [&](rt::Event&) { ++changes; });
+  played.actionTake(played.main->key, played.items->key);
+  played.place();
+  click(played.main->key);
+  EXPECT_EQ(changes, 2);
+  const Bytes record = played.replay();
+  EXPECT_EQ(record, (Bytes{1, 2, 255, 1, indexOf(played.chest->diamond), 3, indexOf(played.main->key)}));
+
+  RoomWithOwnInput restored(nullptr, 1);
+  restored.actionTake(restored.main->key, restored.items->key);
+  restored.loadFromReplay(record);
+  EXPECT_EQ(restored.replay(), record);
+  EXPECT_TRUE(restored.chest->diamond->enabled());
+  EXPECT_TRUE(restored.inventory()->hasItem(restored.items->key));
+  played.dispose();
+  restored.dispose();
+}

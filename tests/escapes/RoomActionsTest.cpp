@@ -271,3 +271,24 @@ TEST_F(RoomActionsTest, ActionsKeepTheFlagsTheyAreGiven) {
 }
 
 }  // namespace
+
+TEST_F(RoomActionsTest, ListsTakeCollectionsBesideSingleObjectsInTheirOrder) {
+  auto& m = *room->main;
+  const Sprites collection{m.chest, m.box};
+  auto flag = room->createStateBoolean(false);
+  room->actionToggle({m.key, collection, flag})();
+  EXPECT_FALSE(m.key->enabled());
+  EXPECT_FALSE(m.chest->enabled());
+  EXPECT_FALSE(m.box->enabled());
+  EXPECT_TRUE(flag->enabled());
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"TestMain.key.hide", "TestMain.chest.hide", "TestMain.box.hide"}));
+
+  room->actionEnable(collection)();
+  EXPECT_TRUE(m.chest->enabled() && m.box->enabled());
+  // Any predicate of one object, not only the room's own.
+  auto shownAndNamed = [](const FlippablePtr& f) -> Predicate { return [f] { return f->enabled(); }; };
+  EXPECT_TRUE(room->predicateMultiple(collection, shownAndNamed)());
+  EXPECT_FALSE(room->predicateMultiple({collection, m.key}, shownAndNamed)());
+  EXPECT_FALSE(room->predicateMultiple({m.key}, &Room::predicateEnabled)());
+}

@@ -468,3 +468,28 @@ TEST_F(RoomCoreTest, ANewSkinTakesOverFromTheOldOne) {
   EXPECT_EQ(second->root(), rt::DisplayObjectPtr(room));
   EXPECT_EQ(room->skin(), second);
 }
+
+TEST_F(RoomCoreTest, TwoScenesOfOneNameAreRefused) {
+  struct Twice : public Room {
+    Twice() : Room(nullptr, 1) {
+      createScene<test::TestMain>();
+      createScene<test::TestMain>();
+    }
+  };
+  EXPECT_THROW(Twice(), AssertionError);
+}
+
+TEST_F(RoomCoreTest, TheMessageStreamCarriesEveryPartsMessagesInOrder) {
+  auto room = makeRoom();
+  std::vector<std::string> stream;
+  room->messages().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [&](rt::Event& e) {
+    stream.push_back(static_cast<GameplayEvent&>(e).message);
+  });
+  room->actionTake(room->main->key, room->items->key);
+  room->actionMove(room->main->chest, room->chest);
+  click(room->main->key);
+  click(room->main->chest);
+  EXPECT_EQ(stream, (std::vector<std::string>{"TestMain.key.used.emptyHanded", "TestMain.key.hide",
+                                              "Inventory.add.key", "TestMain.chest.used.emptyHanded",
+                                              "SceneStack.push.TestChest"}));
+}

@@ -115,11 +115,9 @@ class EngineTest : public RuntimeTest {
 
   // Collects, in order, the gameplay messages of the room and of its parts into heard.
   void listen(qg::Room& room) {
-    auto record = [this](rt::Event& e) { heard.push_back(static_cast<qg::GameplayEvent&>(e).message); };
-    room.addEventListener(qg::GameplayEvent::GAMEPLAY_CHANGE, record);
-    if (room.sceneStack()) room.sceneStack()->addEventListener(qg::GameplayEvent::GAMEPLAY_CHANGE, record);
-    if (room.inventory()) room.inventory()->addEventListener(qg::GameplayEvent::GAMEPLAY_CHANGE, record);
-    if (room.actor()) room.actor()->addEventListener(qg::GameplayEvent::GAMEPLAY_CHANGE, record);
+    room.messages().addEventListener(qg::GameplayEvent::GAMEPLAY_CHANGE, [this](rt::Event& e) {
+      heard.push_back(static_cast<qg::GameplayEvent&>(e).message);
+    });
   }
 
   // A mouse-up on the object, as the player's click would deliver.

@@ -7,6 +7,7 @@
 #include "core/Configuration.h"
 #include "escapes/Actor.h"
 #include "escapes/Game.h"
+#include "escapes/InputRecord.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
@@ -91,10 +92,7 @@ void Walker::listen(Room& room) {
     if (m.rfind("room.exit.", 0) == 0) _finished = true;
     out("  " + m);
   };
-  room.addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
-  room.sceneStack()->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
-  room.inventory()->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
-  if (room.actor()) room.actor()->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
+  room.messages().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
   room.addEventListener(Room::ROOM_FINISHED, [this](rt::Event&) { _finished = true; });
   room.addEventListener(DiamondFoundEvent::FOUND,
                         [this](rt::Event& e) { _diamonds.push_back(static_cast<DiamondFoundEvent&>(e).id); });
@@ -255,11 +253,7 @@ Walker::Result Walker::run(const std::string& script) {
     result.reason = "line " + std::to_string(lineNumber) + ": " + e.what();
   }
   if (_room) {
-    int inputs = 0;
-    const auto& r = _room->replay();
-    for (size_t i = 2; i < r.size(); ++i, ++inputs)
-      if (r[i] >= Room::REPLAY_SPECIAL_CODE_OFFSET) ++i;
-    result.inputs = inputs;
+    result.inputs = int(InputRecord::readInputs(_room->replay()).size());
   }
   result.messages = int(_messages.size());
   out(result.ok ? "walk ok: " + std::to_string(result.inputs) + " inputs, " +

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qg {
+
+// A room's input record, its save: the room's version byte, the format version 2, then
+// one entry per input: 0 the back press, 1 a tap on the companion's dialogue, a scene
+// index + 2 followed by an object index for a click, or 255, a length byte and that
+// many bytes for an input of the room's own (a piece dragged into place). Rooms, the
+// replayer and the shell all read and write it here.
+class InputRecord {
+ public:
+  static constexpr int FORMAT_VERSION = 2;
+  static constexpr int CODE_BACK_BUTTON = 0;
+  static constexpr int CODE_ACTOR = 1;
+  static constexpr int CODE_SCENE_OFFSET = 2;
+  static constexpr int CODE_OWN = 255;
+  static constexpr size_t HEADER_SIZE = 2;
+  // Scene codes stop below the room's own code.
+  static constexpr size_t MAX_SCENES = CODE_OWN - CODE_SCENE_OFFSET;
+  static constexpr size_t MAX_OBJECTS = 256;
+  static constexpr size_t MAX_OWN_PAYLOAD = 255;
+
+  struct Input {
+    enum class Kind { BackButton, Actor, Click, Own };
+    Kind kind = Kind::BackButton;
+    int scene = -1;                // a click's scene index
+    int object = -1;               // a click's object index
+    std::vector<uint8_t> payload;  // a room's own input
+    bool whole = true;             // false: the bytes end inside this input
+  };
+
+  enum class Header { Usable, TooShort, OtherRoomVersion, OtherFormat };
+
+  explicit InputRecord(int roomVersion = 1);
+
+  void appendBackButton();
+  void appendActor();
+  void appendClick(int scene, int object);
+  void appendOwn(const std::vector<uint8_t>& payload);
+
+  const std::vector<uint8_t>& bytes() const { return _bytes; }
+  bool hasInputs() const { return _bytes.size() > HEADER_SIZE; }
+
+  // Whether stored bytes can be replayed into a room of this version at all.
+  static Header checkHeader(const std::vector<uint8_t>& bytes, int roomVersion);
+  // The inputs after the header, in order; one cut off by the end of the bytes comes
+  // last, marked not whole.
+  static std::vector<Input> readInputs(const std::vector<uint8_t>& bytes);
+
+ private:
+  std::vector<uint8_t> _bytes;
+};
+
+}  // namespace qg
