@@ -17,8 +17,8 @@ class FlipList {
   class Part {
    public:
     template <class T>
-      requires std::is_convertible_v<std::shared_ptr<T>, FlippablePtr>
-    Part(const std::shared_ptr<T>& one) : _items{one} {}
+    requires std::is_convertible_v<std::shared_ptr<T>, FlippablePtr> Part(const std::shared_ptr<T>& one)
+        : _items{one} {}
     Part(const Sprites& collection) : _items(collection.begin(), collection.end()) {}
     Part(const Flippables& list) : _items(list) {}
     const Flippables& items() const { return _items; }
@@ -34,8 +34,8 @@ class FlipList {
   FlipList(const Sprites& collection) : _items(collection.begin(), collection.end()) {}
   FlipList(const Flippables& list) : _items(list) {}
   template <class T>
-    requires std::is_convertible_v<std::shared_ptr<T>, FlippablePtr>
-  FlipList(const std::shared_ptr<T>& one) : _items{one} {}
+  requires std::is_convertible_v<std::shared_ptr<T>, FlippablePtr> FlipList(const std::shared_ptr<T>& one)
+      : _items{one} {}
 
   const Flippables& items() const { return _items; }
   Flippables::const_iterator begin() const { return _items.begin(); }

@@ -487,6 +487,19 @@ void Game::markByRemoval(const std::string& assetId) {
   markAll(removalTriggers(), assetId);
 }
 
+std::vector<std::string> Game::messageTriggerKeys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, steps] : messageTriggers()) keys.push_back(key);
+  return keys;
+}
+
+std::vector<std::string> Game::itemTriggerKeys() {
+  std::vector<std::string> keys;
+  for (const auto* table : {&addTriggers(), &removalTriggers()})
+    for (const auto& [key, steps] : *table) keys.push_back(key);
+  return keys;
+}
+
 bool Game::roomClassExists(const std::string& prefix, int roomNumber) {
   return findRoom(prefix + std::to_string(roomNumber)) != nullptr;
 }

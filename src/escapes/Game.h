@@ -26,6 +26,9 @@ class Game {
   static void markByMessage(const std::string& message);
   static void markByAdd(const std::string& assetId);
   static void markByRemoval(const std::string& assetId);
+  // What the tables listen for (for checks): gameplay messages, and item asset ids.
+  static std::vector<std::string> messageTriggerKeys();
+  static std::vector<std::string> itemTriggerKeys();
 
   // Room creation. The room classes are found through a lookup that the game installs
   // at start-up (GameMain's registry), since the rooms sit above the engine.

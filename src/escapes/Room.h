@@ -63,6 +63,7 @@ class Room : public rt::Sprite {
   }
   void startRoom(const DocumentPtr& scene, Action onComplete = nullptr);
   void setSoundHandlers(std::vector<SoundCatalogPtr> handlers);
+  const std::vector<SoundCatalogPtr>& soundHandlers() const { return _soundHandlers; }
   void update(double time, double dt);
   // Shows or hides through the room: announces a document object's change, fades it,
   // marks walkthrough steps; a flag changes silently.

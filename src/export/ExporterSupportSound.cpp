@@ -119,6 +119,7 @@ ExporterSupportSound::ExporterSupportSound() = default;
 ExporterSupportSound::~ExporterSupportSound() = default;
 
 void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundList& sounds) {
+  definedIds_.insert(definedIds_.end(), sounds.begin(), sounds.end());
   auto shared = std::make_shared<const SoundList>(sounds);
   for (const auto& combination : Language::getLineCombinations(pattern)) {
     try {

@@ -27,6 +27,8 @@ class ExporterSupportSound {
 
   // The ids this catalogue registered, in order (for tools).
   const std::vector<std::string>& registeredIds() const { return registeredIds_; }
+  // The ids its patterns play, in the order they were defined (for checks).
+  const std::vector<std::string>& definedIds() const { return definedIds_; }
   // The clip file of a sound id: "Sounds/" + id + ".wav" in the asset directory.
   static std::string clipPath(const std::string& id);
 
@@ -40,6 +42,7 @@ class ExporterSupportSound {
   class Combination;
   std::vector<Combination> _soundPatterns;
   std::vector<std::string> registeredIds_;
+  std::vector<std::string> definedIds_;
 };
 
 }  // namespace qg

@@ -1,6 +1,6 @@
-#include "escapes/InputRecord.h"
-
 #include <gtest/gtest.h>
+
+#include "escapes/InputRecord.h"
 
 using namespace qg;
 using Bytes = std::vector<uint8_t>;
