@@ -21,14 +21,14 @@ class Actor : public rt::Sprite {
   // A mouse-up on the background, as a tap would send (replay).
   void simulateClick();
 
-  const rt::SpritePtr& background() const { return _background; }
-  const rt::SpritePtr& portrait() const { return _portrait; }
+  const rt::SpriteNodePtr& background() const { return _background; }
+  const rt::SpriteNodePtr& portrait() const { return _portrait; }
   const rt::TextFieldPtr& dialogText() const { return _dialogText; }
   const rt::TextFieldPtr& dialogContinue() const { return _dialogContinue; }
 
  private:
-  rt::SpritePtr _background;
-  rt::SpritePtr _portrait;
+  rt::SpriteNodePtr _background;
+  rt::SpriteNodePtr _portrait;
   rt::TextFieldPtr _dialogText;
   rt::TextFieldPtr _dialogContinue;
 };

@@ -76,7 +76,7 @@ class Room : public rt::Sprite {
   const std::shared_ptr<SoundLogs>& soundLogs() const { return _soundLogs; }
   const std::shared_ptr<LevelNumber>& levelNumber() const { return _levelNumber; }
   const std::vector<DocumentPtr>& scenes() const { return _scenes; }
-  const rt::SpritePtr& backButton() const { return _backButton; }
+  const rt::SpriteNodePtr& backButton() const { return _backButton; }
   bool soundsDisabled() const { return _soundsDisabled; }
   void setSoundsDisabled(bool v) { _soundsDisabled = v; }
   bool backButtonEnabled() const { return _backButtonEnabled; }
@@ -298,7 +298,7 @@ class Room : public rt::Sprite {
   std::vector<DocumentPtr> _scenes;
   int _roomSeed = 0;
   int _roomNumber = 0;
-  rt::SpritePtr _backButton;
+  rt::SpriteNodePtr _backButton;
   bool _backButtonEnabled = true;
   int _version = 1;
   InputRecord _record;

@@ -22,7 +22,7 @@ class SceneStack : public rt::Sprite {
   bool topSceneDisablesBackButton() const;
   int sceneRecordCount() const { return static_cast<int>(_sceneRecords.size()); }
   const std::vector<SceneRecord>& records() const { return _sceneRecords; }
-  const rt::SpritePtr& container() const { return _container; }
+  const rt::SpriteNodePtr& container() const { return _container; }
 
  private:
   void announce(const std::string& message);
@@ -31,7 +31,7 @@ class SceneStack : public rt::Sprite {
   void jumpBackTo(const DocumentPtr& scene);
   void showPushed(const rt::DisplayObjectPtr& content, const rt::DisplayObjectPtr& oldTop, bool transparent);
 
-  rt::SpritePtr _container;
+  rt::SpriteNodePtr _container;
   std::vector<SceneRecord> _sceneRecords;
 };
 

@@ -20,13 +20,13 @@ class SoundLogs : public rt::Sprite {
   void copySoundLog() const;
 
   // The line nodes shown, newest first.
-  const std::vector<rt::SpritePtr>& lines() const { return _lines; }
+  const std::vector<rt::SpriteNodePtr>& lines() const { return _lines; }
   const std::vector<std::string>& history() const { return _history; }
 
  private:
   void layout();
 
-  std::vector<rt::SpritePtr> _lines;
+  std::vector<rt::SpriteNodePtr> _lines;
   std::vector<std::string> _history;
 };
 

@@ -16,8 +16,8 @@ class Sprite : public DisplayObject {
   Graphics graphics_;
 };
 
-using SpritePtr = std::shared_ptr<Sprite>;
+using SpriteNodePtr = std::shared_ptr<Sprite>;
 using Shape = Sprite;
-using ShapePtr = SpritePtr;
+using ShapePtr = SpriteNodePtr;
 
 }  // namespace rt

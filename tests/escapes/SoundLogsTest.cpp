@@ -9,7 +9,7 @@ using namespace qg;
 
 namespace {
 
-rt::TextField& fieldOf(const rt::SpritePtr& line) {
+rt::TextField& fieldOf(const rt::SpriteNodePtr& line) {
   return static_cast<rt::TextField&>(*line->getChildByName("field"));
 }
 

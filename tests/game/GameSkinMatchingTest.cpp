@@ -16,7 +16,7 @@ class ProbeSkin : public qg::Skin {
   using Skin::resolveObject;
 };
 
-rt::SpritePtr node(const std::string& name, const rt::SpritePtr& parent = nullptr) {
+rt::SpriteNodePtr node(const std::string& name, const rt::SpriteNodePtr& parent = nullptr) {
   auto n = std::make_shared<rt::Sprite>();
   n->setName(name);
   if (parent) parent->addChild(n);

@@ -59,7 +59,7 @@ TEST_F(RoomRegistryTest, EveryRoomIsFoundByItsNumberAndBuildsTheScenesItsLineCat
   for (const auto& entry : RoomTable::all()) {
     SCOPED_TRACE(entry.qualifiedName);
     EXPECT_EQ(entry.number >= GameMain::SPECIAL_ROOM ? GameMain::doesRoomSpecialExist(entry.number - 665)
-                                                      : GameMain::doesRoomExist(entry.number),
+                                                     : GameMain::doesRoomExist(entry.number),
               true);
     auto room = entry.factory(nullptr, entry.number);
     ASSERT_EQ(room->scenes().size(), entry.documents.size());
@@ -74,7 +74,8 @@ TEST_F(RoomRegistryTest, EveryRoomIsFoundByItsNumberAndBuildsTheScenesItsLineCat
     for (const auto& catalogue : room->soundHandlers())
       registered.insert(catalogue->registeredIds().begin(), catalogue->registeredIds().end());
     for (const auto& catalogue : room->soundHandlers())
-      for (const auto& id : catalogue->definedIds()) EXPECT_TRUE(registered.count(id)) << id << " is not registered";
+      for (const auto& id : catalogue->definedIds())
+        EXPECT_TRUE(registered.count(id)) << id << " is not registered";
     room->dispose();
   }
 }
@@ -94,7 +95,8 @@ TEST_F(RoomRegistryTest, TheSharedTablesNameObjectsOfTheRegisteredRoomsDocuments
     if (separator == '.') object = object.substr(0, object.find('.'));
     auto found = documents.find(document);
     ASSERT_NE(found, documents.end()) << table << ": " << key << " names no catalogued document";
-    EXPECT_TRUE(hasObject(found->second, object)) << table << ": " << key << " names no object of " << document;
+    EXPECT_TRUE(hasObject(found->second, object))
+        << table << ": " << key << " names no object of " << document;
   };
   for (const auto& key : Game::messageTriggerKeys()) check(key, '.', "step messages");
   for (const auto& key : Game::itemTriggerKeys()) check(key, '_', "step items");

@@ -22,7 +22,7 @@ class TestStage {
  private:
   void paint(uint32_t color);
 
-  SpritePtr box_;
+  SpriteNodePtr box_;
   bool clicked_ = false;
 };
 

@@ -8,7 +8,7 @@
 using namespace rt;
 
 namespace {
-SpritePtr box(const std::string& name, double x, double y, double w, double h, double fillAlpha = 1) {
+SpriteNodePtr box(const std::string& name, double x, double y, double w, double h, double fillAlpha = 1) {
   auto s = DisplayObject::create<Sprite>();
   s->setName(name);
   s->setX(x);

@@ -10,7 +10,7 @@ using namespace rt;
 class TweensTest : public RuntimeTest {
  protected:
   Tweens& tweens() { return runtime().tweens(); }
-  SpritePtr node = DisplayObject::create<Sprite>();
+  SpriteNodePtr node = DisplayObject::create<Sprite>();
 };
 
 TEST_F(TweensTest, ExponentialEaseOutEndsExactlyAtTheTarget) {

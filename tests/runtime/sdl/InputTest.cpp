@@ -88,7 +88,7 @@ class Input : public RuntimeTest {
     stage().addChild(box);
   }
   sdl::InputRouter router;
-  SpritePtr box;
+  SpriteNodePtr box;
 };
 
 TEST_F(Input, MouseReachesNodesInStageCoordinates) {

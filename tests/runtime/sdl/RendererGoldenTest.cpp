@@ -31,7 +31,7 @@ BitmapPtr picture(BitmapDataPtr data, double x, double y) {
   return b;
 }
 
-SpritePtr rect(double x, double y, double w, double h, uint32_t color, double alpha = 1) {
+SpriteNodePtr rect(double x, double y, double w, double h, uint32_t color, double alpha = 1) {
   auto s = DisplayObject::create<Sprite>();
   s->setX(x);
   s->setY(y);
