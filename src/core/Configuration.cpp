@@ -37,33 +37,9 @@ double numberFromText(const std::string& text) {
 
 const std::map<std::string, Configuration::Setting>& Configuration::settings() {
   static const std::map<std::string, Setting> table = {
-      {"sceneWidth", &sceneWidth},
-      {"sceneHeight", &sceneHeight},
-      {"gameWidth", &gameWidth},
-      {"gameHeight", &gameHeight},
-      {"contentWidth", &contentWidth},
-      {"contentHeight", &contentHeight},
-      {"screenWidth", &screenWidth},
-      {"screenHeight", &screenHeight},
-      {"itemWidth", &itemWidth},
-      {"itemHeight", &itemHeight},
-      {"levelDisplayHeight", &levelDisplayHeight},
-      {"actorWidth", &actorWidth},
-      {"itemStartOffset", &itemStartOffset},
-      {"debugShowLoadMessages", &debugShowLoadMessages},
-      {"debugSkinWatcher", &debugSkinWatcher},
-      {"debugMenuControls", &debugMenuControls},
-      {"debugSoundMessages", &debugSoundMessages},
-      {"debugShowSoundList", &debugShowSoundList},
-      {"debugSoundListEnabled", &debugSoundListEnabled},
-      {"musicGroup", &musicGroup},
-      {"soundGroup", &soundGroup},
-      {"expensiveAnimation", &expensiveAnimation},
-      {"lowCostAnimation", &lowCostAnimation},
-      {"reserveAdArea", &reserveAdArea},
-      {"contentWidthNoInventory", &contentWidthNoInventory},
-      {"levelDisplayWidth", &levelDisplayWidth},
-      {"actorHeight", &actorHeight},
+#define QG_SETTING_ENTRY(type, name, value) {#name, &name},
+      QG_CONFIGURATION_SETTINGS(QG_SETTING_ENTRY)
+#undef QG_SETTING_ENTRY
   };
   return table;
 }
@@ -136,34 +112,11 @@ void Configuration::setBoolean(const std::string& key, bool& setting, const std:
                  (setting ? "true" : "false"));
 }
 
+// In table order, so that a derived setting sees its sources' defaults.
 void Configuration::resetToDefaults() {
-  sceneWidth = 860;
-  sceneHeight = 540;
-  gameWidth = 960;
-  gameHeight = 540;
-  contentWidth = 1036;
-  contentHeight = 720;
-  screenWidth = -1;
-  screenHeight = -1;
-  itemWidth = 100;
-  itemHeight = 84;
-  levelDisplayHeight = 40;
-  actorWidth = 624;
-  itemStartOffset = 119;
-  debugShowLoadMessages = true;
-  debugSkinWatcher = false;
-  debugMenuControls = true;
-  debugSoundMessages = false;
-  debugShowSoundList = false;
-  debugSoundListEnabled = false;
-  musicGroup = "Music";
-  soundGroup = "Sound";
-  expensiveAnimation = false;
-  lowCostAnimation = true;
-  reserveAdArea = true;
-  contentWidthNoInventory = contentWidth + 100;
-  levelDisplayWidth = itemWidth;
-  actorHeight = itemHeight * 3;
+#define QG_RESET_SETTING(type, name, value) name = value;
+  QG_CONFIGURATION_SETTINGS(QG_RESET_SETTING)
+#undef QG_RESET_SETTING
 }
 
 }  // namespace qg

@@ -5,6 +5,38 @@
 
 namespace qg {
 
+// Every setting once: its type, its name (which is also its key in the files) and its
+// default. The last three derive from settings above them, once from the defaults:
+// overriding their sources later leaves them be.
+#define QG_CONFIGURATION_SETTINGS(X)                  \
+  X(int, sceneWidth, 860)                             \
+  X(int, sceneHeight, 540)                            \
+  X(int, gameWidth, 960)                              \
+  X(int, gameHeight, 540)                             \
+  X(int, contentWidth, 1036)                          \
+  X(int, contentHeight, 720)                          \
+  X(int, screenWidth, -1)                             \
+  X(int, screenHeight, -1)                            \
+  X(int, itemWidth, 100)                              \
+  X(int, itemHeight, 84)                              \
+  X(int, levelDisplayHeight, 40)                      \
+  X(int, actorWidth, 624)                             \
+  X(int, itemStartOffset, 119)                        \
+  X(bool, debugShowLoadMessages, true)                \
+  X(bool, debugSkinWatcher, false)                    \
+  X(bool, debugMenuControls, true)                    \
+  X(bool, debugSoundMessages, false)                  \
+  X(bool, debugShowSoundList, false)                  \
+  X(bool, debugSoundListEnabled, false)               \
+  X(std::string, musicGroup, "Music")                 \
+  X(std::string, soundGroup, "Sound")                 \
+  X(bool, expensiveAnimation, false)                  \
+  X(bool, lowCostAnimation, true)                     \
+  X(bool, reserveAdArea, true)                        \
+  X(int, contentWidthNoInventory, contentWidth + 100) \
+  X(int, levelDisplayWidth, itemWidth)                \
+  X(int, actorHeight, itemHeight * 3)
+
 // The game's static settings with their defaults. init() overrides them from the
 // project file "Configuration.yaml" in the asset directory and then from the user's
 // ".corvel_escape_rc" in the home directory (line-file syntax; the later file wins).
@@ -13,34 +45,9 @@ class Configuration {
   static constexpr const char* PROJECT_FILE = "Configuration.yaml";
   static constexpr const char* USER_FILE = ".corvel_escape_rc";
 
-  static inline int sceneWidth = 860;
-  static inline int sceneHeight = 540;
-  static inline int gameWidth = 960;
-  static inline int gameHeight = 540;
-  static inline int contentWidth = 1036;
-  static inline int contentHeight = 720;
-  static inline int screenWidth = -1;
-  static inline int screenHeight = -1;
-  static inline int itemWidth = 100;
-  static inline int itemHeight = 84;
-  static inline int levelDisplayHeight = 40;
-  static inline int actorWidth = 624;
-  static inline int itemStartOffset = 119;
-  static inline bool debugShowLoadMessages = true;
-  static inline bool debugSkinWatcher = false;
-  static inline bool debugMenuControls = true;
-  static inline bool debugSoundMessages = false;
-  static inline bool debugShowSoundList = false;
-  static inline bool debugSoundListEnabled = false;
-  static inline std::string musicGroup = "Music";
-  static inline std::string soundGroup = "Sound";
-  static inline bool expensiveAnimation = false;
-  static inline bool lowCostAnimation = true;
-  static inline bool reserveAdArea = true;
-  // Derived once from the defaults; overriding their sources later leaves them be.
-  static inline int contentWidthNoInventory = contentWidth + 100;
-  static inline int levelDisplayWidth = itemWidth;
-  static inline int actorHeight = itemHeight * 3;
+#define QG_DECLARE_SETTING(type, name, value) static inline type name = value;
+  QG_CONFIGURATION_SETTINGS(QG_DECLARE_SETTING)
+#undef QG_DECLARE_SETTING
 
   // Applies the project file, then the user file; a missing file is skipped.
   static void init();
