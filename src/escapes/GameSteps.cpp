@@ -1,5 +1,5 @@
 // The walkthrough of every room: one short instruction per step, in step order. The
-// answers popups reveal them one at a time; the trigger tables in Game.cpp mark them
+// answers popups reveal them one at a time; the trigger tables in StepTables.cpp mark them
 // done as play reaches them. The texts are the same in every language.
 #include "escapes/Game.h"
 
