@@ -32,9 +32,8 @@ class Skin;
 // The implementation is split by topic: Room.cpp (core: construction, scenes, click
 // path, messages and sounds, back button, frames, dispose), RoomActions.cpp,
 // RoomPredicates.cpp (predicates, flags, diamonds), RoomDialogue.cpp, RoomReplay.cpp,
-// RoomLocks.cpp (locks, sequences, series), RoomTurnSwapMemory.cpp (rotation, swap,
-// memory), RoomStockPuzzles.cpp (console, connection, expand, spot, exchange, pile,
-// debug trigger).
+// RoomPuzzles.cpp (the stock puzzles, each a class of escapes/puzzles/; series; debug
+// trigger).
 class Room : public rt::Sprite {
  public:
   static constexpr const char* ROOM_FINISHED = "roomFinished";
@@ -168,7 +167,7 @@ class Room : public rt::Sprite {
   Action actionActorDeliverLines(const std::string& linePrefix, bool tapToContinue = true,
                                  Action onComplete = nullptr);
 
-  // ---------------------------------------------------------------- locks and series (RoomLocks.cpp)
+  // ---------------------------------------------------------------- locks and series (RoomPuzzles.cpp)
   void actionCombinationLock(const Sprites& locks, const SpriteLists& combinations, Action onSolved,
                              const std::string& name = "Combination", Predicate predicate = nullptr,
                              bool animate = false);
@@ -190,7 +189,7 @@ class Room : public rt::Sprite {
   Action actionSeriesSet(const SeriesPtr& series, const SpritePtr& target, Action onCorrect = nullptr);
 
   // ---------------------------------------------------------------- rotation, swap, memory
-  // (RoomTurnSwapMemory.cpp)
+  // (RoomPuzzles.cpp)
   void actionMemory(const Sprites& cardsX, const SpriteLists& combinationsX, const Sprites& cardsY,
                     const SpriteLists& combinationsY, Action onSolved, const std::string& name = "Memory",
                     Predicate predicate = nullptr, bool hard = false);
@@ -211,7 +210,7 @@ class Room : public rt::Sprite {
                                      Action onComplete = nullptr);
 
   // ---------------------------------------------------------------- other stock puzzles
-  // (RoomStockPuzzles.cpp)
+  // (RoomPuzzles.cpp)
   void actionConsoleInteraction(const Sprites& buttons, const SpriteLists& display,
                                 const SpritePtr& ok = nullptr, const SpritePtr& cancel = nullptr,
                                 const SpritePtr& backspace = nullptr,
@@ -252,6 +251,8 @@ class Room : public rt::Sprite {
 
  private:
   friend class RoomReplayer;
+  // The stock puzzles reach the helpers above through their base class only.
+  friend class Puzzle;
 
   void addScene(const DocumentPtr& doc);
   // The click path under every binding.
