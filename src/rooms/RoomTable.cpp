@@ -1,12 +1,14 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/room01/Room1.h"
+#include "rooms/room07/Room7.h"
 
 namespace qg {
 
 const std::vector<RoomEntry>& RoomTable::all() {
   static const std::vector<RoomEntry> rooms = {
       RoomEntry::of<Room1>(1),
+      RoomEntry::of<Room7>(7),
   };
   return rooms;
 }
