@@ -40,9 +40,10 @@ Room7::Room7(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionFlip(ladders->laddersPlace, ladders->ladders, predicateItem(items->ladderPiece3));
   actionTake(lantern->lantern, items->lantern);
   specialTakeLadderPiece(lantern->ladderBar1);
-  actionSwapInteraction(puzzleZoom->swapPuzzle_sliceCollection, puzzleZoom->marker, predicateEnabled(main->bombPlaced),
-                        actionMultiple({actionPopScene(), actionToggle({main->stones, main->ladderBar3, main->puzzleZoom})}),
-                        0);
+  actionSwapInteraction(
+      puzzleZoom->swapPuzzle_sliceCollection, puzzleZoom->marker, predicateEnabled(main->bombPlaced),
+      actionMultiple({actionPopScene(), actionToggle({main->stones, main->ladderBar3, main->puzzleZoom})}),
+      0);
   actionFlip(crane->placeLantern, crane->lanternPlaced, predicateItem(items->lantern),
              actionToggle(crane->handleCollection));
   actionSequenceLock(crane->handleCollection, {1, 3, 2, 0, 2, 1},

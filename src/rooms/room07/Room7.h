@@ -18,8 +18,8 @@ namespace qg {
 // way open and the crane's handles lift the stones off the exit.
 class Room7 : public Room {
  public:
-  using Scenes = SceneList<Room7Items, Room7Main, Room7Box, Room7Hint, Room7Ladders, Room7Lantern, Room7PuzzleZoom,
-                           Room7Crane>;
+  using Scenes = SceneList<Room7Items, Room7Main, Room7Box, Room7Hint, Room7Ladders, Room7Lantern,
+                           Room7PuzzleZoom, Room7Crane>;
   using Sounds = SoundsRoom7;
 
   Room7(IPackagePtr packageBacking, int seed);
