@@ -1,6 +1,7 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/room01/Room1.h"
+#include "rooms/room02/Room2.h"
 #include "rooms/room07/Room7.h"
 
 namespace qg {
@@ -8,6 +9,7 @@ namespace qg {
 const std::vector<RoomEntry>& RoomTable::all() {
   static const std::vector<RoomEntry> rooms = {
       RoomEntry::of<Room1>(1),
+      RoomEntry::of<Room2>(2),
       RoomEntry::of<Room7>(7),
   };
   return rooms;
