@@ -12,7 +12,7 @@ class Room2Main : public Document {
   SpritePtr background = picture("background").size(1036, 720);
   // Clear of the left statue's hotspot, which stays shown.
   SpritePtr bridgeDown = picture("bridgeDown").at(410, 260).size(220, 330).hidden().interactive();
-  SpritePtr bowUp = picture("bowUp").at(648, 318).size(110, 50);
+  SpritePtr bowUp = picture("bowUp").at(648, 380).size(110, 50);
   HitArea window_area = area("window_area").at(175, 242).size(120, 117).hidden().interactive();
   SpritePtr window = dummy("window").interactive();
   HitArea bridge_area = area("bridge_area").at(399, 253).size(235, 336).hidden().interactive();
