@@ -2,12 +2,14 @@
 // keeps unusable saves aside, and moves on when a room is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "WalkSetup.h"
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
+#include "rooms/RoomTable.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -36,8 +38,8 @@ class AppShellTest : public ::testing::Test {
   }
 
   // A shell on the stage with its room built (the package loads on a later turn).
-  void start() {
-    shell = std::make_shared<AppShell>();
+  void start(AppShell::Options options = AppShell::Options()) {
+    shell = std::make_shared<AppShell>(options);
     rt::Runtime::get().stage().addChild(shell);
     for (int i = 0; i < 20 && !shell->room(); ++i) rt::Runtime::get().advance(16);
     ASSERT_TRUE(shell->room());
@@ -110,7 +112,7 @@ TEST_F(AppShellTest, InputsThatNoLongerTakeEffectDropOutAndTheRestIsRestored) {
   EXPECT_TRUE(rt::Log::contains("no longer take effect dropped out"));
 }
 
-TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndEndsTheGameWhenNoRoomFollows) {
+TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndMovesOnToTheNextRoom) {
   start();
   clickAt(*shell->room()->actor()->background());
   ASSERT_TRUE(rt::Files::exists(save()));
@@ -119,12 +121,25 @@ TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndEndsTheGameWhenNoRoomFollows)
   room->finishRoom();  // announced twice: handled once
   rt::Runtime::get().advance(16);
   EXPECT_TRUE(room->wasDisposed());
-  EXPECT_TRUE(shell->gameFinished());
+  EXPECT_FALSE(shell->gameFinished());
+  EXPECT_EQ(shell->roomNumber(), 2);
   EXPECT_EQ(shell->playerState().finishedRooms, std::set<int>{1});
   EXPECT_FALSE(rt::Files::exists(save())) << "a finished room starts afresh next time";
   PlayerState reread;
   reread.load(AppShell::playerStatePath());
   EXPECT_EQ(reread.finishedRooms, std::set<int>{1});
+}
+
+TEST_F(AppShellTest, LeavingTheLastRoomEndsTheGame) {
+  int last = 0;
+  for (const auto& entry : RoomTable::all())
+    if (entry.number <= 15) last = std::max(last, entry.number);
+  start(AppShell::Options{last});
+  ASSERT_EQ(shell->roomNumber(), last);
+  shell->room()->finishRoom();
+  for (int i = 0; i < 20 && !shell->gameFinished(); ++i) rt::Runtime::get().advance(16);
+  EXPECT_TRUE(shell->gameFinished());
+  EXPECT_EQ(shell->playerState().finishedRooms, std::set<int>{last});
 }
 
 TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAside) {
