@@ -1,5 +1,5 @@
 // Room 2 through real clicks: the scope's gates, the refusals, the statue's code, a
-// diamond found before, and the room's sounds.
+// diamond found before, the replayed exit, and the room's sounds and dial pictures.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,18 +15,21 @@
 #include "escapes/SceneStack.h"
 #include "escapes/events/DiamondFoundEvent.h"
 #include "rooms/room02/Room2.h"
+#include "runtime/Files.h"
+#include "runtime/Runtime.h"
 
 using namespace qg;
 
 namespace {
 
-// The scope and the pliers taken, back on the main view.
+// Walk lines that turn one of the statue's dials.
 std::string turns(int dial, int times) {
   std::string lines;
   for (int i = 0; i < times; ++i) lines += "click Room2RightStatue.lock" + std::to_string(dial) + "\n";
   return lines;
 }
 
+// The scope and the pliers taken, back on the main view.
 const std::string TAKE_BOTH =
     "room 2\nclick Room2Main.down\nclick Room2Down.scope\nclick Room2Down.pliers\nback\n";
 
@@ -143,6 +146,22 @@ TEST_F(Room2Test, ADiamondFoundBeforeIsHiddenQuietlyAndMarksItsStep) {
   EXPECT_FALSE(room.soundsDisabled());
   EXPECT_EQ(Game::getCurAnswerState().at(2), -1);
   EXPECT_EQ(room.replay().size(), 2u) << "nothing recorded beyond the header";
+}
+
+TEST_F(Room2Test, ReplayingARecordThatLeftTheRoomLeavesItAgain) {
+  auto script = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room2.walk");
+  ASSERT_TRUE(script);
+  walk(*script);
+  const auto record = walker.room()->replay();
+  Walker fresh;
+  ASSERT_TRUE(fresh.run("room 2\n").ok);
+  auto& room = *fresh.room();
+  int finished = 0;
+  room.addEventListener(Room::ROOM_FINISHED, [&](rt::Event&) { ++finished; });
+  room.loadFromReplay(record);
+  for (int i = 0; i < 20; ++i) rt::Runtime::get().advance(50);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(room.replay(), record);
 }
 
 TEST_F(Room2Test, TheRoomsOwnSoundsAnswerItsMessages) {
