@@ -1,0 +1,41 @@
+#include "rooms/room03/Room3.h"
+
+#include "sounds/SoundsCommon.h"
+
+namespace qg {
+
+Room3::Room3(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
+  setSoundHandlers({std::make_shared<SoundsRoom3>(), std::make_shared<SoundsCommon>()});
+
+  std::tie(items, main, chest, clock, letterZoom, table, upstairs) = createScenes(Scenes{});
+
+  // The circles to press last, as indices into circleCollection: circle2, 4, 8, 6.
+  const std::vector<int> clockCode = {1, 3, 7, 5};
+
+  // Wiring, in its order.
+  actionCombination(items->letterOpener, items->letter, items->letterOpened);
+  actionShowZoom(items->letterOpened, letterZoom);
+  actionMove(main->upstairs, upstairs);
+  actionMove(main->table, table);
+  actionMove(main->clock, clock);
+  actionCombinationLock(chest->lockCollection, chest->lockCollection_aCollection,
+                        actionToggle({chest->chestOpen, chest->gear}), "Combination", nullptr, false);
+  actionTake(chest->gear, items->gear);
+  actionFlip(clock->faceOpen, clock->gearPlaced, predicateItem(items->gear), actionToggle({clock->key}));
+  actionSequenceLock(
+      clock->circleCollection, clockCode,
+      actionToggle({clock->circle1, clock->circle2, clock->circle3, clock->circle4, clock->circle5,
+                    clock->circle6, clock->circle7, clock->circle8, clock->faceOpen}),
+      nullptr, clock->blinkCollection, 1);
+  actionTake(clock->key, items->key);
+  actionFlip(table->stuff, table->stuffMoved, nullptr, actionToggle({table->letterOpener}));
+  actionTake(table->letterOpener, items->letterOpener);
+  actionMove(upstairs->chest, chest);
+  actionTake(upstairs->letter, items->letter);
+  actionFlip(upstairs->closedDoor, upstairs->doorOpen, predicateItem(items->key));
+  actionExit(upstairs->doorOpen);
+
+  startRoom(main);
+}
+
+}  // namespace qg
