@@ -22,11 +22,9 @@ Room3::Room3(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
                         actionToggle({chest->chestOpen, chest->gear}), "Combination", nullptr, false);
   actionTake(chest->gear, items->gear);
   actionFlip(clock->faceOpen, clock->gearPlaced, predicateItem(items->gear), actionToggle({clock->key}));
-  actionSequenceLock(
-      clock->circleCollection, clockCode,
-      actionToggle({clock->circle1, clock->circle2, clock->circle3, clock->circle4, clock->circle5,
-                    clock->circle6, clock->circle7, clock->circle8, clock->faceOpen}),
-      nullptr, clock->blinkCollection, 1);
+  actionSequenceLock(clock->circleCollection, clockCode,
+                     actionToggle({clock->circleCollection, clock->faceOpen}), nullptr,
+                     clock->blinkCollection, 1);
   actionTake(clock->key, items->key);
   actionFlip(table->stuff, table->stuffMoved, nullptr, actionToggle({table->letterOpener}));
   actionTake(table->letterOpener, items->letterOpener);
