@@ -3,6 +3,7 @@
 #include "rooms/room01/Room1.h"
 #include "rooms/room02/Room2.h"
 #include "rooms/room03/Room3.h"
+#include "rooms/room04/Room4.h"
 #include "rooms/room07/Room7.h"
 
 namespace qg {
@@ -12,6 +13,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room1>(1),
       RoomEntry::of<Room2>(2),
       RoomEntry::of<Room3>(3),
+      RoomEntry::of<Room4>(4),
       RoomEntry::of<Room7>(7),
   };
   return rooms;
