@@ -46,13 +46,20 @@ rt::Point toRoomSpace(const rt::DisplayObject& node, rt::Point local, const rt::
   return room.globalToLocal(node.localToGlobal(local));
 }
 
-// The copy of a taken item that flies from the taken object to the item's slot while
-// the item itself is still invisible.
-void flyToSlot(Room& room, const InteractiveSprite& target, const InteractiveSprite& item) {
+// Where a taken object's flying copy starts: the middle of the object (a group's hit
+// area) in the room's space. Measured before the take's follow-up runs: a follow-up
+// that pops the object's zoom takes it off the stage, and a node off the stage
+// converts from its own top ancestor, far from where the player saw it.
+rt::Point flightStart(const Room& room, const InteractiveSprite& target) {
   auto hit = target.hitArea();
   const rt::DisplayObject& origin =
       (target.isDummy && hit) ? *hit : static_cast<const rt::DisplayObject&>(target);
-  const rt::Point start = toRoomSpace(origin, {origin.width() / 2, origin.height() / 2}, room);
+  return toRoomSpace(origin, {origin.width() / 2, origin.height() / 2}, room);
+}
+
+// The copy of a taken item that flies from the taken object to the item's slot while
+// the item itself is still invisible.
+void flyToSlot(Room& room, rt::Point start, const InteractiveSprite& item) {
   const rt::Point finish = toRoomSpace(item, {0, 0}, room);
 
   const int width = static_cast<int>(item.width());
@@ -257,8 +264,9 @@ void Room::actionTake(const SpritePtr& target, const SpritePtr& itemToAdd, Predi
         if (!taken || !item || !_inventory) return;
         changeEnabledState(taken, false);
         _inventory->addItem(item, true);
+        const rt::Point start = flightStart(*this, *taken);
         Utility::execute(onComplete);
-        if (!alive.expired()) flyToSlot(*this, *taken, *item);
+        if (!alive.expired()) flyToSlot(*this, start, *item);
       });
 }
 

@@ -94,6 +94,30 @@ TEST_F(RoomActionsTest, TakeFromAGroupFliesFromItsHitArea) {
   EXPECT_DOUBLE_EQ(copy->y(), 250);
 }
 
+// A take whose follow-up pops its close-up at once (a lent item's last part): the
+// close-up leaves the stage before the copy sets off, and the copy must still start
+// where the player saw the object, not where its detached scene would put it.
+TEST_F(RoomActionsTest, ATakeThatPopsItsCloseUpFliesFromWhereTheObjectWasSeen) {
+  auto& button = room->chest->button;
+  drawBox(button, 60, 60);
+  room->sceneStack()->setScale(0.5);
+  room->sceneStack()->setX(40);
+  room->sceneStack()->setY(20);
+  room->actionMove(room->main->chest, room->chest, nullptr, true);
+  room->actionTake(button, room->items->key, nullptr, room->actionPopScene());
+  click(room->main->chest);
+  const rt::Point seen = room->globalToLocal(button->localToGlobal({30, 30}));
+
+  click(button);
+  EXPECT_EQ(room->chest->stage(), nullptr) << "the close-up is gone at once";
+  auto copy = flyingCopy();
+  ASSERT_TRUE(copy);
+  // (400, 300) + half of 60 x 60, at half scale from (40, 20).
+  EXPECT_DOUBLE_EQ(seen.x, 255);
+  EXPECT_DOUBLE_EQ(copy->x(), seen.x);
+  EXPECT_DOUBLE_EQ(copy->y(), seen.y);
+}
+
 TEST_F(RoomActionsTest, RedirectRecordsOnlyTheClickItPassesOn) {
   int opened = 0;
   room->actionRedirect(room->main->box, room->main->chest);
