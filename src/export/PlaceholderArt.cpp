@@ -1,5 +1,6 @@
 #include "export/PlaceholderArt.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "export/Document.h"
@@ -70,8 +71,11 @@ std::vector<PlaceholderArt::Hotspot> PlaceholderArt::hotspots(const IDocument& d
     auto area = object->hitArea();
     rt::Rectangle r = area ? area->getBounds(&document) : object->getBounds(&document);
     if (r.isEmpty()) continue;
-    spots.push_back({int(r.x), int(r.y), int(r.width), int(r.height), object->name()});
+    spots.push_back({int(r.x), int(r.y), int(r.width), int(r.height), object->name(), object->visible()});
   }
+  // Places that only show later go underneath: one that will cover others once it
+  // shows must not hide them from the start.
+  std::stable_partition(spots.begin(), spots.end(), [](const Hotspot& spot) { return !spot.shownAtStart; });
   return spots;
 }
 

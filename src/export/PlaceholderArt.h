@@ -20,6 +20,7 @@ class PlaceholderArt {
   struct Hotspot {
     int x, y, width, height;
     std::string label;
+    bool shownAtStart = true;
   };
   struct Picture {
     std::string assetId;
