@@ -10,9 +10,9 @@ Room4::Room4(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   std::tie(items, main, book, bookcase, bookcaseBack, chair, fireplace, mantle, musket) =
       createScenes(Scenes{});
 
-  const Flippables buckles(book->buckleCollection.begin(), book->buckleCollection.end());
-  Action actionAllBucklesRemoved = actionToggle({book->openBook, book->closedBook, book->knife},
-                                                predicateMultiple(buckles, &Room::predicateDisabled));
+  Action actionAllBucklesRemoved =
+      actionToggle({book->openBook, book->closedBook, book->knife},
+                   predicateMultiple(book->buckleCollection, &Room::predicateDisabled));
   // The pop gives the lent musket back first, so removing it then takes it for good.
   Action actionBothPartsTaken =
       actionMultiple({actionPopScene(), actionRemoveItem(items->musket)},
