@@ -4,6 +4,7 @@
 #include "rooms/room02/Room2.h"
 #include "rooms/room03/Room3.h"
 #include "rooms/room04/Room4.h"
+#include "rooms/room05/Room5.h"
 #include "rooms/room07/Room7.h"
 
 namespace qg {
@@ -14,6 +15,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room2>(2),
       RoomEntry::of<Room3>(3),
       RoomEntry::of<Room4>(4),
+      RoomEntry::of<Room5>(5),
       RoomEntry::of<Room7>(7),
   };
   return rooms;
