@@ -224,6 +224,37 @@ TEST_F(Room5Test, ADiamondFoundBeforeIsHiddenSilentlyAndMarksItsStep) {
   EXPECT_FALSE(room().soundsDisabled());
 }
 
+// Saved records name objects by index and scenes by creation order.
+TEST_F(Room5Test, ScenesKeepTheirOrderObjectCountsAndSharedPictures) {
+  walk("room 5\n");
+  struct Expected {
+    const char* name;
+    size_t objects;
+    std::vector<std::string> shared;
+  };
+  const std::vector<Expected> expected = {
+      {"Room5Items", 9, {}},
+      {"Room5Main", 14, {"handle", "coverOpen", "skeleton", "openDoor", "paper", "tombTopOpen", "candle"}},
+      {"Room5Door", 10, {"openDoor", "paper", "candle"}},
+      {"Room5Paper", 2, {}},
+      {"Room5Statue", 9, {"coverOpen", "skeleton"}},
+      {"Room5StatueBase", 17, {}},
+      {"Room5Tomb", 8, {"tombTopOpen", "handle"}},
+      {"Room5TombOpen", 12, {}},
+  };
+  ASSERT_EQ(room().scenes().size(), expected.size());
+  for (size_t s = 0; s < expected.size(); ++s) {
+    const auto& doc = *room().scenes()[s];
+    EXPECT_EQ(doc.name(), expected[s].name);
+    EXPECT_EQ(doc.allObjects().size(), expected[s].objects) << doc.name();
+    std::vector<std::string> shared;
+    for (const auto& sprite : doc.sharedSprites()) shared.push_back(sprite->name());
+    EXPECT_EQ(shared, expected[s].shared) << doc.name();
+  }
+  EXPECT_EQ(base().marker->index, 16);
+  EXPECT_EQ(scene<Room5TombOpen>(7).button1->index, 11);
+}
+
 TEST(Room5Sounds, EachMessageFindsItsFirstPattern) {
   SoundsRoom5 sounds;
   struct Case {
