@@ -4,14 +4,6 @@
 
 namespace qg {
 
-namespace {
-
-Flippables flippables(const Sprites& sprites) {
-  return Flippables(sprites.begin(), sprites.end());
-}
-
-}  // namespace
-
 Room5::Room5(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
   setSoundHandlers({std::make_shared<SoundsRoom5>(), std::make_shared<SoundsCommon>()});
 
@@ -53,7 +45,7 @@ Room5::Room5(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionTake(tomb->key, items->key);
   actionTake(tomb->handle, items->handle);
   actionFlip(tombOpen->placeCircle, tombOpen->circle, predicateItem(items->circle),
-             actionToggle(flippables(tombOpen->buttonCollection)));
+             actionToggle(tombOpen->buttonCollection));
   actionRotationSequence(
       tombOpen->buttonCollection, tombOpen->circle, {3, 1, 0, 2}, nullptr,
       actionMultiple({actionToggle({tomb->bottom, tomb->tombTopOpen, tomb->key}), actionPopScene()}));
