@@ -5,6 +5,7 @@
 #include "rooms/room03/Room3.h"
 #include "rooms/room04/Room4.h"
 #include "rooms/room05/Room5.h"
+#include "rooms/room06/Room6.h"
 #include "rooms/room07/Room7.h"
 
 namespace qg {
@@ -16,6 +17,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room3>(3),
       RoomEntry::of<Room4>(4),
       RoomEntry::of<Room5>(5),
+      RoomEntry::of<Room6>(6),
       RoomEntry::of<Room7>(7),
   };
   return rooms;
