@@ -41,9 +41,8 @@ Room6::Room6(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionTake(tableLeft->fork, items->fork);
   actionTake(tableLeft->knife, items->knife);
   actionTake(tableRight->nuts, items->nuts);
-  const Flippables dials(tableRight->lockCollection.begin(), tableRight->lockCollection.end());
   actionFlip(tableRight->corkscrew, tableRight->potionOpen, predicateItem(items->corkscrew),
-             actionToggle(dials));
+             actionToggle(tableRight->lockCollection));
   actionCombinationLock(tableRight->lockCollection, tableRight->lockCollection_sCollection,
                         actionToggle({tableRight->specialGlass, tableRight->specialGlassBackground,
                                       tableRight->lock1, tableRight->lock2, tableRight->lock3}));
