@@ -9,12 +9,12 @@ class Room6TableLeft : public Document {
   explicit Room6TableLeft(IPackagePtr package = nullptr) : Document("Room6TableLeft", std::move(package)) {}
 
   SpritePtr background = picture("background").size(1036, 720);
-  SpritePtr fork = picture("fork").at(230, 360).size(160, 60).interactive();
-  HitArea fork_area = area("fork_area").at(220, 350).size(180, 80).hidden().interactive();
-  SpritePtr knife = picture("knife").at(440, 360).size(160, 60).interactive();
-  HitArea knife_area = area("knife_area").at(430, 350).size(180, 80).hidden().interactive();
-  SpritePtr diamond1 = picture("diamond1").at(670, 360).size(70, 60).interactive();
-  HitArea diamond1_area = area("diamond1_area").at(660, 350).size(90, 80).hidden().interactive();
+  SpritePtr fork = picture("fork").at(230, 420).size(160, 60).interactive();
+  HitArea fork_area = area("fork_area").at(220, 410).size(180, 80).hidden().interactive();
+  SpritePtr knife = picture("knife").at(440, 420).size(160, 60).interactive();
+  HitArea knife_area = area("knife_area").at(430, 410).size(180, 80).hidden().interactive();
+  SpritePtr diamond1 = picture("diamond1").at(670, 420).size(70, 60).interactive();
+  HitArea diamond1_area = area("diamond1_area").at(660, 410).size(90, 80).hidden().interactive();
 
   Sprites diamondCollection = collection("diamondCollection");
 };
