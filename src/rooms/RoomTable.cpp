@@ -7,6 +7,7 @@
 #include "rooms/room05/Room5.h"
 #include "rooms/room06/Room6.h"
 #include "rooms/room07/Room7.h"
+#include "rooms/room08/Room8.h"
 
 namespace qg {
 
@@ -19,6 +20,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room5>(5),
       RoomEntry::of<Room6>(6),
       RoomEntry::of<Room7>(7),
+      RoomEntry::of<Room8>(8),
   };
   return rooms;
 }
