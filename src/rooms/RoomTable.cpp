@@ -8,10 +8,13 @@
 #include "rooms/room06/Room6.h"
 #include "rooms/room07/Room7.h"
 #include "rooms/room08/Room8.h"
+#include "rooms/room14/Room14.h"
 
 namespace qg {
 
 const std::vector<RoomEntry>& RoomTable::all() {
+  // One line a room, in room order.
+  // clang-format off
   static const std::vector<RoomEntry> rooms = {
       RoomEntry::of<Room1>(1),
       RoomEntry::of<Room2>(2),
@@ -21,7 +24,9 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room6>(6),
       RoomEntry::of<Room7>(7),
       RoomEntry::of<Room8>(8),
+      RoomEntry::of<Room14>(14),
   };
+  // clang-format on
   return rooms;
 }
 
