@@ -3,7 +3,7 @@
 # With --check it changes nothing and fails when a file differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-files=$(git ls-files '*.cpp' '*.h')
+files=$(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 if [ "${1:-}" = "--check" ]; then
   exec clang-format --dry-run -Werror $files
 fi

@@ -7,7 +7,8 @@ namespace qg {
 Room14::Room14(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
   setSoundHandlers({std::make_shared<SoundsRoom14>(), std::make_shared<SoundsCommon>()});
 
-  auto [balcony, chainLock, items, desk, main, planet, wall, right, garden, end, scope] = createScenes(Scenes{});
+  auto [balcony, chainLock, items, desk, main, planet, wall, right, garden, end, scope] =
+      createScenes(Scenes{});
 
   // Wiring, in its order.
   actionFlip(main->shoot, main->afterBreak, predicateItem(items->bowAndArrow));
@@ -46,13 +47,14 @@ Room14::Room14(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
                    predicateMultiple({planet->putPlanet, planet->putPlanet2}, &Room::predicateDisabled));
   actionRedirect(planet->lock2, planet->rotator2);
   actionRedirect(planet->lock3, planet->rotator3);
-  actionRotationInteraction(planet->rotatorCollection, 6, nullptr,
-                            actionMultiple({actionToggle({main->afterSolve, main->beforeSolve, main->bow}),
-                                            actionPopScene()}));
+  actionRotationInteraction(
+      planet->rotatorCollection, 6, nullptr,
+      actionMultiple({actionToggle({main->afterSolve, main->beforeSolve, main->bow}), actionPopScene()}));
   actionFlip(planet->putPlanet, planet->lock2, predicateItem(items->planet1), showRotators);
   actionFlip(planet->putPlanet2, planet->lock3, predicateItem(items->planet2), showRotators);
   actionCombinationLock(wall->lockCollection, wall->lockCollection_sCollection,
-                        actionToggle({wall->scope, wall->planet2, wall->hole}), "Combination", nullptr, false);
+                        actionToggle({wall->scope, wall->planet2, wall->hole}), "Combination", nullptr,
+                        false);
   actionTake(wall->scope, items->scope);
   actionTake(wall->planet2, items->planet2);
   actionCombination(items->bow, items->arrow, items->bowAndArrow);

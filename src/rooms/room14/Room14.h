@@ -20,8 +20,8 @@ namespace qg {
 class Room14 : public Room {
  public:
   using Scenes = SceneList<Room14Balcony, Room14CombinationLock, Room14Items, Room14Desk, Room14Main,
-                           Room14MinigamePlanet, Room14MinigameWall, Room14Right, Room14MinigameGarden, Room14End,
-                           Room14Scope>;
+                           Room14MinigamePlanet, Room14MinigameWall, Room14Right, Room14MinigameGarden,
+                           Room14End, Room14Scope>;
   using Sounds = SoundsRoom14;
 
   Room14(IPackagePtr packageBacking, int seed);

@@ -7,7 +7,8 @@ namespace qg {
 // the planets' spots turn the two inner rings.
 class Room14MinigamePlanet : public Document {
  public:
-  explicit Room14MinigamePlanet(IPackagePtr package = nullptr) : Document("Room14MinigamePlanet", std::move(package)) {}
+  explicit Room14MinigamePlanet(IPackagePtr package = nullptr)
+      : Document("Room14MinigamePlanet", std::move(package)) {}
 
   SpritePtr background = picture("background").size(1036, 720);
   SpritePtr rotator3 = picture("rotator3").at(326, 176).pivot(192, 190).size(384, 380).hidden();

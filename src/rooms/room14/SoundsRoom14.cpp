@@ -4,10 +4,11 @@ namespace qg {
 
 SoundsRoom14::SoundsRoom14() {
   for (const char* id :
-       {"Room14_LensIn", "Common_StoneDrawerOpen", "Common_StoneClick", "Room14_LaddersDown", "Room14_WoodRotate2",
-        "Common_WoodenStickInsert", "Room14_CutRopePlanetFall", "Common_WoodWalk", "Room14_DeepMetalClick",
-        "Room14_WoodRotate", "Room14_BowCrashDoor", "Room14_PlanetPutWoodOpen", "Common_MetalWalk", "Common_ChestOpen",
-        "Room14_CutMetalPipes", "Room14_TableClean", "Common_WoodBoxClick"})
+       {"Room14_LensIn", "Common_StoneDrawerOpen", "Common_StoneClick", "Room14_LaddersDown",
+        "Room14_WoodRotate2", "Common_WoodenStickInsert", "Room14_CutRopePlanetFall", "Common_WoodWalk",
+        "Room14_DeepMetalClick", "Room14_WoodRotate", "Room14_BowCrashDoor", "Room14_PlanetPutWoodOpen",
+        "Common_MetalWalk", "Common_ChestOpen", "Room14_CutMetalPipes", "Room14_TableClean",
+        "Common_WoodBoxClick"})
     registerSound(id);
 
   defineSounds("Room14Main.scope.show", {"Room14_LensIn"});
@@ -22,8 +23,9 @@ SoundsRoom14::SoundsRoom14() {
   defineSounds("Room14MinigamePlanet.rotator3.used.$", {"Room14_WoodRotate"});
   defineSounds("Room14Main.shoot.used.bowAndArrow", {"Room14_BowCrashDoor"});
   defineSounds("Room14MinigamePlanet.{putPlanet2|putPlanet}.hide", {"Room14_PlanetPutWoodOpen"});
-  defineSounds("SceneStack.$.{Room14Main|Room14MinigamePlanet|Room14Right|Room14MinigameWall|Room14Desk|Room14Scope}",
-               {"Common_MetalWalk"});
+  defineSounds(
+      "SceneStack.$.{Room14Main|Room14MinigamePlanet|Room14Right|Room14MinigameWall|Room14Desk|Room14Scope}",
+      {"Common_MetalWalk"});
   defineSounds("Room14Main.bow.show", {"Common_ChestOpen"});
   defineSounds("Room14CombinationLock.chain.used.pincers", {"Room14_CutMetalPipes"});
   defineSounds("Room14Desk.dust.hide", {"Room14_TableClean"});
