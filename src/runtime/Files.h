@@ -6,9 +6,10 @@
 
 namespace rt {
 
-// Whole-file reads and writes. Writes go to a temporary file in the same folder and
-// are renamed into place, so a crash never leaves a half-written file; missing
-// folders on the path are created.
+// Whole-file reads and writes. Writes go to a temporary file in the same folder, are
+// flushed to the disk (the file, then its folder) and renamed into place, so neither a
+// crash nor a power cut leaves a half-written file; missing folders on the path are
+// created.
 class Files {
  public:
   static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
@@ -19,6 +20,13 @@ class Files {
   static bool isDirectory(const std::string& path);
   static bool createDirectories(const std::string& path);
   static bool removeAll(const std::string& path);
+  // Renames a file or folder (replacing a file at `to`); false when it cannot.
+  static bool rename(const std::string& from, const std::string& to);
+  // The names in a folder, sorted; none when it cannot be read.
+  static std::vector<std::string> list(const std::string& folder);
+  // Removes the temporary files that writes interrupted by a crash left in the folder
+  // (not this process's own); returns how many.
+  static int removeInterruptedWrites(const std::string& folder);
 };
 
 }  // namespace rt

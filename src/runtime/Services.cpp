@@ -75,8 +75,14 @@ std::string executableFolder() {
 
 HeadlessDesktop::HeadlessDesktop() {
   home = envOr("HOME", "/tmp");
-  storage = envOr("XDG_DATA_HOME", home + "/.local/share") + "/Quelmgate2";
+  storage = storageFolder(home, std::getenv("XDG_DATA_HOME"));
   install = executableFolder();
+}
+
+std::string HeadlessDesktop::storageFolder(const std::string& home, const char* xdgDataHome) {
+  std::string data = xdgDataHome ? xdgDataHome : "";
+  if (data.empty() || data[0] != '/') data = home + "/.local/share";
+  return data + "/Quelmgate2";
 }
 
 bool HeadlessDesktop::isOpenableUrl(const std::string& url) {

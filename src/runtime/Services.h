@@ -147,6 +147,10 @@ class HeadlessDesktop : public Desktop {
 
   // Whether a link is one we open (http, https, mailto).
   static bool isOpenableUrl(const std::string& url);
+  // The game's own folder of saves under the data home: XDG_DATA_HOME when it is an
+  // absolute path (a relative one is ignored, as the XDG rules ask), else
+  // home/.local/share.
+  static std::string storageFolder(const std::string& home, const char* xdgDataHome);
 
   bool clipboardAvailable = true;
   std::string clipboard;

@@ -97,4 +97,32 @@ bool FileUtility::exists(const std::string& file) {
   return rt::Files::exists(file);
 }
 
+std::optional<std::vector<uint8_t>> FileUtility::readBytesNow(const std::string& file) {
+  return readBytes(file);
+}
+
+std::optional<std::string> FileUtility::readTextNow(const std::string& file) {
+  return guarded([&] { return rt::Files::readText(file); });
+}
+
+bool FileUtility::isDirectory(const std::string& file) {
+  return rt::Files::isDirectory(file);
+}
+
+bool FileUtility::moveFile(const std::string& from, const std::string& to) {
+  return rt::Files::rename(from, to);
+}
+
+bool FileUtility::removeFile(const std::string& file) {
+  return rt::Files::removeAll(file) && !rt::Files::exists(file);
+}
+
+std::vector<std::string> FileUtility::listFolder(const std::string& folder) {
+  return rt::Files::list(folder);
+}
+
+int FileUtility::clearInterruptedWrites(const std::string& folder) {
+  return rt::Files::removeInterruptedWrites(folder);
+}
+
 }  // namespace qg

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 
 namespace qg {
 
-// The game's only door to local files. A file is a plain filesystem path (what
-// Platform::resolvePath gives). Writes go to a temporary file in the same folder and
-// are renamed into place; missing folders are created. Failed reads are logged.
+// The game's only door to local files: nothing above the runtime reads, writes, moves
+// or removes a file but through here. A file is a plain filesystem path (what
+// Platform::resolvePath gives). Writes go to a temporary file in the same folder, are
+// flushed to the disk and renamed into place; missing folders are created. Failed
+// reads are logged.
 class FileUtility {
  public:
   static constexpr const char* FILE_MODE_READ = "read";
@@ -43,6 +46,19 @@ class FileUtility {
       Utility::execute(onComplete, bytes);
     });
   }
+
+  // The whole file at once; nothing when it is missing, a folder or unreadable.
+  static std::optional<std::vector<uint8_t>> readBytesNow(const std::string& file);
+  static std::optional<std::string> readTextNow(const std::string& file);
+  static bool isDirectory(const std::string& file);
+  // Renames a file or folder in place of whatever file is at `to`.
+  static bool moveFile(const std::string& from, const std::string& to);
+  // Removes a file or a folder with its contents; true when nothing is left.
+  static bool removeFile(const std::string& file);
+  // The names of a folder's entries, sorted.
+  static std::vector<std::string> listFolder(const std::string& folder);
+  // Clears what writes interrupted by a crash left in the folder; returns how many.
+  static int clearInterruptedWrites(const std::string& folder);
 
   static std::string storageDirectory();
   static std::string applicationDirectory();

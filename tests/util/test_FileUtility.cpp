@@ -109,3 +109,17 @@ TEST_F(FileUtilityTest, AFailedWriteIsReported) {
   EXPECT_FALSE(FileUtility::writeTextToFile("y", folder / "plain/inside.txt"));
   EXPECT_TRUE(rt::Log::contains("can't write"));
 }
+
+TEST(StorageFolder, ARelativeDataHomeIsIgnored) {
+  struct Case {
+    const char* dataHome;
+    const char* folder;
+  };
+  for (const Case& c :
+       {Case{nullptr, "/home/p/.local/share/Quelmgate2"}, Case{"", "/home/p/.local/share/Quelmgate2"},
+        Case{"data", "/home/p/.local/share/Quelmgate2"}, Case{"./share", "/home/p/.local/share/Quelmgate2"},
+        Case{"/srv/data", "/srv/data/Quelmgate2"}}) {
+    SCOPED_TRACE(c.dataHome ? c.dataHome : "unset");
+    EXPECT_EQ(rt::HeadlessDesktop::storageFolder("/home/p", c.dataHome), c.folder);
+  }
+}

@@ -26,8 +26,7 @@ std::string executableFolder() {
 SdlDesktop::SdlDesktop() {
   home_ = env("HOME");
   if (home_.empty()) home_ = "/tmp";
-  std::string data = env("XDG_DATA_HOME");
-  storage_ = (data.empty() ? home_ + "/.local/share" : data) + "/Quelmgate2";
+  storage_ = HeadlessDesktop::storageFolder(home_, std::getenv("XDG_DATA_HOME"));
   install_ = executableFolder();
   opener_ = [](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
