@@ -247,7 +247,9 @@ void Room::onItemClicked(const SpritePtr& item) {
 }
 
 void Room::onBackPressed() {
-  if (_disposed) return;
+  // A press the button could not take (hidden, or on the last scene) is refused like a
+  // click on a deaf object: a replayed record may hold one.
+  if (_disposed || !backButtonCanBePressed()) return;
   _record.appendBackButton();
   _sceneStack->pop();
   if (_disposed) return;  // the popped scene's callback ended the room
@@ -351,9 +353,12 @@ void Room::setBackButtonEnabled(bool v) {
 }
 
 void Room::syncBackButtonVisibility() {
-  if (!_backButton) return;
-  _backButton->setVisible(_sceneStack && _sceneStack->sceneRecordCount() > 1 && _backButtonEnabled &&
-                          !_sceneStack->topSceneDisablesBackButton());
+  if (_backButton) _backButton->setVisible(backButtonCanBePressed());
+}
+
+bool Room::backButtonCanBePressed() const {
+  return _sceneStack && _sceneStack->sceneRecordCount() > 1 && _backButtonEnabled &&
+         !_sceneStack->topSceneDisablesBackButton();
 }
 
 // ---------------------------------------------------------------- skin, scheduling, dispose

@@ -79,6 +79,9 @@ class Room : public rt::Sprite {
   bool soundsDisabled() const { return _soundsDisabled; }
   void setSoundsDisabled(bool v) { _soundsDisabled = v; }
   bool backButtonEnabled() const { return _backButtonEnabled; }
+  // Shown and able to go back: more than one scene, and neither the room nor the top
+  // scene has turned it off.
+  bool backButtonCanBePressed() const;
   void setBackButtonEnabled(bool v);
   int roomNumber() const { return _roomNumber; }
   void setRoomNumber(int n) { _roomNumber = n; }

@@ -73,7 +73,7 @@ void GameMain::createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::Roo
   registry();  // installs the engine's room lookup
   auto skin = std::make_shared<GameSkin>();
   if (roomNumber >= SPECIAL_ROOM)
-    Game::createRoom(CLASS_SPECIAL_PREFIX, roomNumber - SPECIAL_ROOM + 1, skin, std::move(onRoomReady),
+    Game::createRoom(CLASS_SPECIAL_PREFIX, specialRoomIndex(roomNumber), skin, std::move(onRoomReady),
                      std::move(onFailure));
   else
     Game::createRoom(CLASS_PREFIX, roomNumber, skin, std::move(onRoomReady), std::move(onFailure));
@@ -95,6 +95,11 @@ void GameMain::installRooms(std::vector<RoomRegistration> rooms) {
 std::string GameMain::qualifiedName(int roomNumber) {
   if (roomNumber >= SPECIAL_ROOM) return CLASS_SPECIAL_PREFIX + std::to_string(roomNumber - SPECIAL_ROOM + 1);
   return CLASS_PREFIX + std::to_string(roomNumber);
+}
+
+bool GameMain::isPlayableRoom(int roomNumber) {
+  return roomNumber >= SPECIAL_ROOM ? doesRoomSpecialExist(specialRoomIndex(roomNumber))
+                                    : doesRoomExist(roomNumber);
 }
 
 void GameMain::registerRoom(const std::string& qualifiedName, RoomFactory factory) {

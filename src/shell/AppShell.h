@@ -8,12 +8,13 @@
 namespace qg {
 
 class Room;
-class OverlayView;
+class RoomSession;
+class ShellNotice;
 
-// The application shell: starts the game, runs one room at a time with its overlay,
-// keeps each room's input record as its save and the player's diamonds and finished
-// rooms, and moves on to the next room when one is left. Menus and popups will hang
-// off the seams below.
+// The application shell: the way between the game's screens. It starts the game,
+// plays one room at a time (a RoomSession), keeps the player's diamonds and finished
+// rooms, moves on to the next room when one is left and tells the player, in short
+// notices, when progress could not be read or written. Menus will hang off it.
 struct AppShellOptions {
   int firstRoom = 1;
 };
@@ -25,37 +26,30 @@ class AppShell : public rt::Sprite {
   ~AppShell() override;
 
   void startRoom(int number);
-  const std::shared_ptr<Room>& room() const { return _room; }
+  // The room on show, or none.
+  std::shared_ptr<Room> room() const;
   int roomNumber() const { return _roomNumber; }
   const PlayerState& playerState() const { return _player; }
   bool gameFinished() const { return _finished; }
+  const std::shared_ptr<ShellNotice>& notices() const { return _notices; }
 
   static std::string savePath(int roomNumber);
   static std::string playerStatePath();
 
  private:
   void begin();
-  void onRoomReady(const std::shared_ptr<Room>& room, int number);
-  // False when the save was played only in part: the room must be built again.
-  void restore(Room& room, int number);
-  void keepSaveAside(const std::string& path, int number, const std::string& problem);
-  void closeRoom();
-  void onRoomChanged();
+  void onRoomReady();
   void onDiamondFound(int id);
-  void onRoomFinished();
   void leaveRoom();
+  bool saveProgress();
   void showMessage(const std::string& text);
-  void updateCounters();
 
   Options _options;
-  std::shared_ptr<Room> _room;
-  std::shared_ptr<OverlayView> _overlay;
+  std::unique_ptr<RoomSession> _session;
+  std::shared_ptr<ShellNotice> _notices;
   int _roomNumber = 0;
-  bool _restoring = false;
-  bool _leaving = false;
   bool _finished = false;
   PlayerState _player;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace qg

@@ -18,13 +18,34 @@ std::string RecordCheck::problem(const Room& room, const std::vector<uint8_t>& r
   }
   const auto& scenes = room.scenes();
   for (const auto& input : InputRecord::readInputs(record)) {
-    if (!input.whole) return "its last input is cut off";
+    if (!input.whole) break;
     if (input.kind != InputRecord::Input::Kind::Click) continue;
     const size_t scene = size_t(input.scene), object = size_t(input.object);
     if (scene >= scenes.size() || object >= scenes[scene]->allObjects().size())
       return "it clicks an object the room does not have";
   }
   return "";
+}
+
+size_t RecordCheck::wholeLength(const std::vector<uint8_t>& record) {
+  if (record.size() < InputRecord::HEADER_SIZE) return record.size();
+  size_t length = InputRecord::HEADER_SIZE;
+  for (const auto& input : InputRecord::readInputs(record)) {
+    if (!input.whole) break;
+    switch (input.kind) {
+      case InputRecord::Input::Kind::BackButton:
+      case InputRecord::Input::Kind::Actor:
+        length += 1;
+        break;
+      case InputRecord::Input::Kind::Click:
+        length += 2;
+        break;
+      case InputRecord::Input::Kind::Own:
+        length += 2 + input.payload.size();  // code, length, payload
+        break;
+    }
+  }
+  return length;
 }
 
 }  // namespace qg

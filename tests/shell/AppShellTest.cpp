@@ -9,11 +9,14 @@
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
+#include "language/Language.h"
 #include "rooms/RoomTable.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "shell/AppShell.h"
+#include "shell/SafeFiles.h"
+#include "shell/ShellNotice.h"
 
 using namespace qg;
 namespace fs = std::filesystem;
@@ -85,7 +88,7 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
   };
   for (const Case& c :
        {Case{"too short", {1}}, Case{"another room version", {9, 2}}, Case{"another format", {1, 3, 0}},
-        Case{"a cut-off click", {1, 2, 3}}, Case{"an object the room lacks", {1, 2, 3, 200}},
+        Case{"an object the room lacks", {1, 2, 3, 200}},
         Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
@@ -97,6 +100,8 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
       if (entry.path().filename().string().rfind("room1.save.bad", 0) == 0) keptAside = true;
     EXPECT_TRUE(keptAside);
     EXPECT_TRUE(rt::Log::contains("It is kept aside and the room starts fresh."));
+    EXPECT_EQ(shell->notices()->shownTexts(),
+              std::vector<std::string>{"This room's save could not be used. The room starts afresh."});
     rt::Log::clearCaptured();
     stop();
   }
@@ -142,21 +147,34 @@ TEST_F(AppShellTest, LeavingTheLastRoomEndsTheGame) {
   EXPECT_EQ(shell->playerState().finishedRooms, std::set<int>{last});
 }
 
-TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAside) {
-  for (const char* text :
-       {"diamonds: \"0,x\"\nfinished: \"\"\n", "diamonds: \"0\"\n", "\x01\x02 not a state\n", ""}) {
-    SCOPED_TRACE(text);
-    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), text));
-    PlayerState state;
-    state.load(AppShell::playerStatePath());
-    EXPECT_TRUE(state.foundDiamonds.empty());
-    EXPECT_FALSE(rt::Files::exists(AppShell::playerStatePath()));
+TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAsideAndNeverWrittenOver) {
+  const std::string state = AppShell::playerStatePath();
+  int setAside = 0;
+  for (const char* text : {"diamonds: \"0,x\"\nfinished: \"\"\n", "diamonds: \"0\"\n",
+                           "\x01\x02 not a state\n", "", (const char*)nullptr}) {
+    SCOPED_TRACE(text ? text : "a folder");
+    if (text)
+      ASSERT_TRUE(rt::Files::writeText(state, text));
+    else
+      ASSERT_TRUE(rt::Files::createDirectories(state + "/inside"));
+    start();
+    EXPECT_TRUE(shell->playerState().foundDiamonds.empty());
     EXPECT_TRUE(rt::Log::contains("cannot be read; starting afresh"));
+    EXPECT_EQ(shell->notices()->shownTexts(),
+              std::vector<std::string>{"Your saved diamonds and rooms could not be read. Starting afresh."});
+    shell->room()->finishRoom();
+    rt::Runtime::get().advance(16);
+    ++setAside;
+    auto kept = rt::Files::list(storage.string());
+    EXPECT_EQ(kept.back(), "player.state.bad" + (setAside == 1 ? "" : std::to_string(setAside)));
+    EXPECT_EQ(kept.size(), 1u + std::min(setAside, SafeFiles::KEPT_ASIDE)) << "player.state and the newest";
+    PlayerState reread;
+    EXPECT_EQ(reread.load(state), PlayerState::Loaded::READ) << "written afresh beside the copy";
+    EXPECT_EQ(reread.finishedRooms, std::set<int>{1});
+    ASSERT_TRUE(rt::Files::removeAll(state));
     rt::Log::clearCaptured();
+    stop();
   }
-  start();
-  EXPECT_TRUE(shell->playerState().foundDiamonds.empty());
-  EXPECT_TRUE(rt::Files::exists(AppShell::playerStatePath() + ".bad"));
 }
 
 TEST_F(AppShellTest, ThePlayerStateKeepsEveryDiamondAndRoomIncludingTheSecretOne) {
@@ -169,6 +187,77 @@ TEST_F(AppShellTest, ThePlayerStateKeepsEveryDiamondAndRoomIncludingTheSecretOne
   EXPECT_EQ(reread.foundDiamonds, state.foundDiamonds);
   EXPECT_EQ(reread.finishedRooms, state.finishedRooms);
   EXPECT_FALSE(rt::Log::contains("cannot be read"));
+}
+
+// Saves a player could not make in live play: they restore to a room that can be played on.
+TEST_F(AppShellTest, ABackPressTheButtonCouldNotTakeDropsOutOfTheSave) {
+  start();
+  const uint8_t well = uint8_t(shell->room()->scenes()[1]->object("well")->index);
+  stop();
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes, kept;
+    int scenes;
+  };
+  for (const Case& c : {Case{"back on the last scene", {1, 2, 0}, {1, 2}, 1},
+                        Case{"back while the button is off", {1, 2, 1, 3, well, 0}, {1, 2, 1, 3, well}, 2}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
+    start();
+    EXPECT_EQ(shell->room()->sceneStack()->sceneRecordCount(), c.scenes);
+    EXPECT_EQ(shell->room()->replay(), c.kept);
+    EXPECT_EQ(rt::Files::readBytes(save()), c.kept);
+    stop();
+  }
+}
+
+TEST_F(AppShellTest, ASaveCutInsideItsLastInputKeepsEveryWholeInputBeforeIt) {
+  start();
+  const uint8_t well = uint8_t(shell->room()->scenes()[1]->object("well")->index);
+  stop();
+  ASSERT_TRUE(rt::Files::writeBytes(save(), {1, 2, 1, 3, well, 3}));
+  start();
+  EXPECT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2) << "in the well";
+  EXPECT_EQ(rt::Files::readBytes(save()), (std::vector<uint8_t>{1, 2, 1, 3, well}));
+  EXPECT_TRUE(rt::Log::contains("ends inside an input; the whole inputs before it are kept"));
+  EXPECT_FALSE(rt::Files::exists(save() + ".bad"));
+}
+
+TEST_F(AppShellTest, ASaveThatCannotBeWrittenIsToldOnceInTheGamesLanguage) {
+  start();
+  ASSERT_TRUE(rt::Files::createDirectories(save() + "/in-the-way"));
+  Language::shared().loadLanguage("Japanese", std::string(QG_SOURCE_DIR) + "/assets/Text/Japanese.yaml");
+  Language::shared().setActiveLanguage("Japanese");
+  clickAt(*shell->room()->actor()->background());
+  clickAt(*shell->room()->scenes()[1]->object("well")->hitArea());
+  EXPECT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2) << "play goes on";
+  EXPECT_EQ(shell->notices()->shownTexts(), std::vector<std::string>{"この部屋の進行状況を保存できません。"});
+  auto& stage = rt::Runtime::get().stage();
+  auto box = shell->notices()->getBounds(&stage);
+  EXPECT_EQ(stage.hitTest({box.x + box.width / 2, box.y + box.height / 2}), nullptr)
+      << "the notice takes no clicks";
+  rt::Runtime::get().advance(ShellNotice::SHOWN_MS);
+  EXPECT_TRUE(shell->notices()->shownTexts().empty()) << "it goes by itself";
+}
+
+TEST_F(AppShellTest, AFinishedRoomKeepsItsSaveUntilItsFinishIsWritten) {
+  start();
+  clickAt(*shell->room()->actor()->background());
+  ASSERT_TRUE(rt::Files::createDirectories(AppShell::playerStatePath() + "/in-the-way"));
+  shell->room()->finishRoom();
+  rt::Runtime::get().advance(16);
+  EXPECT_EQ(shell->roomNumber(), 2) << "on to the next room";
+  EXPECT_EQ(rt::Files::readBytes(save()), (std::vector<uint8_t>{1, 2, 1})) << "the room's progress stays";
+  EXPECT_EQ(shell->notices()->shownTexts(),
+            std::vector<std::string>{"Your diamonds and finished rooms cannot be saved."});
+}
+
+TEST_F(AppShellTest, WritesCutShortByACrashAreClearedAtStart) {
+  for (const char* name : {"room1.save.tmp4242_0", "player.state.tmp1_17"})
+    ASSERT_TRUE(rt::Files::writeText((storage / name).string(), "half"));
+  ASSERT_TRUE(rt::Files::writeText((storage / "notes.tmp").string(), "the player's own"));
+  start();
+  EXPECT_EQ(rt::Files::list(storage.string()), std::vector<std::string>{"notes.tmp"});
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "runtime/DisplayObject.h"
+
+namespace qg {
+
+class Room;
+class OverlayView;
+
+// One room while it is played: builds it with its overlay, restores it from its save
+// (the room's input record), saves it after every input and reports its diamonds and
+// its exit. The shell above decides what comes before and after.
+class RoomSession {
+ public:
+  struct Hooks {
+    std::function<void()> ready;                     // the room is on show
+    std::function<void(const std::string&)> failed;  // it cannot be built (why)
+    std::function<void(int)> diamondFound;           // a diamond not found before
+    std::function<void()> finished;                  // left through its exit, once
+    std::function<void(const std::string&)> notice;  // a notice line key for the player
+  };
+
+  RoomSession(int number, Hooks hooks);
+  ~RoomSession();
+  RoomSession(const RoomSession&) = delete;
+  RoomSession& operator=(const RoomSession&) = delete;
+
+  // Builds the room (its package loads on a later turn) into parent, marks the diamonds
+  // found on earlier visits and restores the save.
+  void open(rt::DisplayObject& parent, const std::set<int>& foundDiamonds);
+  // Takes the room off and lets it go.
+  void close();
+  // A finished room starts afresh next time; call it only once its finish is safely
+  // recorded elsewhere. False when the save stays.
+  bool forgetSave();
+  void showDiamondCount(size_t count);
+
+  int number() const { return _number; }
+  const std::shared_ptr<Room>& room() const { return _room; }
+  static std::string savePath(int roomNumber);
+
+ private:
+  void onReady(const std::shared_ptr<Room>& room, rt::DisplayObject& parent, const std::set<int>& found);
+  void restore();
+  void keepSaveAside(const std::string& problem);
+  void save();
+  void onFinished();
+
+  int _number;
+  Hooks _hooks;
+  std::shared_ptr<Room> _room;
+  std::shared_ptr<OverlayView> _overlay;
+  bool _restoring = false;
+  bool _leaving = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace qg

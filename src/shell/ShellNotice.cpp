@@ -1,0 +1,77 @@
+#include "shell/ShellNotice.h"
+
+#include "core/Configuration.h"
+#include "language/Language.h"
+#include "runtime/Runtime.h"
+#include "runtime/TextField.h"
+
+namespace qg {
+namespace {
+constexpr double MARGIN = 12, PADDING = 8, GAP = 6;
+}
+
+ShellNotice::ShellNotice() {
+  setName("#notices");
+  setMouseEnabled(false);
+  setMouseChildren(false);
+}
+
+void ShellNotice::tell(const std::string& lineKey) {
+  if (!_told.insert(lineKey).second) return;
+  auto& language = Language::shared();
+  auto field = DisplayObject::create<rt::TextField>();
+  rt::TextFormat format;
+  format.font = "Arial";
+  format.size = 20;
+  format.color = 0xFFFFFF;
+  field->setDefaultTextFormat(format);
+  field->setSelectable(false);
+  field->setMouseEnabled(false);
+  field->setMultiline(true);
+  field->setWordWrap(true);
+  field->setWidth(Configuration::screenWidth - 2 * (MARGIN + PADDING));
+  field->setAutoSize(rt::AutoSize::Center);
+  field->setText(language.lineExists(lineKey) ? language.getText(lineKey) : lineKey);
+  auto plate = DisplayObject::create<rt::Sprite>();
+  plate->setMouseEnabled(false);
+  plate->setMouseChildren(false);
+  plate->addChild(field);
+  addChild(plate);
+  layOut();
+  std::weak_ptr<bool> alive = _alive;
+  std::weak_ptr<rt::Sprite> weakPlate = plate;
+  rt::Runtime::get().timers().setTimeout(SHOWN_MS, [this, alive, weakPlate] {
+    auto gone = weakPlate.lock();
+    if (alive.expired() || !gone) return;
+    removeChild(gone);
+    layOut();
+  });
+}
+
+// Rows under each other, each on a dark plate as wide as its text.
+void ShellNotice::layOut() {
+  double y = MARGIN;
+  for (const auto& child : children()) {
+    auto plate = std::static_pointer_cast<rt::Sprite>(child);
+    auto field = std::static_pointer_cast<rt::TextField>(plate->getChildAt(0));
+    double w = field->textWidth() + 2 * PADDING, h = field->height() + 2 * PADDING;
+    field->setX((w - field->width()) / 2);
+    field->setY(PADDING);
+    plate->graphics().clear();
+    plate->graphics().beginFill(0x000000, 0.75);
+    plate->graphics().drawRect(0, 0, w, h);
+    plate->graphics().endFill();
+    plate->setX((Configuration::screenWidth - w) / 2);
+    plate->setY(y);
+    y += h + GAP;
+  }
+}
+
+std::vector<std::string> ShellNotice::shownTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& child : children())
+    texts.push_back(std::static_pointer_cast<rt::TextField>(child->getChildAt(0))->text());
+  return texts;
+}
+
+}  // namespace qg
