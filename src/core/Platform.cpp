@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/Assert.h"
-#include "runtime/Files.h"
 #include "runtime/Runtime.h"
+#include "util/FileUtility.h"
 
 namespace qg {
 
@@ -32,7 +32,7 @@ void Platform::init(const std::string& platform, const std::string& relativeTest
 bool Platform::isDevelopmentEnvironment() {
   if (_isDevelopmentEnvironment == -1)
     _isDevelopmentEnvironment =
-        rt::Files::isDirectory(joinNormal(installDirectory(), _assetDirectory)) ? 1 : 2;
+        FileUtility::isDirectory(joinNormal(installDirectory(), _assetDirectory)) ? 1 : 2;
   return _isDevelopmentEnvironment == 2;
 }
 
@@ -50,7 +50,7 @@ std::string Platform::resolvePath(const std::string& path) {
 }
 
 bool Platform::fileExists(const std::string& path) {
-  return rt::Files::exists(resolvePath(path));
+  return FileUtility::exists(resolvePath(path));
 }
 
 void Platform::resetForTests() {

@@ -12,7 +12,8 @@
 namespace qg {
 
 // The game's only door to local files: nothing above the runtime reads, writes, moves
-// or removes a file but through here. A file is a plain filesystem path (what
+// or removes a file but through here (only the build tools' package writer leaves its
+// archives to libzip). A file is a plain filesystem path (what
 // Platform::resolvePath gives). Writes go to a temporary file in the same folder, are
 // flushed to the disk and renamed into place; missing folders are created. Failed
 // reads are logged.

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
-#include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "util/FileUtility.h"
 #include "util/packageFormats/MaskedBitmapData.h"
 #include "util/packageFormats/PackageError.h"
 
@@ -70,7 +70,7 @@ std::vector<CorvelEscapePackage::Asset> CorvelEscapePackage::decodeFile(const st
 }
 
 void CorvelEscapePackage::load(const std::string& path) {
-  auto bytes = rt::Files::readBytes(path);
+  auto bytes = FileUtility::readBytesNow(path);
   if (!bytes) refuse("can't open " + path);
   std::vector<Asset> assets = decodeFile(*bytes);
   bytes.reset();
