@@ -52,6 +52,11 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
   return o;
 }
 
+int AppOptions::lastFrame() const {
+  if (frames >= 0) return frames;
+  return !screenshot.empty() && !exitOnClick ? 1 : -1;
+}
+
 std::string AppOptions::extraValue(const std::string& name) const {
   for (size_t i = 0; i + 1 < extra.size(); ++i)
     if (extra[i] == name) return extra[i + 1];

@@ -20,6 +20,9 @@ struct AppOptions {
   std::vector<std::string> errors;
 
   static AppOptions parse(int argc, const char* const* argv);
+  // The frame after which the program quits, -1 for none: --frames N, else the first
+  // frame when a screenshot is all that is asked for.
+  int lastFrame() const;
   // The value after a game option in `extra` ("" when absent).
   std::string extraValue(const std::string& name) const;
   bool hasExtra(const std::string& name) const;

@@ -14,11 +14,15 @@
 #include "runtime/sdl/SdlRasterizer.h"
 #include "runtime/sdl/SdlSoundManager.h"
 #include "runtime/sdl/TestStage.h"
+#include "runtime/sdl/WindowSize.h"
 
 namespace rt::sdl {
 namespace {
 constexpr double MAX_STEP_MS = 250;  // after a stall the game skips ahead this much at most
 constexpr double HEADLESS_STEP_MS = 1000.0 / 60;
+// How long SDL's idea of the window's size may differ from the real one: a window
+// manager takes a moment to carry out a full-screen request.
+constexpr Uint64 SIZE_GRACE_MS = 1000;
 
 // Whether a window could open at all; probing every video driver with no display is
 // slow and leaves the failed drivers' allocations behind.
@@ -131,7 +135,7 @@ void DesktopApp::closeWindow() {
 }
 
 bool DesktopApp::finished(int framesDone) const {
-  if (options_.frames >= 0 && framesDone >= options_.frames) return true;
+  if (options_.lastFrame() >= 0 && framesDone >= options_.lastFrame()) return true;
   return options_.exitOnClick && clickedAtFrame_ >= 0 && framesDone > clickedAtFrame_;
 }
 
@@ -155,10 +159,11 @@ int DesktopApp::runWindowed() {
     last = start;
     Runtime::get().advance(elapsed);
     bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
-    if (hidden && options_.frames < 0) {
+    if (hidden && options_.lastFrame() < 0) {
       SDL_Delay(50);  // nothing to show: keep time going, slowly
       continue;
     }
+    followRealSize();
     render();
     ++frames;
     if (finished(frames)) {
@@ -177,7 +182,7 @@ int DesktopApp::runWindowed() {
 
 int DesktopApp::runHeadless() {
   int frames = 0;
-  int wanted = options_.frames < 0 ? 1 : options_.frames;
+  int wanted = options_.lastFrame() < 0 ? 1 : options_.lastFrame();
   while (frames < wanted && !Runtime::get().desktop().exitRequested()) {
     Runtime::get().advance(HEADLESS_STEP_MS);
     ++frames;
@@ -210,6 +215,27 @@ bool DesktopApp::handleEvents() {
 void DesktopApp::toggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  updateView();
+}
+
+// Full screen that no window manager grants leaves the window as it was while SDL
+// draws for the whole screen, and the picture is cropped. Once the sizes have differed
+// for longer than a window manager needs, the window goes back to being one, at its
+// real size, and the letterbox follows.
+void DesktopApp::followRealSize() {
+  WindowSize real = WindowSize::real(window_), reported = WindowSize::reported(window_);
+  if (real == reported || real.width <= 0 || real.height <= 0) {
+    sizeMismatchSince_ = 0;
+    return;
+  }
+  Uint64 now = SDL_GetTicks64() + 1;  // never 0, which means "none"
+  if (sizeMismatchSince_ == 0) sizeMismatchSince_ = now;
+  if (now - sizeMismatchSince_ < SIZE_GRACE_MS) return;
+  sizeMismatchSince_ = 0;
+  Log::write("Window: full screen was not granted; back in a window of " + std::to_string(real.width) +
+             " x " + std::to_string(real.height));
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, real.width, real.height);
   updateView();
 }
 

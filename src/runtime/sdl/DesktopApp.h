@@ -39,6 +39,7 @@ class DesktopApp {
   bool handleEvents();
   void render();
   void updateView();
+  void followRealSize();
   void toggleFullscreen();
   bool writeScreenshot();
   bool finished(int framesDone) const;
@@ -55,6 +56,7 @@ class DesktopApp {
   bool vsync_ = false;
   bool videoStarted_ = false;
   int clickedAtFrame_ = -1;
+  Uint64 sizeMismatchSince_ = 0;  // SDL_GetTicks64() + 1 when SDL's size first differed from the real one
 };
 
 }  // namespace rt::sdl

@@ -56,6 +56,8 @@ TEST_F(DesktopServices, FoldersFollowTheEnvironment) {
   setenv("XDG_DATA_HOME", "/data/xdg", 1);
   EXPECT_EQ(sdl::SdlDesktop().storageDirectory(), "/data/xdg/Quelmgate2");
   EXPECT_EQ(sdl::SdlDesktop().homeDirectory(), "/home/player");
+  setenv("XDG_DATA_HOME", "data/xdg", 1);  // relative: not to be used
+  EXPECT_EQ(sdl::SdlDesktop().storageDirectory(), "/home/player/.local/share/Quelmgate2");
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(sdl::SdlDesktop().storageDirectory(), "/home/player/.local/share/Quelmgate2");
   std::string install = sdl::SdlDesktop().installDirectory();

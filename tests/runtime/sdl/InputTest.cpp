@@ -184,3 +184,17 @@ TEST(Options, CommandLineIsReadAndTheRestKeptForTheGame) {
   const char* bad[] = {"quelmgate2", "--frames", "many", "--width", "5", "--screenshot"};
   EXPECT_EQ(sdl::AppOptions::parse(6, bad).errors.size(), 3u);
 }
+
+TEST(AppOptionsTest, AScreenshotAloneIsTakenOfTheFirstFrame) {
+  struct Case {
+    std::vector<const char*> args;
+    int lastFrame;
+  };
+  for (const Case& c :
+       {Case{{"q", "--screenshot", "a.png"}, 1}, Case{{"q", "--screenshot", "a.png", "--frames", "9"}, 9},
+        Case{{"q", "--frames", "0"}, 0}, Case{{"q"}, -1},
+        Case{{"q", "--test-stage", "--exit-on-click", "--screenshot", "a.png"}, -1}}) {
+    SCOPED_TRACE(c.args.size());
+    EXPECT_EQ(sdl::AppOptions::parse(int(c.args.size()), c.args.data()).lastFrame(), c.lastFrame);
+  }
+}

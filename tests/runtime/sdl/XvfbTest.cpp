@@ -81,6 +81,38 @@ TEST(DesktopWindow, ClickReachesTheStageAndTheScreenshotShowsIt) {
   fs::remove_all(dir);
 }
 
+// With no window manager, full screen is asked for and not granted: the window stays
+// as it was, and the picture drawn into it is the whole stage, not the screen-sized
+// crop SDL would draw.
+TEST(DesktopWindow, FullScreenThatIsNotGrantedKeepsTheWholePicture) {
+  if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string binary = std::string(QG_BINARY_DIR) + "/quelmgate2";
+  if (!fs::exists(binary)) GTEST_SKIP() << "quelmgate2 is not built";
+  fs::path dir = fs::temp_directory_path() / ("qg_xvfb_full_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string png = (dir / "shot.png").string(), log = (dir / "app.log").string();
+  std::string cmd =
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" SDL_AUDIODRIVER=dummy timeout 120 "
+      "xvfb-run -a -s '-screen 0 1280x800x24' timeout 60 " +
+      quoted(binary) + " --test-stage --fullscreen --no-vsync --frames 150 --screenshot " + quoted(png) +
+      " 2>" + quoted(log);
+  int status = std::system(cmd.c_str());
+  std::string appLog = Files::readText(log).value_or("");
+  ASSERT_EQ(status, 0) << appLog;
+  EXPECT_NE(appLog.find("full screen was not granted; back in a window of 960 x 640"), std::string::npos)
+      << appLog;
+  auto bytes = Files::readBytes(png);
+  ASSERT_TRUE(bytes) << appLog;
+  auto shot = sdl::SdlImageCodec().decode(*bytes);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 960);
+  EXPECT_EQ(shot->height(), 640);
+  EXPECT_EQ(rgb(*shot, int(sdl::TestStage::BOX_X) + 5, int(sdl::TestStage::BOX_Y) + 5),
+            sdl::TestStage::BEFORE);
+  EXPECT_EQ(rgb(*shot, 955, 635), 0x202830u) << "the stage's far corner is shown";
+  fs::remove_all(dir);
+}
+
 // With no display at all, the program still draws its stage off-screen for --screenshot.
 TEST(DesktopWindow, ScreenshotWithoutADisplay) {
   const std::string binary = std::string(QG_BINARY_DIR) + "/quelmgate2";
