@@ -28,6 +28,19 @@ void WalkSetup::prepare(const std::string& dataParent, const std::string& storag
   rt::Runtime::get().stage().setSize(960, 640);
 }
 
+bool WalkSetup::useLanguage(const std::string& name) {
+  // Only the names of the line files: a name is not a path.
+  if (name.empty() || name.find_first_of("/\\.") != std::string::npos) return false;
+  try {
+    Language::shared().loadLanguage(name, Platform::resolvePath("Text/" + name + ".yaml"));
+  } catch (const std::exception& error) {
+    rt::Log::write("Walk: no language " + name + ": " + error.what());
+    return false;
+  }
+  Language::shared().setActiveLanguage(name);
+  return true;
+}
+
 void WalkSetup::finish() {
   rt::Runtime::reset();
   Language::resetShared();

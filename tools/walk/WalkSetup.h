@@ -12,6 +12,9 @@ class WalkSetup {
   // storage: where saves go.
   static void prepare(const std::string& dataParent = "",
                       const std::string& storage = "/tmp/quelmgate2-walk");
+  // Makes the game speak the language of that line file (Text/NAME.yaml); false, and
+  // the language unchanged, when the game has no such file.
+  static bool useLanguage(const std::string& name);
   static void finish();
 };
 

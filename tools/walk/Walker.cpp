@@ -17,7 +17,10 @@
 #include "export/Document.h"
 #include "export/objects/InteractiveSprite.h"
 #include "game/GameMain.h"
+#include "runtime/Files.h"
 #include "runtime/Runtime.h"
+#include "runtime/sdl/SdlImageCodec.h"
+#include "runtime/sdl/SdlRasterizer.h"
 
 namespace qg {
 namespace {
@@ -137,6 +140,8 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     if (_room) fail("only the first line may create the room");
     if (w.size() != 2) fail("usage: room N");
     _roomNumber = int(number(w[1], line));
+    // An unknown number builds the engine's empty room, which would pass every walk.
+    if (!GameMain::isPlayableRoom(_roomNumber)) fail(line + ": the game has no room " + w[1]);
     _room = createRoom(_roomNumber);
     listen(*_room);
     settle();
@@ -174,11 +179,21 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     stage.mouseMove(to.x, to.y);
     stage.mouseUp(to.x, to.y);
     settle();
+  } else if (verb == "shot" && w.size() == 2) {
+    shoot(w[1], line);
   } else if (verb == "expect") {
     expect(w, line);
   } else {
     fail("unknown command: " + line);
   }
+}
+
+// The screen as the window shows it at the stage's size, drawn by the software renderer.
+void Walker::shoot(const std::string& file, const std::string& line) {
+  auto image = rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage());
+  auto png = image ? rt::sdl::SdlImageCodec().encodePng(*image) : std::vector<uint8_t>{};
+  if (png.empty() || !rt::Files::writeBytes(file, png)) fail(line + ": cannot write " + file);
+  out("  shot written: " + file);
 }
 
 void Walker::expect(const std::vector<std::string>& w, const std::string& line) {

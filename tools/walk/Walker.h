@@ -20,6 +20,7 @@ class InteractiveSprite;
 //   back                          click the back button
 //   tap                           click the dialogue box
 //   drag Room12Window.piece1 X Y  press on the object, move, release at canvas X Y
+//   shot FILE                     write the screen as the window shows it to FILE (PNG)
 //   expect message TEXT           TEXT was announced since the last expect
 //   expect finished               the room dispatched its exit event
 //   expect diamond N              diamond N was found
@@ -50,6 +51,7 @@ class Walker {
   void settle();
   std::shared_ptr<InteractiveSprite> findObject(const std::string& dotted) const;
   void expect(const std::vector<std::string>& words, const std::string& line);
+  void shoot(const std::string& file, const std::string& line);
   void checkReplay();
   [[noreturn]] void fail(const std::string& reason);
 

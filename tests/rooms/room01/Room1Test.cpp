@@ -5,6 +5,7 @@
 
 #include "WalkSetup.h"
 #include "Walker.h"
+#include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "language/Language.h"
@@ -99,10 +100,12 @@ TEST_F(Room1Test, AScriptWithABadNumberFailsNamingIt) {
     const char* script;
     const char* reason;
   };
-  for (const Case& c : {Case{"room one\n", "one is not a whole number"},
-                        Case{"room 1\nexpect diamond 1e20\n", "1e20 is not a whole number"},
-                        Case{"room 1\nexpect step -1 done\n", "the step is not done"},
-                        Case{"room 1\ndrag Room1Main.horse 10 y\n", "y is not a number"}}) {
+  for (const Case& c :
+       {Case{"room one\n", "one is not a whole number"},
+        Case{"room 1\nexpect diamond 1e20\n", "1e20 is not a whole number"},
+        Case{"room 1\nexpect step -1 done\n", "the step is not done"},
+        Case{"room 1\ndrag Room1Main.horse 10 y\n", "y is not a number"},
+        Case{"room 2\n", "the game has no room 2"}, Case{"room 667\n", "the game has no room 667"}}) {
     SCOPED_TRACE(c.script);
     Walker fresh;
     auto result = fresh.run(c.script);
@@ -136,6 +139,25 @@ TEST_F(Room1Test, TheMainViewShowsItsPlaceholderArt) {
   for (int x = 100; x < 700; x += 10)
     if (shot->getPixel32(x, 250) == 0) ++plain;
   EXPECT_EQ(plain, 0);
+}
+
+TEST_F(Room1Test, AShotIsTheScreenAsTheWindowShowsItInTheWalksLanguage) {
+  ASSERT_TRUE(WalkSetup::useLanguage("Japanese"));
+  EXPECT_FALSE(WalkSetup::useLanguage("Klingon"));
+  EXPECT_FALSE(WalkSetup::useLanguage("../Text/English")) << "a name, not a path";
+  const std::string file = ::testing::TempDir() + "/room1-japanese.png";
+  walk("room 1\nshot " + file + "\n");
+  EXPECT_NE(walker.room()->actor()->dialogText()->text().find("庭"), std::string::npos)
+      << "the yard, in Japanese";
+  auto bytes = rt::Files::readBytes(file);
+  ASSERT_TRUE(bytes);
+  auto shot = rt::Runtime::get().imageCodec().decode(*bytes);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 960);
+  EXPECT_EQ(shot->height(), 640);
+  uint32_t yard = rt::PixelPainter::colorForName("Room1Main_background") | 0xFF000000u;
+  EXPECT_EQ(shot->getPixel32(120 - 88, 450 - 40), yard);  // as in the view above
+  std::remove(file.c_str());
 }
 
 }  // namespace
