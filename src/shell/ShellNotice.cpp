@@ -7,7 +7,7 @@
 
 namespace qg {
 namespace {
-constexpr double MARGIN = 12, PADDING = 8, GAP = 6;
+constexpr double MARGIN = 12, PADDING = 8, GAP = 6, GUTTER = 2;
 }
 
 ShellNotice::ShellNotice() {
@@ -29,8 +29,9 @@ void ShellNotice::tell(const std::string& lineKey) {
   field->setMouseEnabled(false);
   field->setMultiline(true);
   field->setWordWrap(true);
-  field->setWidth(Configuration::screenWidth - 2 * (MARGIN + PADDING));
-  field->setAutoSize(rt::AutoSize::Center);
+  // As wide as the screen allows; as high as the wrapped text needs.
+  field->setBoxSize(Configuration::screenWidth - 2 * (MARGIN + PADDING), 0);
+  field->setAutoSize(rt::AutoSize::Left);
   field->setText(language.lineExists(lineKey) ? language.getText(lineKey) : lineKey);
   auto plate = DisplayObject::create<rt::Sprite>();
   plate->setMouseEnabled(false);
@@ -54,9 +55,9 @@ void ShellNotice::layOut() {
   for (const auto& child : children()) {
     auto plate = std::static_pointer_cast<rt::Sprite>(child);
     auto field = std::static_pointer_cast<rt::TextField>(plate->getChildAt(0));
-    double w = field->textWidth() + 2 * PADDING, h = field->height() + 2 * PADDING;
-    field->setX((w - field->width()) / 2);
-    field->setY(PADDING);
+    double w = field->textWidth() + 2 * PADDING, h = field->textHeight() + 2 * PADDING;
+    field->setX(PADDING - GUTTER);  // the text starts past the field's gutter
+    field->setY(PADDING - GUTTER);
     plate->graphics().clear();
     plate->graphics().beginFill(0x000000, 0.75);
     plate->graphics().drawRect(0, 0, w, h);

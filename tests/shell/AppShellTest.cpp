@@ -234,8 +234,9 @@ TEST_F(AppShellTest, ASaveThatCannotBeWrittenIsToldOnceInTheGamesLanguage) {
   EXPECT_EQ(shell->notices()->shownTexts(), std::vector<std::string>{"この部屋の進行状況を保存できません。"});
   auto& stage = rt::Runtime::get().stage();
   auto box = shell->notices()->getBounds(&stage);
-  EXPECT_EQ(stage.hitTest({box.x + box.width / 2, box.y + box.height / 2}), nullptr)
-      << "the notice takes no clicks";
+  auto* hit = stage.hitTest({box.x + box.width / 2, box.y + box.height / 2});
+  EXPECT_FALSE(hit && shell->notices()->contains(hit)) << "the notice takes no clicks";
+  EXPECT_EQ(shell->getChildIndex(shell->notices().get()), shell->numChildren() - 1) << "above the room";
   rt::Runtime::get().advance(ShellNotice::SHOWN_MS);
   EXPECT_TRUE(shell->notices()->shownTexts().empty()) << "it goes by itself";
 }
@@ -258,6 +259,18 @@ TEST_F(AppShellTest, WritesCutShortByACrashAreClearedAtStart) {
   ASSERT_TRUE(rt::Files::writeText((storage / "notes.tmp").string(), "the player's own"));
   start();
   EXPECT_EQ(rt::Files::list(storage.string()), std::vector<std::string>{"notes.tmp"});
+}
+
+TEST(ShellNoticeLines, EveryShippedLanguageHasEveryNotice) {
+  for (const char* language :
+       {"English", "Chinese", "Croatian", "Japanese", "Korean", "Portuguese", "Russian"}) {
+    auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/assets/Text/" + language + ".yaml");
+    ASSERT_TRUE(text) << language;
+    auto lines = Language::parseSimpleYAML(*text);
+    for (const char* key : {ShellNotice::SAVE_SET_ASIDE, ShellNotice::SAVE_NOT_WRITTEN,
+                            ShellNotice::PROGRESS_SET_ASIDE, ShellNotice::PROGRESS_NOT_WRITTEN})
+      EXPECT_FALSE(lines[key].empty()) << language << " " << key;
+  }
 }
 
 }  // namespace
