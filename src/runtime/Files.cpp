@@ -43,7 +43,7 @@ constexpr const char* TEMP_MARK = ".tmp";
 
 // Writes all bytes to a new file and flushes them to the disk; false on any failure.
 bool writeDurably(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < bytes.size()) {
@@ -102,10 +102,9 @@ bool Files::writeBytes(const std::string& path, const std::vector<uint8_t>& byte
 int Files::removeInterruptedWrites(const std::string& folder) {
   std::error_code ec;
   int removed = 0;
-  const std::string own = TEMP_MARK + std::to_string(::getpid()) + "_";
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     std::string name = entry.path().filename().string();
-    if (!isTemporaryName(name) || name.find(own) != std::string::npos) continue;
+    if (!isTemporaryName(name)) continue;
     if (fs::remove(entry.path(), ec)) ++removed;
   }
   return removed;

@@ -24,8 +24,8 @@ class Files {
   static bool rename(const std::string& from, const std::string& to);
   // The names in a folder, sorted; none when it cannot be read.
   static std::vector<std::string> list(const std::string& folder);
-  // Removes the temporary files that writes interrupted by a crash left in the folder
-  // (not this process's own); returns how many.
+  // Removes the temporary files that writes interrupted by a crash left in the folder;
+  // returns how many. For the start, before anything is written there.
   static int removeInterruptedWrites(const std::string& folder);
 };
 

@@ -59,6 +59,7 @@ class FileUtility {
   // The names of a folder's entries, sorted.
   static std::vector<std::string> listFolder(const std::string& folder);
   // Clears what writes interrupted by a crash left in the folder; returns how many.
+  // At start-up, before the game writes there.
   static int clearInterruptedWrites(const std::string& folder);
 
   static std::string storageDirectory();
