@@ -88,8 +88,7 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
   };
   for (const Case& c :
        {Case{"too short", {1}}, Case{"another room version", {9, 2}}, Case{"another format", {1, 3, 0}},
-        Case{"an object the room lacks", {1, 2, 3, 200}},
-        Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
+        Case{"an object the room lacks", {1, 2, 3, 200}}, Case{"a scene the room lacks", {1, 2, 40, 0}}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(rt::Files::writeBytes(save(), c.bytes));
     start();

@@ -105,7 +105,7 @@ TEST_F(Room1Test, AScriptWithABadNumberFailsNamingIt) {
         Case{"room 1\nexpect diamond 1e20\n", "1e20 is not a whole number"},
         Case{"room 1\nexpect step -1 done\n", "the step is not done"},
         Case{"room 1\ndrag Room1Main.horse 10 y\n", "y is not a number"},
-        Case{"room 2\n", "the game has no room 2"}, Case{"room 667\n", "the game has no room 667"}}) {
+        Case{"room 0\n", "the game has no room 0"}, Case{"room 667\n", "the game has no room 667"}}) {
     SCOPED_TRACE(c.script);
     Walker fresh;
     auto result = fresh.run(c.script);
