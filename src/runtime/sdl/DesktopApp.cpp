@@ -223,6 +223,11 @@ void DesktopApp::toggleFullscreen() {
 // for longer than a window manager needs, the window goes back to being one, at its
 // real size, and the letterbox follows.
 void DesktopApp::followRealSize() {
+  // In a window SDL hears of every change the display server makes.
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+    sizeMismatchSince_ = 0;
+    return;
+  }
   WindowSize real = WindowSize::real(window_), reported = WindowSize::reported(window_);
   if (real == reported || real.width <= 0 || real.height <= 0) {
     sizeMismatchSince_ = 0;
@@ -234,7 +239,7 @@ void DesktopApp::followRealSize() {
   sizeMismatchSince_ = 0;
   Log::write("Window: full screen was not granted; back in a window of " + std::to_string(real.width) +
              " x " + std::to_string(real.height));
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowSize(window_, real.width, real.height);
   updateView();
 }
