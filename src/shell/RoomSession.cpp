@@ -46,11 +46,17 @@ void RoomSession::onReady(const std::shared_ptr<Room>& room, rt::DisplayObject& 
   _overlay = std::make_shared<OverlayView>();
   room->addChild(_overlay);
   showDiamondCount(found.size());
-  room->addEventListener(Room::ROOM_CHANGED, [this](rt::Event&) { save(); });
-  room->addEventListener(DiamondFoundEvent::FOUND, [this](rt::Event& e) {
-    if (_hooks.diamondFound) _hooks.diamondFound(static_cast<DiamondFoundEvent&>(e).id);
+  // Someone may hold the room past this session: its listeners go quiet with the session.
+  std::weak_ptr<bool> alive = _alive;
+  room->addEventListener(Room::ROOM_CHANGED, [this, alive](rt::Event&) {
+    if (!alive.expired()) save();
   });
-  room->addEventListener(Room::ROOM_FINISHED, [this](rt::Event&) { onFinished(); });
+  room->addEventListener(DiamondFoundEvent::FOUND, [this, alive](rt::Event& e) {
+    if (!alive.expired() && _hooks.diamondFound) _hooks.diamondFound(static_cast<DiamondFoundEvent&>(e).id);
+  });
+  room->addEventListener(Room::ROOM_FINISHED, [this, alive](rt::Event&) {
+    if (!alive.expired()) onFinished();
+  });
   for (int id : found) room->markDiamondAsFound(id);
   if (_hooks.ready) _hooks.ready();
   restore();
