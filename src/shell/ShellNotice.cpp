@@ -49,13 +49,14 @@ void ShellNotice::tell(const std::string& lineKey) {
   });
 }
 
-// Rows under each other, each on a dark plate as wide as its text.
+// Rows under each other, each on a dark band across the screen (a band, not a plate cut
+// to the measured text, so that no script's glyphs can run past its edge).
 void ShellNotice::layOut() {
   double y = MARGIN;
   for (const auto& child : children()) {
     auto plate = std::static_pointer_cast<rt::Sprite>(child);
     auto field = std::static_pointer_cast<rt::TextField>(plate->getChildAt(0));
-    double w = field->textWidth() + 2 * PADDING, h = field->textHeight() + 2 * PADDING;
+    double w = Configuration::screenWidth - 2 * MARGIN, h = field->textHeight() + 2 * PADDING;
     field->setX(PADDING - GUTTER);  // the text starts past the field's gutter
     field->setY(PADDING - GUTTER);
     plate->graphics().clear();
