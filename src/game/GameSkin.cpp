@@ -24,6 +24,10 @@ constexpr double AD_BAND = 100;
 constexpr double INVENTORY_WINDOW_LEFT = -150;
 constexpr double INVENTORY_WINDOW_WIDTH = 250;
 constexpr uint32_t SLOT_COLOUR = 0x44FFFF;
+// The companion's line fills the box's left part, four lines of any script high; the
+// continue cue sits in the gap between the line and the portrait, clear of both.
+constexpr double DIALOG_TEXT_X = 20, DIALOG_TEXT_Y = 16, DIALOG_TEXT_WIDTH = 370, DIALOG_TEXT_HEIGHT = 152;
+constexpr double FINGER_X = DIALOG_TEXT_X + DIALOG_TEXT_WIDTH, FINGER_Y = 158;
 
 double screenWidth() {
   return Configuration::screenWidth;
@@ -220,9 +224,9 @@ void GameSkin::onActorPortrait(rt::DisplayObject& portrait) {
 void GameSkin::onActorDialogText(rt::DisplayObject& object) {
   auto* field = dynamic_cast<rt::TextField*>(&object);
   if (!field) return;
-  field->setX(20);
-  field->setY(16);
-  field->setBoxSize(370, 100);
+  field->setX(DIALOG_TEXT_X);
+  field->setY(DIALOG_TEXT_Y);
+  field->setBoxSize(DIALOG_TEXT_WIDTH, DIALOG_TEXT_HEIGHT);
   field->setMultiline(true);
   field->setWordWrap(true);
   rt::TextFormat format;
@@ -236,8 +240,8 @@ void GameSkin::onActorDialogText(rt::DisplayObject& object) {
 void GameSkin::onActorDialogContinue(rt::DisplayObject& field) {
   auto* parent = field.parent();
   if (!parent) return;
-  finger->setX(300);
-  finger->setY(50);
+  finger->setX(FINGER_X);
+  finger->setY(FINGER_Y);
   finger->setVisible(field.visible());
   parent->addChild(finger);
   std::weak_ptr<rt::DisplayObject> weakField = field.weak_from_this();

@@ -11,6 +11,8 @@ namespace qg {
 
 namespace {
 
+constexpr const char* BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // White space of the line files: characters 9 to 13 and 32 (a byte-order mark stays).
 bool isBlank(char c) {
   return c == ' ' || (c >= 9 && c <= 13);
@@ -74,7 +76,9 @@ std::unique_ptr<Language>& sharedSlot() {
 
 std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& data) {
   std::map<std::string, std::string> result;
-  for (const auto& piece : splitAt(data, '\n')) {
+  // A file saved with a byte-order mark would otherwise hide its first line's comment or key.
+  const size_t start = data.starts_with(BYTE_ORDER_MARK) ? 3 : 0;
+  for (const auto& piece : splitAt(data.substr(start), '\n')) {
     std::string line = trim(piece);
     if (line.starts_with("#")) continue;
     size_t colon = line.find(':');
@@ -146,6 +150,13 @@ void Language::setActiveLanguage(const std::string& name) {
   if (!active_.empty()) showLanguageParts(active_, false);
   active_ = name;
   if (!active_.empty()) showLanguageParts(active_, true);
+  rt::Runtime::get().setTextLanguage(codeOf(name));
+}
+
+std::string Language::codeOf(const std::string& name) {
+  for (const auto& [code, known] : names)
+    if (known == name) return code;
+  return "";
 }
 
 const Language::Lines* Language::activeLines() const {

@@ -27,6 +27,8 @@ class Language {
   static std::vector<std::string> getLineCombinations(const std::string& line);
   // The device's preferred language: two letters, lower case.
   static std::string queryCurrentLanguageCode();
+  // The code of a language name ("Japanese" -> "ja"); "" for a name not in the table.
+  static std::string codeOf(const std::string& name);
 
   static Language& shared();
   static void resetShared();  // tests
@@ -38,7 +40,8 @@ class Language {
 
   // The active language name; empty when none is active.
   const std::string& activeLanguage() const { return active_; }
-  // Hides the old language's parts of every translatable picture, then shows the new one's.
+  // Hides the old language's parts of every translatable picture, then shows the new one's;
+  // the runtime's text language follows.
   void setActiveLanguage(const std::string& name);
 
   std::string getText(const std::string& line) const;

@@ -36,6 +36,7 @@ void Runtime::reset() {
   r.stage_ = std::make_shared<Stage>();
   r.random_ = defaultRandom();
   r.debugger_ = false;
+  r.textLanguage_.clear();
 }
 
 void Runtime::resetServices() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +46,11 @@ class Runtime {
   bool isDebugger() const { return debugger_; }
   void setDebugger(bool on) { debugger_ = on; }
 
+  // The language of the shown text, a two-letter code ("" when unknown): it picks the
+  // glyph forms of a Han character and the rules of line breaking.
+  const std::string& textLanguage() const { return textLanguage_; }
+  void setTextLanguage(std::string code) { textLanguage_ = std::move(code); }
+
   TextMeasurer& textMeasurer() { return *measurer_; }
   void setTextMeasurer(std::unique_ptr<TextMeasurer> m) { measurer_ = std::move(m); }
   NodeRasterizer& rasterizer() { return *rasterizer_; }
@@ -70,6 +76,7 @@ class Runtime {
   StagePtr stage_;
   std::function<double()> random_;
   bool debugger_ = false;
+  std::string textLanguage_;
   std::vector<EventDispatcher*> frameOrder_;
   std::unordered_set<EventDispatcher*> frameSet_;
   std::unique_ptr<TextMeasurer> measurer_;

@@ -195,18 +195,28 @@ TEST_F(GameSkinTest, GivesTheRoomsPartsTheirPictures) {
   EXPECT_GT(portrait->width(), 0);
 
   auto& text = *actor.dialogText();
-  EXPECT_EQ(text.x(), 20);
-  EXPECT_EQ(text.y(), 16);
-  EXPECT_EQ(text.boxWidth(), 370);
-  EXPECT_EQ(text.boxHeight(), 100);
+  // The line, the cue and the portrait share the box and never cover one another.
+  const rt::Rectangle line{text.x(), text.y(), text.boxWidth(), text.boxHeight()};
+  const rt::Rectangle box{0, 0, backdrop->width(), backdrop->height()};
+  const rt::Rectangle cue = skin->finger->getBounds(actor.background().get());
+  const rt::Rectangle face = portrait->getBounds(actor.background().get());
+  auto inside = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height;
+  };
+  auto apart = [](const rt::Rectangle& a, const rt::Rectangle& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  };
+  EXPECT_TRUE(inside(line, box));
+  EXPECT_TRUE(inside(cue, box));
+  EXPECT_TRUE(apart(line, cue));
+  EXPECT_TRUE(apart(line, face));
+  EXPECT_TRUE(apart(cue, face));
   EXPECT_TRUE(text.multiline());
   EXPECT_TRUE(text.wordWrap());
   EXPECT_EQ(text.defaultTextFormat().font, "Georgia");
   EXPECT_EQ(text.defaultTextFormat().size, 25);
 
   EXPECT_EQ(skin->finger->parent(), actor.background().get());
-  EXPECT_EQ(skin->finger->x(), 300);
-  EXPECT_EQ(skin->finger->y(), 50);
   EXPECT_NEAR(skin->finger->scaleX(), 0.7, 1e-12);
 }
 

@@ -28,11 +28,16 @@ TEST(LanguageParse, LineFileSyntax) {
       {"dup: first\ndup: second", {{"dup", "second"}}},
       {"url: http://x.y:80/z", {{"url", "http://x.y:80/z"}}},
       {"empty:", {{"empty", ""}}},
+      // A byte-order mark is skipped at the start of the data only.
       {"\xEF\xBB\xBF"
-       "fontSize: 20",
-       {{"\xEF\xBB\xBF"
-         "fontSize",
-         "20"}}},
+       "# comment: x\nfontSize: 20",
+       {{"fontSize", "20"}}},
+      {"a: 1\n\xEF\xBB\xBF"
+       "b: 2",
+       {{"a", "1"},
+        {"\xEF\xBB\xBF"
+         "b",
+         "2"}}},
       {"  # indented comment: x", {}},
       {"", {}},
   };
@@ -107,6 +112,14 @@ TEST_F(LanguageTest, LinesMatchComparesWithEveryExpansion) {
   EXPECT_TRUE(language.linesMatch("quelm2Intro_{1|2|3}", "quelm2Intro_3"));
   EXPECT_FALSE(language.linesMatch("quelm2Intro_{1|2|3}", "quelm2Intro_4"));
   EXPECT_TRUE(language.linesMatch("plain", "plain"));
+}
+
+TEST_F(LanguageTest, TheShownTextTakesTheActiveLanguagesCode) {
+  language.addLanguage("Japanese", "a: b");
+  language.setActiveLanguage("Japanese");
+  EXPECT_EQ(runtime().textLanguage(), "ja");
+  language.setActiveLanguage("Klingon");  // not in the table: no code, no rules of its own
+  EXPECT_EQ(runtime().textLanguage(), "");
 }
 
 TEST_F(LanguageTest, LoadLanguageReadsTheFileOrThrows) {

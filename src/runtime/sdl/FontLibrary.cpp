@@ -23,6 +23,13 @@ bool between(char32_t cp, char32_t lo, char32_t hi) {
   return cp >= lo && cp <= hi;
 }
 
+FontLibrary::Variant variantOfLanguage(const std::string& language) {
+  if (language == "ja") return FontLibrary::Variant::Japanese;
+  if (language == "ko") return FontLibrary::Variant::Korean;
+  if (language == "zh") return FontLibrary::Variant::Chinese;
+  return FontLibrary::Variant::None;
+}
+
 // The last words of a CJK face's family name for a variant ("Noto Sans CJK SC").
 const char* variantTag(FontLibrary::Variant v) {
   switch (v) {
@@ -71,6 +78,13 @@ FontLibrary::Variant FontLibrary::variantOf(char32_t cp) {
       between(cp, 0x20000, 0x2FFFF))
     return Variant::Chinese;
   return Variant::None;
+}
+
+FontLibrary::Variant FontLibrary::variantOf(char32_t cp, const std::string& language) {
+  Variant byScript = variantOf(cp);
+  if (byScript == Variant::None) return byScript;
+  Variant own = variantOfLanguage(language);
+  return own == Variant::None ? byScript : own;
 }
 
 std::vector<std::string> FontLibrary::candidates(Family family, bool bold) {
@@ -158,20 +172,25 @@ TTF_Font* FontLibrary::open(Family family, Variant variant, int pixelSize, bool 
   return f;
 }
 
-TTF_Font* FontLibrary::font(const std::string& name, int pixelSize, bool bold) {
+TTF_Font* FontLibrary::font(const std::string& name, int pixelSize, bool bold, const std::string& language) {
   Family family = familyOf(name);
-  Variant variant =
-      family == Family::CjkSans || family == Family::CjkSerif ? Variant::Chinese : Variant::None;
+  // A CJK face named outright takes the text's language, Chinese for any other language.
+  Variant variant = Variant::None;
+  if (family == Family::CjkSans || family == Family::CjkSerif) {
+    variant = variantOfLanguage(language);
+    if (variant == Variant::None) variant = Variant::Chinese;
+  }
   TTF_Font* f = open(family, variant, pixelSize, bold);
   if (!f && family != Family::Sans) f = open(Family::Sans, Variant::None, pixelSize, bold);
   if (!f) f = open(Family::CjkSans, Variant::Chinese, pixelSize, bold);
   return f;
 }
 
-TTF_Font* FontLibrary::fontFor(char32_t cp, const std::string& name, int pixelSize, bool bold) {
-  TTF_Font* primary = font(name, pixelSize, bold);
+TTF_Font* FontLibrary::fontFor(char32_t cp, const std::string& name, int pixelSize, bool bold,
+                               const std::string& language) {
+  TTF_Font* primary = font(name, pixelSize, bold, language);
   if (!primary || cp < 0x20 || TTF_GlyphIsProvided32(primary, cp)) return primary;
-  Variant v = variantOf(cp);
+  Variant v = variantOf(cp, language);
   Family cjk = familyOf(name) == Family::CjkSerif ? Family::CjkSerif : Family::CjkSans;
   std::vector<std::pair<Family, Variant>> order;
   if (v == Variant::None)

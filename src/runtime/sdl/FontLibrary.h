@@ -26,12 +26,17 @@ class FontLibrary {
   static Family familyOf(const std::string& name);
   // The script variant a character asks of a CJK font (None for other scripts).
   static Variant variantOf(char32_t cp);
+  // The variant for a character in text of a language (two-letter code): Japanese,
+  // Korean and Chinese text draw every CJK character, Han ones included, in their own
+  // language's forms; other languages go by the character's script.
+  static Variant variantOf(char32_t cp, const std::string& language);
 
   // The font a name asks for, at a pixel size; null when no font file exists.
-  TTF_Font* font(const std::string& name, int pixelSize, bool bold);
+  TTF_Font* font(const std::string& name, int pixelSize, bool bold, const std::string& language = "");
   // The font that draws cp: the named font when it has the glyph, else the fallback for
   // the character's script, else the named font (the glyph then shows as missing).
-  TTF_Font* fontFor(char32_t cp, const std::string& name, int pixelSize, bool bold);
+  TTF_Font* fontFor(char32_t cp, const std::string& name, int pixelSize, bool bold,
+                    const std::string& language = "");
   // A family's font, for a variant; null when none of its files exists.
   TTF_Font* open(Family family, Variant variant, int pixelSize, bool bold);
   // The file a family resolves to ("" when none is installed).

@@ -1,10 +1,12 @@
 #include "runtime/sdl/TextLayout.h"
 
 #include <SDL_ttf.h>
+#include <linebreak.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Runtime.h"
 #include "runtime/Utf8.h"
 #include "runtime/sdl/FontLibrary.h"
 
@@ -14,29 +16,35 @@ bool isSpace(char32_t cp) {
   return cp == U' ' || cp == U'\t' || cp == 0x3000;
 }
 
-// Where a line may break: after spaces, and around every CJK character.
-std::vector<std::u32string> breakUnits(const std::u32string& para) {
+bool isHangul(char32_t cp) {
+  return FontLibrary::variantOf(cp) == FontLibrary::Variant::Korean;
+}
+
+// The paragraph cut where the Unicode line-breaking rules allow a break, each piece
+// keeping its trailing spaces. Korean text written with spaces breaks between words
+// only, so breaks between two Hangul syllables are dropped for it.
+std::vector<std::u32string> breakUnits(const std::u32string& para, const std::string& language) {
+  static const bool ready = (init_linebreak(), true);
+  (void)ready;
   std::vector<std::u32string> units;
+  if (para.empty()) return units;
+  std::vector<utf32_t> text(para.begin(), para.end());
+  std::vector<char> breaks(text.size());
+  set_linebreaks_utf32(text.data(), text.size(), language.empty() ? nullptr : language.c_str(),
+                       breaks.data());
   std::u32string cur;
   for (size_t i = 0; i < para.size(); ++i) {
-    char32_t cp = para[i];
-    bool cjk = FontLibrary::variantOf(cp) != FontLibrary::Variant::None && !isSpace(cp);
-    if (cjk && !cur.empty() && !isSpace(cur.back())) {
-      units.push_back(cur);
-      cur.clear();
-    }
-    if (!isSpace(cp) && !cur.empty() && isSpace(cur.back())) {
-      units.push_back(cur);
-      cur.clear();
-    }
-    cur.push_back(cp);
-    bool nextIsSpace = i + 1 < para.size() && isSpace(para[i + 1]);
-    if (cjk && !nextIsSpace) {
-      units.push_back(cur);
+    cur.push_back(para[i]);
+    bool last = i + 1 == para.size();
+    bool allowed = breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK;
+    if (allowed && language == "ko" && !last && !isSpace(para[i]) &&
+        (isHangul(para[i]) || isHangul(para[i + 1])))
+      allowed = false;
+    if (allowed || last) {
+      units.push_back(std::move(cur));
       cur.clear();
     }
   }
-  if (!cur.empty()) units.push_back(cur);
   return units;
 }
 
@@ -48,8 +56,10 @@ std::u32string trimEnd(std::u32string s) {
 
 TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double wrapWidth, bool multiline,
                        double scale)
-    : format_(format), pixelSize_(std::max(1, int(std::lround(format.size * scale)))) {
-  usable_ = FontLibrary::get().font(format.font, pixelSize_, format.bold) != nullptr;
+    : format_(format),
+      language_(Runtime::get().textLanguage()),
+      pixelSize_(std::max(1, int(std::lround(format.size * scale)))) {
+  usable_ = FontLibrary::get().font(format.font, pixelSize_, format.bold, language_) != nullptr;
   if (!usable_) return;
   std::u32string text = Utf8::decode(utf8);
   if (text.empty()) return;
@@ -80,7 +90,7 @@ TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double
 TTF_Font* TextLayout::fontFor(char32_t cp) const {
   auto it = fonts_.find(cp);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = FontLibrary::get().fontFor(cp, format_.font, pixelSize_, format_.bold);
+  TTF_Font* f = FontLibrary::get().fontFor(cp, format_.font, pixelSize_, format_.bold, language_);
   fonts_.emplace(cp, f);
   return f;
 }
@@ -100,7 +110,7 @@ int TextLayout::measure(const std::u32string& text) const {
 
 TextLayout::Line TextLayout::makeLine(const std::u32string& text) {
   Line line;
-  TTF_Font* primary = FontLibrary::get().font(format_.font, pixelSize_, format_.bold);
+  TTF_Font* primary = FontLibrary::get().font(format_.font, pixelSize_, format_.bold, language_);
   line.height = TTF_FontLineSkip(primary);
   line.ascent = TTF_FontAscent(primary);
   size_t i = 0;
@@ -142,7 +152,7 @@ void TextLayout::layoutParagraph(const std::u32string& para, int wrap) {
     return;
   }
   std::u32string line;
-  for (const auto& unit : breakUnits(para)) {
+  for (const auto& unit : breakUnits(para, language_)) {
     std::u32string candidate = line + unit;
     if (measure(trimEnd(candidate)) <= wrap) {
       line = candidate;

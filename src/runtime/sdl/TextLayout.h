@@ -11,7 +11,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace rt::sdl {
 
 // Text broken into lines of single-font runs, in pixels at a scale. The text measurer
-// and the text painter share it, so measured sizes match what is drawn.
+// and the text painter share it, so measured sizes match what is drawn. Lines break
+// where the Unicode line-breaking rules allow, for the runtime's text language.
 class TextLayout {
  public:
   struct Run {
@@ -47,6 +48,7 @@ class TextLayout {
   void breakLongUnit(const std::u32string& unit, int wrap, std::u32string& line);
 
   const TextFormat& format_;
+  std::string language_;  // the runtime's text language when the layout was made
   int pixelSize_;
   mutable std::unordered_map<char32_t, TTF_Font*> fonts_;  // per character, for this text
   bool usable_ = false;

@@ -1,3 +1,4 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "runtime/TextField.h"
@@ -18,6 +19,22 @@ TextFormat format(const std::string& font, double size) {
   f.size = size;
   return f;
 }
+
+std::vector<std::string> lineTexts(const sdl::TextLayout& layout) {
+  std::vector<std::string> texts;
+  for (const auto& line : layout.lines()) {
+    std::string text;
+    for (const auto& run : line.runs) text += run.utf8;
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// Sets the runtime's text language for a test and puts it back.
+struct TextLanguage {
+  explicit TextLanguage(const std::string& code) { Runtime::get().setTextLanguage(code); }
+  ~TextLanguage() { Runtime::get().setTextLanguage(""); }
+};
 }  // namespace
 
 TEST(Fonts, GameFontNamesMapToInstalledFamilies) {
@@ -77,6 +94,50 @@ TEST(Fonts, MeasuredWidthGrowsWithTheTextAndWrapsToTheBox) {
   EXPECT_EQ(m.measure("a\nb", f, 0, false).height, one.height);  // single-line field
   EXPECT_GT(m.measure("Wide", format("Arial", 32), 0, false).width,
             m.measure("Wide", f, 0, false).width * 1.8);
+}
+
+TEST(Fonts, LinesBreakWhereTheUnicodeRulesAllowForTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* text;
+    const char* firstLineFits;  // the wrap width is this text's width
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // "。" never starts a line: the character before it goes down with it.
+      {"ja", "あいうえお。かき", "あいうえお", {"あいうえ", "お。かき"}},
+      {"zh", "一二三四，五六", "一二三四", {"一二三", "四，五六"}},
+      // Korean breaks between words, not between syllables.
+      {"ko", "우물을 클릭하세요 지금", "우물을 클릭", {"우물을", "클릭하세요", "지금"}},
+      // Latin text breaks after spaces and hyphens; a word wider than the line is cut.
+      {"en", "well-known words", "well-known", {"well-known", "words"}},
+      {"en", "abcdefgh", "abcd", {"abcd", "efgh"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextLanguage language(c.language);
+    TextFormat f = format("Georgia", 25);
+    double wrap = sdl::TextLayout(c.firstLineFits, f, 0, false).width();
+    sdl::TextLayout layout(c.text, f, wrap, true);
+    EXPECT_EQ(lineTexts(layout), c.lines);
+    EXPECT_LE(layout.width(), wrap);
+  }
+}
+
+TEST(Fonts, HanCharactersTakeTheFormsOfTheTextsLanguage) {
+  auto familyFor = [](const char* language, const char* text) {
+    TextLanguage scope(language);
+    sdl::TextLayout layout(text, format("Georgia", 25), 0, false);
+    const char* family = TTF_FontFaceFamilyName(layout.lines().at(0).runs.at(0).font);
+    return std::string(family ? family : "");
+  };
+  EXPECT_TRUE(familyFor("ja", "直").ends_with(" JP")) << familyFor("ja", "直");
+  EXPECT_TRUE(familyFor("zh", "直").ends_with(" SC"));
+  EXPECT_TRUE(familyFor("ko", "直").ends_with(" KR"));
+  // Without a CJK language the script decides: kana is Japanese, Hangul Korean.
+  EXPECT_TRUE(familyFor("", "かな").ends_with(" JP"));
+  EXPECT_TRUE(familyFor("en", "한글").ends_with(" KR"));
+  EXPECT_TRUE(familyFor("en", "直").ends_with(" SC"));
 }
 
 class TextFieldLayout : public RuntimeTest {
