@@ -12,6 +12,8 @@ namespace {
 
 using Style = EmbeddedImages::Style;
 
+constexpr uint32_t RING_DARK = 0xFF202020;
+
 std::vector<EmbeddedImages::Image> makeTable() {
   std::vector<EmbeddedImages::Image> t = {
       // inventory strip
@@ -23,15 +25,16 @@ std::vector<EmbeddedImages::Image> makeTable() {
       {"InventorySelectedItemForeground", 100, 84, 0xFFFFE890, "Selected"},
       {"InventorySelectedItemForegroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
       // in-room overlay
-      {"OverlayDiamondsBackground", 90, 90, 0xFF3050A0, "Diamonds"},
+      // Labels stay above the counters (y 58) and below the help button's tip badge.
+      {"OverlayDiamondsBackground", 90, 90, 0xFF3050A0, "Diamonds", Style::Box, 0, 58},
       {"OverlayFlyingDiamond", 40, 40, 0xFF60C0FF, "D"},
       {"OverlayFlyingDiamondMask", 40, 40, 0xFFFFFFFF, "", Style::Mask},
       {"OverlayShine", 30, 30, 0xFFFFFFC0, "*"},
       {"OverlayShineMask", 30, 30, 0xFFFFFFFF, "", Style::Mask},
       {"OverlayButtonMenu", 80, 80, 0xFF406080, "Menu"},
-      {"OverlayButtonHelp", 80, 80, 0xFF408060, "Help"},
+      {"OverlayButtonHelp", 80, 80, 0xFF408060, "Help", Style::Box, 43, 15},
       {"OverlayTipBadge", 30, 30, 0xFFE04040, "", Style::Disc},
-      {"OverlayButtonMoreGames", 80, 80, 0xFF806040, "Answers"},
+      {"OverlayButtonMoreGames", 80, 80, 0xFF806040, "Answers", Style::Box, 0, 58},
       // level badge
       {"LevelBackground", 100, 40, 0xFF303030, ""},  // the number chip sits in its middle
       {"LevelSpecial", 36, 20, 0xFFC0A020, "S"},
@@ -44,7 +47,7 @@ std::vector<EmbeddedImages::Image> makeTable() {
       {"FocusPoint", 64, 64, 0xFFFFD040, "", Style::Ring},
       {"DialogBackground", 624, 200, 0xFFF0E6C8, ""},
       {"ActorPortrait", 200, 252, 0xFFB08060, "Portrait"},
-      {"Finger", 48, 48, 0xFFFFC8A0, "Tap"},
+      {"Finger", 48, 48, 0xFFFFC8A0, "Click"},
   };
   for (int n = 1; n <= 15; ++n) {
     t.push_back({"Level" + std::to_string(n), n < 10 ? 20 : 30, 20, 0xFFE0E0E0, std::to_string(n)});
@@ -93,17 +96,22 @@ rt::BitmapDataPtr EmbeddedImages::get(const std::string& name) {
 rt::BitmapDataPtr EmbeddedImages::draw(const Image& image) {
   switch (image.style) {
     case Style::Box:
-      return rt::PixelPainter::placeholder(image.width, image.height, image.colour, image.label);
+      return rt::PixelPainter::placeholder(image.width, image.height, image.colour, image.label,
+                                           image.labelTop,
+                                           image.labelHeight < 0 ? image.height : image.labelHeight);
     case Style::Disc: {
       auto picture = std::make_shared<rt::BitmapData>(image.width, image.height, 0x00000000);
       drawDisc(*picture, image.colour);
       return picture;
     }
-    case Style::Ring: {  // a disc with a clear middle, so the marked object shows through
+    case Style::Ring: {  // a circle with a clear middle, so the marked object shows through
+      // A light band between two dark ones: one of them stands out on any colour.
       auto picture = std::make_shared<rt::BitmapData>(image.width, image.height, 0x00000000);
-      drawDisc(*picture, image.colour);
-      const double r = std::min(image.width, image.height) / 2.0;
-      rt::PixelPainter::fillCircle(*picture, image.width / 2.0, image.height / 2.0, r - 7, 0x00000000);
+      const double cx = image.width / 2.0, cy = image.height / 2.0, r = std::min(cx, cy);
+      rt::PixelPainter::fillCircle(*picture, cx, cy, r, RING_DARK);
+      rt::PixelPainter::fillCircle(*picture, cx, cy, r - 2, image.colour);
+      rt::PixelPainter::fillCircle(*picture, cx, cy, r - 6, RING_DARK);
+      rt::PixelPainter::fillCircle(*picture, cx, cy, r - 8, 0x00000000);
       return picture;
     }
     case Style::Mask: {

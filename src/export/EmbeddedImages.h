@@ -25,6 +25,10 @@ class EmbeddedImages {
     uint32_t colour;  // 0xAARRGGBB
     std::string label;
     Style style = Style::Box;
+    // The rows the label keeps to, clear of the counters and badges drawn over the
+    // picture (a height of -1: the whole picture).
+    int labelTop = 0;
+    int labelHeight = -1;
   };
 
   // A new picture each call. An unknown name gives a legible magenta 64 x 64

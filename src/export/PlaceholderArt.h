@@ -15,18 +15,12 @@ class PlaceholderArt {
  public:
   static constexpr int DEFAULT_SIZE = 64;  // for a picture that gives no size
 
-  // A clickable place of a document, outlined on its background so a player can
-  // find hotspots that the real art would have shown.
-  struct Hotspot {
-    int x, y, width, height;
-    std::string label;
-    bool shownAtStart = true;
-  };
+  // The invisible click regions are outlined in the view while they take clicks
+  // (HotspotOutlines), not drawn into the pictures.
   struct Picture {
     std::string assetId;
     int width;
     int height;
-    std::vector<Hotspot> hotspots;
   };
 
   // The pictures the package's documents build, each asset once (its first size).
@@ -39,7 +33,6 @@ class PlaceholderArt {
 
  private:
   static void collect(std::vector<Picture>& into, const std::string& assetId, int width, int height);
-  static std::vector<Hotspot> hotspots(const IDocument& document);
 };
 
 }  // namespace qg

@@ -5,6 +5,7 @@
 
 #include "core/Configuration.h"
 #include "escapes/ScreenLayout.h"
+#include "escapes/objects/HotspotOutlines.h"
 #include "export/EmbeddedImages.h"
 #include "export/objects/IFlippable.h"
 #include "runtime/Event.h"
@@ -155,6 +156,8 @@ void GameSkin::onSceneStack(rt::DisplayObject& sceneStack) {
   const double k = w / h < sceneRatio ? w / Configuration::sceneWidth : h / Configuration::sceneHeight;
   const double offset = fullScreenWithAdsOffset(k);
   const double left = (CANVAS_WIDTH - w / k) / 2;
+  // No real art shows where the invisible click regions are: outline them in the view.
+  attachNewDisplayObject(std::make_shared<HotspotOutlines>(), sceneStack, "hotspotOutlines");
   sceneStack.setScale(k);
   sceneStack.setScrollRect(
       rt::Rectangle{left, (CANVAS_HEIGHT - h / k) / 2 - offset, w / k, h / k + adsSizeNoScale() + offset});

@@ -1,6 +1,7 @@
 #include "runtime/PixelPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -116,7 +117,49 @@ uint32_t labelColor(uint32_t argb) {
   return lum > 140 ? 0xFF000000 : 0xFFFFFFFF;
 }
 
+// A label's words: split at spaces and where a lower-case letter meets an upper-case
+// one ("bucketRope"). Each word knows whether a space stood before it.
+struct Word {
+  std::string text;
+  bool spaceBefore = false;
+};
+
+std::vector<Word> wordsOf(const std::string& label) {
+  std::vector<Word> words;
+  bool space = false;
+  for (size_t i = 0; i < label.size(); ++i) {
+    char c = label[i];
+    if (c == ' ') {
+      space = true;
+      continue;
+    }
+    bool hump = i > 0 && std::isupper(static_cast<unsigned char>(c)) &&
+                std::islower(static_cast<unsigned char>(label[i - 1]));
+    if (words.empty() || space || hump) words.push_back({"", space && !words.empty()});
+    words.back().text += c;
+    space = false;
+  }
+  return words;
+}
+
+// The label in lines of at most perLine characters, broken between words only; empty
+// when a word is longer than a line.
 std::vector<std::string> wrapLabel(const std::string& label, size_t perLine) {
+  std::vector<std::string> lines;
+  if (perLine == 0) return lines;
+  for (const auto& word : wordsOf(label)) {
+    if (word.text.size() > perLine) return {};
+    std::string joined = lines.empty() ? word.text : lines.back() + (word.spaceBefore ? " " : "") + word.text;
+    if (!lines.empty() && joined.size() <= perLine)
+      lines.back() = joined;
+    else
+      lines.push_back(word.text);
+  }
+  return lines;
+}
+
+// The last resort for a word wider than the box: cut it anywhere.
+std::vector<std::string> cutLabel(const std::string& label, size_t perLine) {
   std::vector<std::string> lines;
   if (perLine == 0) return lines;
   for (size_t i = 0; i < label.size(); i += perLine) lines.push_back(label.substr(i, perLine));
@@ -199,23 +242,36 @@ uint32_t PixelPainter::colorForName(const std::string& name) {
 }
 
 BitmapDataPtr PixelPainter::placeholder(int w, int h, uint32_t fill, const std::string& label) {
+  return placeholder(w, h, fill, label, 0, h);
+}
+
+PixelPainter::LabelLayout PixelPainter::layoutLabel(const std::string& label, int width, int height) {
+  // Largest scale at which the label fits, broken between words only; a word too long
+  // even for the smallest scale is cut.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int scale = 4; scale >= 1; --scale) {
+      size_t perLine = size_t(std::max(0, (width + scale) / (6 * scale)));
+      auto lines = pass == 0 ? wrapLabel(label, perLine) : cutLabel(label, perLine);
+      if (!lines.empty() && int(lines.size()) * 8 * scale - scale <= height) return {scale, lines};
+    }
+  }
+  return {};
+}
+
+BitmapDataPtr PixelPainter::placeholder(int w, int h, uint32_t fill, const std::string& label, int bandTop,
+                                        int bandHeight) {
   auto bmp = std::make_shared<BitmapData>(std::max(0, w), std::max(0, h), fill);
   if (bmp->empty()) return bmp;
   int border = std::min({2, w / 2, h / 2});
   if (border > 0) drawBorder(*bmp, border, darker(fill));
-  // Largest scale at which the label fits, on as few lines as needed.
-  int inner = std::max(0, w - 2 * border - 2), innerH = std::max(0, h - 2 * border - 2);
-  for (int scale = 4; scale >= 1; --scale) {
-    size_t perLine = size_t(std::max(0, (inner + scale) / (6 * scale)));
-    auto lines = wrapLabel(label, perLine);
-    int blockH = int(lines.size()) * 8 * scale;
-    if (lines.empty() || blockH > innerH) continue;
-    int y = (h - blockH) / 2;
-    for (auto& line : lines) {
-      drawText(*bmp, (w - textWidth(line, scale)) / 2, y, line, labelColor(fill), scale);
-      y += 8 * scale;
-    }
-    break;
+  bandTop = std::clamp(bandTop, border, h);
+  bandHeight = std::clamp(bandHeight, 0, std::max(0, h - border - bandTop));
+  auto layout = layoutLabel(label, std::max(0, w - 2 * border - 2), std::max(0, bandHeight - 1));
+  const int scale = layout.scale;
+  int y = bandTop + (bandHeight - (int(layout.lines.size()) * 8 * scale - scale)) / 2;
+  for (auto& line : layout.lines) {
+    drawText(*bmp, (w - textWidth(line, scale)) / 2, y, line, labelColor(fill), scale);
+    y += 8 * scale;
   }
   return bmp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 
@@ -11,9 +12,21 @@ namespace rt {
 class PixelPainter {
  public:
   // A w x h picture: fill, a 2-pixel darker border, and the label centred, scaled up
-  // as far as it fits (wrapped onto several lines when needed). w or h of 0 gives an
-  // empty bitmap.
+  // as far as it fits (wrapped between words onto several lines when needed). w or h
+  // of 0 gives an empty bitmap.
   static BitmapDataPtr placeholder(int w, int h, uint32_t fillArgb, const std::string& label);
+  // The same with the label kept to the rows bandTop .. bandTop + bandHeight, clear of
+  // what is drawn over the rest of the picture.
+  static BitmapDataPtr placeholder(int w, int h, uint32_t fillArgb, const std::string& label, int bandTop,
+                                   int bandHeight);
+  // A label's lines and scale in a width x height pixel area: the largest scale at
+  // which it fits broken between words (at spaces and "camelCase" humps); cut anywhere
+  // only when a word fits no line. No lines when nothing fits.
+  struct LabelLayout {
+    int scale = 0;
+    std::vector<std::string> lines;
+  };
+  static LabelLayout layoutLabel(const std::string& label, int width, int height);
   static void drawText(BitmapData& target, int x, int y, const std::string& text, uint32_t argb,
                        int scale = 1);
   static int textWidth(const std::string& text, int scale = 1);  // 6 px a glyph at scale 1

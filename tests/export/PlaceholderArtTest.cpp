@@ -58,7 +58,7 @@ TEST_F(PlaceholderArtTest, WritesEveryPictureOfThePackageAtItsSize) {
         << "the name's fill";
   }
   EXPECT_EQ(*package->createBitmap("RoomTest1Chest_lock1_s2")->bitmapData()->data(),
-            *PlaceholderArt::draw({"RoomTest1Chest_lock1_s2", 119, 116, {}})->data());
+            *PlaceholderArt::draw({"RoomTest1Chest_lock1_s2", 119, 116})->data());
 }
 
 TEST_F(PlaceholderArtTest, PictureWithoutSizeIsDrawnAtTheDefault) {
@@ -90,45 +90,18 @@ TEST_F(PlaceholderArtTest, ABrokenDocumentFailsItsPackageOnly) {
 }  // namespace
 
 namespace {
-TEST_F(PlaceholderArtTest, BackgroundsOutlineTheInvisibleHotspots) {
+// The invisible click regions come and go with play: the view outlines them, the
+// background does not.
+TEST_F(PlaceholderArtTest, BackgroundsCarryNoOutlines) {
   const auto* package = catalog.find("Rooms/RoomTest1");
   ASSERT_TRUE(package);
   auto pictures = PlaceholderArt::pictures(*package);
   auto background = std::find_if(pictures.begin(), pictures.end(),
                                  [](auto& p) { return p.assetId == "RoomTest1Main_background"; });
   ASSERT_NE(background, pictures.end());
-  std::vector<std::string> labels;
-  for (auto& spot : background->hotspots) labels.push_back(spot.label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"horse", "chest"}));
   auto image = PlaceholderArt::draw(*background);
-  EXPECT_EQ(image->getPixel32(100, 200), 0xFF202020u) << "the frame of the horse's area";
-  EXPECT_NE(image->getPixel32(150, 300), rt::PixelPainter::colorForName("RoomTest1Main_background"));
-}
-}  // namespace
-
-namespace {
-// A place that shows only later, over two that show from the start.
-class LaterCover : public Document {
- public:
-  explicit LaterCover(IPackagePtr package = nullptr) : Document("LaterCover", std::move(package)) {}
-  SpritePtr background = picture("background").size(400, 300);
-  HitArea slot_area = area("slot_area").at(100, 150).size(100, 80).hidden().interactive();
-  SpritePtr slot = dummy("slot").interactive();
-  HitArea button_area = area("button_area").at(80, 60).size(200, 200).hidden().interactive();
-  SpritePtr button = dummy("button").hidden().interactive();
-  HitArea shelf_area = area("shelf_area").at(300, 60).size(60, 60).hidden().interactive();
-  SpritePtr shelf = dummy("shelf").interactive();
-};
-
-TEST_F(PlaceholderArtTest, APlaceHiddenAtStartIsOutlinedUnderTheOthers) {
-  DocumentCatalog own;
-  own.add<LaterCover>("Rooms/LaterCover");
-  auto pictures = PlaceholderArt::pictures(*own.find("Rooms/LaterCover"));
-  ASSERT_FALSE(pictures.empty());
-  std::vector<std::string> labels;
-  for (auto& spot : pictures.front().hotspots) labels.push_back(spot.label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"button", "slot", "shelf"}));
-  auto image = PlaceholderArt::draw(pictures.front());
-  EXPECT_EQ(image->getPixel32(100, 180), 0xFF202020u) << "the slot's frame shows inside the button's";
+  const uint32_t ground = rt::PixelPainter::colorForName("RoomTest1Main_background");
+  EXPECT_EQ(image->getPixel32(100, 200), ground) << "where the horse's area begins";
+  EXPECT_EQ(image->getPixel32(150, 300), ground);
 }
 }  // namespace

@@ -20,9 +20,24 @@ bool isHangul(char32_t cp) {
   return FontLibrary::variantOf(cp) == FontLibrary::Variant::Korean;
 }
 
-// The paragraph cut where the Unicode line-breaking rules allow a break, each piece
-// keeping its trailing spaces. Korean text written with spaces breaks between words
-// only, so breaks between two Hangul syllables are dropped for it.
+// Small kana and the prolonged sound mark, which Japanese text does not begin a line with.
+bool isSmallKana(char32_t cp) {
+  static const std::u32string small = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+  return small.find(cp) != std::u32string::npos || (cp >= 0x31F0 && cp <= 0x31FF);
+}
+
+// Whether a break the Unicode rules allow after para[i] stands in the language: Korean
+// text written with spaces breaks between words only, not between two syllables, and
+// Japanese takes the strict rule and breaks before no small kana.
+bool keepsBreak(const std::u32string& para, size_t i, const std::string& language) {
+  if (i + 1 >= para.size()) return true;
+  if (language == "ko") return isSpace(para[i]) || !(isHangul(para[i]) || isHangul(para[i + 1]));
+  if (language == "ja") return !isSmallKana(para[i + 1]);
+  return true;
+}
+
+// The paragraph cut where the line-breaking rules allow a break, each piece keeping
+// its trailing spaces.
 std::vector<std::u32string> breakUnits(const std::u32string& para, const std::string& language) {
   static const bool ready = (init_linebreak(), true);
   (void)ready;
@@ -36,10 +51,8 @@ std::vector<std::u32string> breakUnits(const std::u32string& para, const std::st
   for (size_t i = 0; i < para.size(); ++i) {
     cur.push_back(para[i]);
     bool last = i + 1 == para.size();
-    bool allowed = breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK;
-    if (allowed && language == "ko" && !last && !isSpace(para[i]) &&
-        (isHangul(para[i]) || isHangul(para[i + 1])))
-      allowed = false;
+    bool allowed = (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK) &&
+                   keepsBreak(para, i, language);
     if (allowed || last) {
       units.push_back(std::move(cur));
       cur.clear();

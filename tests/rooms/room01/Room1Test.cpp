@@ -8,6 +8,7 @@
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
+#include "escapes/objects/HotspotOutlines.h"
 #include "language/Language.h"
 #include "rooms/room01/Room1Chest.h"
 #include "runtime/Files.h"
@@ -123,6 +124,25 @@ TEST_F(Room1Test, TheRefusedWellStaysOnTheMainView) {
   EXPECT_EQ(walker.room()->sceneStack()->sceneRecordCount(), 1);
 }
 
+TEST_F(Room1Test, TheHorsesDrinkingSpotIsOutlinedUntilTheHorseHasDrunk) {
+  auto labels = [this] {
+    auto outlines = std::dynamic_pointer_cast<HotspotOutlines>(
+        walker.room()->sceneStack()->getChildByName("hotspotOutlines"));
+    EXPECT_TRUE(outlines);
+    std::vector<std::string> found;
+    for (const auto& outline : outlines ? outlines->outlines() : std::vector<HotspotOutlines::Outline>{})
+      found.push_back(outline.label);
+    return found;
+  };
+  walk(
+      "room 1\ntap\nclick Room1Main.well\nclick Room1Well.rope\nclick Room1Well.bucket\n"
+      "item bucket\nitem rope\nitem bucketRope\nclick Room1Well.well\nback\n"
+      "click Room1Main.horse\n");
+  EXPECT_EQ(labels(), std::vector<std::string>{"putWater"});
+  walk("item bucketFilled\nclick Room1Horse.putWater\n");  // the same room plays on
+  EXPECT_EQ(labels(), std::vector<std::string>{});
+}
+
 TEST_F(Room1Test, TheMainViewShowsItsPlaceholderArt) {
   walk("room 1\n");
   auto& stage = rt::Runtime::get().stage();
@@ -132,7 +152,7 @@ TEST_F(Room1Test, TheMainViewShowsItsPlaceholderArt) {
   // The scene window shows the canvas from (88, 40): a point of the yard's background.
   uint32_t yard = rt::PixelPainter::colorForName("Room1Main_background") | 0xFF000000u;
   EXPECT_EQ(shot->getPixel32(120 - 88, 450 - 40), yard);
-  // The well's hotspot is outlined on the background (its frame at canvas (560, 140)).
+  // The well's click region is outlined in the view (its frame at canvas (560, 140)).
   EXPECT_EQ(shot->getPixel32(560 - 88 + 1, 200 - 40), 0xFF202020u);
   // Not blank anywhere near the middle.
   int plain = 0;

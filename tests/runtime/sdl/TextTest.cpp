@@ -106,6 +106,7 @@ TEST(Fonts, LinesBreakWhereTheUnicodeRulesAllowForTheLanguage) {
   const Case cases[] = {
       // "。" never starts a line: the character before it goes down with it.
       {"ja", "あいうえお。かき", "あいうえお", {"あいうえ", "お。かき"}},
+      {"ja", "いっぱいになった", "いっぱいにな", {"いっぱいに", "なった"}},  // nor small kana
       {"zh", "一二三四，五六", "一二三四", {"一二三", "四，五六"}},
       // Korean breaks between words, not between syllables.
       {"ko", "우물을 클릭하세요 지금", "우물을 클릭", {"우물을", "클릭하세요", "지금"}},
