@@ -3,6 +3,7 @@
 
 #include "escapes/objects/HotspotOutlines.h"
 #include "runtime/Sprite.h"
+#include "runtime/sdl/HeadlessServices.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -19,6 +20,10 @@ class HotspotOutlinesTest : public RuntimeTest {
     view->addChild(scene);
     view->addChild(outlines);
     stage().addChild(view);
+  }
+  void TearDown() override {
+    rt::Runtime::resetServices();
+    RuntimeTest::TearDown();
   }
   std::vector<HotspotOutlines::Outline> shown() {
     runtime().advance(16);
@@ -79,7 +84,6 @@ TEST_F(HotspotOutlinesTest, APlaceThatShowsLaterIsOutlinedThenAndHidesNoOther) {
   auto shot = runtime().rasterizer().draw(stage(), 400, 300, rt::ColorTransform{}, true);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->getPixel32(101, 180), 0xFF202020u) << "the slot's frame shows inside the button's";
-  rt::Runtime::resetServices();
 }
 
 }  // namespace
