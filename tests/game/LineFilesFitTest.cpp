@@ -24,7 +24,12 @@ struct Family {
 };
 // A new family of keys needs its row here, and so comes under the test.
 constexpr Family FAMILIES[] = {
-    {"quelm2", Shown::Dialogue}, {"tutorial", Shown::Caption}, {"fontSize", Shown::Setting}};
+    {"quelm2", Shown::Dialogue},
+    {"tutorial", Shown::Caption},
+    {"fontSize", Shown::Setting},
+    // The shell's notices: a band across the screen that grows with its text.
+    {"notice", Shown::Caption},
+};
 
 const Family* familyOf(const std::string& key) {
   for (const auto& family : FAMILIES)
