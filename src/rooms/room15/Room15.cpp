@@ -36,7 +36,8 @@ Room15::Room15(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   Action showEgg = actionEnable({chest->egg, chest->openChest});
   Action showDog = actionEnable({chest->dog, chest->openChest});
   actionMultiCombinationLock(chest->lockCollection, chest->lockCollection_cCollection, chest->confirm,
-                             {{6, 8, 0}, {7, 0, 0}, {2, 7, 5}, {0, 7, 3}}, {showDog, showEgg, showBlueKey, showDiamond},
+                             {{6, 8, 0}, {7, 0, 0}, {2, 7, 5}, {0, 7, 3}},
+                             {showDog, showEgg, showBlueKey, showDiamond},
                              {nullptr, nullptr, actionEnable({chest->correctShine}), nullptr},
                              {nullptr, nullptr, actionDisable({chest->correctShine}), nullptr});
   actionDiamond(14, chest->diamond, nullptr, actionEnable({diamondTaken}));
@@ -50,7 +51,8 @@ Room15::Room15(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
                         predicateDisabled(finalPuzzle->missingPiece),
                         actionMultiple({actionPopScene(), actionToggle({crystal->panel, crystal->solved})}));
   actionTake(leftArea->ringer, items->ringer);
-  actionFlip(leftArea->toMelt, leftArea->melted, predicateItem(items->torch), actionToggle({leftArea->missingPiece}));
+  actionFlip(leftArea->toMelt, leftArea->melted, predicateItem(items->torch),
+             actionToggle({leftArea->missingPiece}));
   actionTake(leftArea->missingPiece, items->missingPiece);
   actionTake(pool->staff, items->staff);
   actionFlip(pool->cork, pool->poolEmpty, predicateItem(items->hookStaff));

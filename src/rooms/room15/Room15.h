@@ -20,9 +20,9 @@ namespace qg {
 // puzzle opens the portal out.
 class Room15 : public Room {
  public:
-  using Scenes = SceneList<Room15Items, Room15Main, Room15Chest, Room15Crystal, Room15FinalPuzzle,
-                           Room15FinalPuzzleHint, Room15LeftArea, Room15Pool, Room15PoolPuzzle, Room15RightArea,
-                           Room15WorldListZoom>;
+  using Scenes =
+      SceneList<Room15Items, Room15Main, Room15Chest, Room15Crystal, Room15FinalPuzzle, Room15FinalPuzzleHint,
+                Room15LeftArea, Room15Pool, Room15PoolPuzzle, Room15RightArea, Room15WorldListZoom>;
   using Sounds = SoundsRoom15;
 
   Room15(IPackagePtr packageBacking, int seed);

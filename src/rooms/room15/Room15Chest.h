@@ -55,7 +55,8 @@ class Room15Chest : public Document {
   SpritePtr openChest = picture("openChest").at(250, 190).size(560, 340).hidden().interactive();
   SpritePtr blueKey = picture("blueKey").at(428, 320).size(146, 158).hidden().interactive();
   HitArea blueKey_area = area("blueKey_area").at(418, 310).size(166, 178).hidden().interactive();
-  SpritePtr diamond = picture("diamond").at(640, 330).size(100, 100).alpha(247.0 / 255).hidden().interactive();
+  SpritePtr diamond =
+      picture("diamond").at(640, 330).size(100, 100).alpha(247.0 / 255).hidden().interactive();
   SpritePtr dog = picture("dog").at(280, 300).size(130, 130).hidden();
   SpritePtr egg = picture("egg").at(620, 440).size(90, 80).hidden();
   SpritePtr hook = picture("hook").at(830, 440).size(90, 100).alpha(219.0 / 255).interactive();

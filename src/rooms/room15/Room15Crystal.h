@@ -15,13 +15,20 @@ class Room15Crystal : public Document {
   SpritePtr panel = dummy("panel").interactive();
   SpritePtr torch = picture("torch").at(496, 290).size(80, 170).interactive();
   SpritePtr fireGroup = dummy("fireGroup").at(496, 110).interactive();
-  SpritePtr fireGroup_fire8 = picture("fireGroup_fire8").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
-  SpritePtr fireGroup_fire7 = picture("fireGroup_fire7").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
-  SpritePtr fireGroup_fire6 = picture("fireGroup_fire6").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
-  SpritePtr fireGroup_fire5 = picture("fireGroup_fire5").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
-  SpritePtr fireGroup_fire4 = picture("fireGroup_fire4").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
-  SpritePtr fireGroup_fire3 = picture("fireGroup_fire3").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
-  SpritePtr fireGroup_fire2 = picture("fireGroup_fire2").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire8 =
+      picture("fireGroup_fire8").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire7 =
+      picture("fireGroup_fire7").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire6 =
+      picture("fireGroup_fire6").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire5 =
+      picture("fireGroup_fire5").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire4 =
+      picture("fireGroup_fire4").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire3 =
+      picture("fireGroup_fire3").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
+  SpritePtr fireGroup_fire2 =
+      picture("fireGroup_fire2").size(80, 160).alpha(0.8).blend("add").hidden().in(fireGroup);
   SpritePtr fireGroup_fire1 = picture("fireGroup_fire1").size(80, 160).alpha(0.8).blend("add").in(fireGroup);
   SpritePtr fire = picture("fire").at(456, 90).size(160, 200).alpha(128.0 / 255).blend("add");
   SpritePtr paper = picture("paper").at(710, 440).size(120, 80).alpha(189.0 / 255).interactive();

@@ -3,12 +3,29 @@
 namespace qg {
 
 SoundsRoom15::SoundsRoom15() {
-  for (const char* id :
-       {"Common_WoodChestOpen", "Common_StoneWalk", "Room15_StonePieceInsertRotate", "Room15_MeltIce",
-        "Room15_BellDong", "Room15_StoneRotate", "Room15_BellRope", "Room15_PaperDrop", "Room15_PortalOpen",
-        "Room15_StoneSpikesOpen", "Room15_MetalBlockerRotate", "Room15_WaterLeak", "Common_Paper",
-        "Room15_MetalBlockerRemove", "Common_SmallStoneInsert", "Room15_PortalMove", "Room15_Dog1", "Room15_Dog2",
-        "Room15_Dog3", "Room15_Dog4", "Common_StoneClick", "Room15_StoneDrop", "Room15_WoodChestClose"})
+  for (const char* id : {"Common_WoodChestOpen",
+                         "Common_StoneWalk",
+                         "Room15_StonePieceInsertRotate",
+                         "Room15_MeltIce",
+                         "Room15_BellDong",
+                         "Room15_StoneRotate",
+                         "Room15_BellRope",
+                         "Room15_PaperDrop",
+                         "Room15_PortalOpen",
+                         "Room15_StoneSpikesOpen",
+                         "Room15_MetalBlockerRotate",
+                         "Room15_WaterLeak",
+                         "Common_Paper",
+                         "Room15_MetalBlockerRemove",
+                         "Common_SmallStoneInsert",
+                         "Room15_PortalMove",
+                         "Room15_Dog1",
+                         "Room15_Dog2",
+                         "Room15_Dog3",
+                         "Room15_Dog4",
+                         "Common_StoneClick",
+                         "Room15_StoneDrop",
+                         "Room15_WoodChestClose"})
     registerSound(id);
 
   defineSounds("Room15Chest.openChest.show", {"Common_WoodChestOpen"});
