@@ -8,6 +8,7 @@
 #include "rooms/room06/Room6.h"
 #include "rooms/room07/Room7.h"
 #include "rooms/room08/Room8.h"
+#include "rooms/room09/Room9.h"
 #include "rooms/room14/Room14.h"
 #include "rooms/room15/Room15.h"
 
@@ -25,6 +26,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room6>(6),
       RoomEntry::of<Room7>(7),
       RoomEntry::of<Room8>(8),
+      RoomEntry::of<Room9>(9),
       RoomEntry::of<Room14>(14),
       RoomEntry::of<Room15>(15),
   };
