@@ -9,6 +9,7 @@
 #include "rooms/room07/Room7.h"
 #include "rooms/room08/Room8.h"
 #include "rooms/room09/Room9.h"
+#include "rooms/room10/Room10.h"
 #include "rooms/room14/Room14.h"
 #include "rooms/room15/Room15.h"
 
@@ -27,6 +28,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room7>(7),
       RoomEntry::of<Room8>(8),
       RoomEntry::of<Room9>(9),
+      RoomEntry::of<Room10>(10),
       RoomEntry::of<Room14>(14),
       RoomEntry::of<Room15>(15),
   };

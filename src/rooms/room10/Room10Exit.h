@@ -1,0 +1,16 @@
+#pragma once
+#include "export/Document.h"
+
+namespace qg {
+
+// The exit view, human-sized again: the door.
+class Room10Exit : public Document {
+ public:
+  explicit Room10Exit(IPackagePtr package = nullptr) : Document("Room10Exit", std::move(package)) {}
+
+  SpritePtr background = picture("background").size(1036, 720);
+  HitArea exit_area = area("exit_area").at(400, 170).size(240, 360).hidden().interactive();
+  SpritePtr exit = dummy("exit").interactive();
+};
+
+}  // namespace qg
