@@ -11,7 +11,7 @@ class Room10Bottle : public Document {
 
   SpritePtr background = picture("background").size(1036, 720);
   SpritePtr seal = picture("seal").at(413, 411).size(170, 170).interactive();
-  SpritePtr bottleTurned = picture("bottleTurned").at(0, 333).size(390, 330).hidden().interactive();
+  SpritePtr bottleTurned = picture("bottleTurned").at(0, 333).size(470, 330).hidden().interactive();
   SpritePtr sealBurned = picture("sealBurned").at(396, 625).size(200, 50).hidden();
   SpritePtr solved = picture("solved").at(301, 3).size(420, 110).hidden();
   HitArea bottleTurned_area = area("bottleTurned_area").at(16, 340).size(361, 313).hidden().interactive();

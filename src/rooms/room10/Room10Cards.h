@@ -35,7 +35,7 @@ class Room10Cards : public Document {
   SpritePtr tileX1_c2 = picture("tileX1_c2").size(128, 115).hidden().in(tileX1);
   // Face down this card is all but transparent.
   SpritePtr tileX1_c1 = picture("tileX1_c1").at(8, 5).size(120, 110).alpha(3.0 / 255).in(tileX1);
-  SpritePtr cardsSolved = picture("cardsSolved").at(33, 90).size(300, 45).hidden();
+  SpritePtr cardsSolved = picture("cardsSolved").at(33, 90).size(760, 30).hidden();
 
   Sprites tileXCollection = collection("tileXCollection");
   Sprites tileYCollection = collection("tileYCollection");

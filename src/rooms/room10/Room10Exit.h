@@ -9,7 +9,7 @@ class Room10Exit : public Document {
   explicit Room10Exit(IPackagePtr package = nullptr) : Document("Room10Exit", std::move(package)) {}
 
   SpritePtr background = picture("background").size(1036, 720);
-  HitArea exit_area = area("exit_area").at(400, 170).size(240, 360).hidden().interactive();
+  HitArea exit_area = area("exit_area").at(650, 150).size(230, 380).hidden().interactive();
   SpritePtr exit = dummy("exit").interactive();
 };
 

@@ -10,11 +10,11 @@ class Room10Main : public Document {
   explicit Room10Main(IPackagePtr package = nullptr) : Document("Room10Main", std::move(package)) {}
 
   SpritePtr background = picture("background").size(1036, 720);
-  SpritePtr bottleDown = picture("bottleDown").at(300, 460).size(220, 80).hidden().shared();
-  SpritePtr threads = picture("threads").at(700, 420).size(150, 90).shared();
-  HitArea mousetrap_area = area("mousetrap_area").at(200, 160).size(320, 380).hidden().interactive();
+  SpritePtr bottleDown = picture("bottleDown").at(250, 180).size(220, 90).hidden().shared();
+  SpritePtr threads = picture("threads").at(740, 440).size(150, 80).shared();
+  HitArea mousetrap_area = area("mousetrap_area").at(200, 390).size(300, 170).hidden().interactive();
   SpritePtr mousetrap = dummy("mousetrap").interactive();
-  HitArea corner_area = area("corner_area").at(560, 160).size(360, 380).hidden().interactive();
+  HitArea corner_area = area("corner_area").at(560, 390).size(360, 170).hidden().interactive();
   SpritePtr corner = dummy("corner").interactive();
 };
 

@@ -24,8 +24,8 @@ class Room10Matchsticks : public Document {
       picture("puzzle_slice4").at(160, 165).pivot(80, 82).size(160, 164).interactive().in(puzzle);
   SpritePtr puzzle_slice5 =
       picture("puzzle_slice5").at(320, 165).pivot(80, 82).size(160, 164).interactive().in(puzzle);
-  SpritePtr matches = picture("matches").at(77, 40).size(280, 150).hidden();
-  SpritePtr matchesTaken = picture("matchesTaken").at(120, 256).size(200, 120).hidden();
+  SpritePtr matches = picture("matches").at(77, 40).size(300, 570).hidden();
+  SpritePtr matchesTaken = picture("matchesTaken").at(120, 256).size(220, 50).hidden();
   HitArea lightMatchstick_area =
       area("lightMatchstick_area").at(160, 0).size(654, 243).hidden().interactive();
   SpritePtr lightMatchstick = dummy("lightMatchstick").hidden().interactive();

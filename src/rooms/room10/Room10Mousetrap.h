@@ -18,8 +18,8 @@ class Room10Mousetrap : public Document {
   HitArea launch_area = area("launch_area").at(542, 455).size(194, 137).hidden().interactive();
   SpritePtr launch = dummy("launch").hidden().interactive();
   SpritePtr threadsSolved = picture("threadsSolved").at(648, 0).size(110, 390).hidden().interactive();
-  SpritePtr bottleDown = picture("bottleDown").at(230, 250).size(240, 110).hidden().interactive().shared();
-  HitArea bottleDown_area = area("bottleDown_area").at(230, 250).size(240, 110).hidden().interactive();
+  SpritePtr bottleDown = picture("bottleDown").at(200, 200).size(220, 100).hidden().interactive().shared();
+  HitArea bottleDown_area = area("bottleDown_area").at(200, 200).size(220, 100).hidden().interactive();
 };
 
 }  // namespace qg
