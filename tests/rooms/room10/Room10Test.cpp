@@ -323,13 +323,17 @@ TEST_F(Room10Test, ScenesKeepTheirOrderObjectCountsAndSharedPictures) {
   EXPECT_EQ(cards().tileXCollection_cCollection[0][0]->name(), "tileX1_c1") << "the back first";
 }
 
-TEST_F(Room10Test, TheFallenBottleShowsInTheMousetrapViewWithOneMessage) {
+TEST_F(Room10Test, SharedPicturesFollowTheirPartnersWithOneMessage) {
   walk(TO_BUTTONS + presses({2, 4, 3, 1}) + "click Room10Bottle.bottleTurned\n");
   EXPECT_EQ(count("Room10Main.bottleDown.show"), 1);
   EXPECT_EQ(count("Room10Mousetrap.bottleDown.show"), 0);
   EXPECT_TRUE(scene<Room10Mousetrap>(6).bottleDown->enabled());
   EXPECT_TRUE(bottle().needle1->enabled());
   EXPECT_TRUE(bottle().sealBurned->enabled());
+  // The thread taken in the corner left the main view with it, silently.
+  EXPECT_FALSE(scene<Room10Main>(1).threads->enabled());
+  EXPECT_EQ(count("Room10Corner.threads.hide"), 1);
+  EXPECT_EQ(count("Room10Main.threads.hide"), 0);
 }
 
 // The first catalogue that answers a message, as the room asks them.
