@@ -10,6 +10,7 @@
 #include "rooms/room08/Room8.h"
 #include "rooms/room09/Room9.h"
 #include "rooms/room10/Room10.h"
+#include "rooms/room11/Room11.h"
 #include "rooms/room14/Room14.h"
 #include "rooms/room15/Room15.h"
 
@@ -29,6 +30,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room8>(8),
       RoomEntry::of<Room9>(9),
       RoomEntry::of<Room10>(10),
+      RoomEntry::of<Room11>(11),
       RoomEntry::of<Room14>(14),
       RoomEntry::of<Room15>(15),
   };
