@@ -108,6 +108,18 @@ TEST_F(Room11Test, AnUprightTileTurnsAwayAtOnceAndTheViewStaysOpen) {
   EXPECT_TRUE(v.left->loweredColumn->enabled());
 }
 
+TEST_F(Room11Test, TheClickThatSolvesTheTilesClosesTheViewAndRaisesTheColumn) {
+  auto v = walk(walkUpTo("expect message Room11Left.solvedColumn.show"));
+  ASSERT_GE(heard.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(heard.end() - 5, heard.end()),
+            (std::vector<std::string>{"Room11Minigame.rotationPuzzle_slice17.used.emptyHanded",
+                                      "SceneStack.pop.Room11Minigame", "Room11Left.loweredColumn.hide",
+                                      "Room11Left.solvedColumn.show", "Room11Left.insertLever.show"}));
+  EXPECT_EQ(walker.room()->sceneStack()->records().back().name, "Room11Left");
+  for (const auto& tile : v.minigame->rotationPuzzle_sliceCollection)
+    EXPECT_EQ(std::any_cast<int>(tile->data) % 4, 0) << tile->name();
+}
+
 TEST_F(Room11Test, TheStatueDialsOnlyAnnounceTheirClicksUntilTheBlockIsSetIn) {
   auto v =
       walk("room 11\nclick Room11Main.door\nclick Room11Door.waterZoom\nclick Room11MinigameStatue.lock2\n");
