@@ -170,10 +170,19 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     double x = r.x + r.width / 2, y = r.y + r.height / 2;
     if (stage.hitTest({x, y}) != target.get())
       fail(line + ": " + describe(stage.hitTest({x, y})) + " takes the press");
-    rt::DisplayObject* canvas = target->parent();
-    while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
-    rt::Point to = (canvas ? canvas : target.get())
-                       ->localToGlobal({number(w[2], line, false), number(w[3], line, false)});
+    rt::Point to;
+    if (w[2] == "onto") {
+      // The centre of the target's bounds, shown or hidden (a place not yet taken).
+      auto onto = findObject(w[3]);
+      if (!onto) fail(line + ": no such object " + w[3]);
+      rt::Rectangle b = onto->getBounds(&stage);
+      to = {b.x + b.width / 2, b.y + b.height / 2};
+    } else {
+      rt::DisplayObject* canvas = target->parent();
+      while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
+      to = (canvas ? canvas : target.get())
+               ->localToGlobal({number(w[2], line, false), number(w[3], line, false)});
+    }
     stage.mouseDown(x, y);
     stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);
     stage.mouseMove(to.x, to.y);

@@ -20,6 +20,7 @@ class InteractiveSprite;
 //   back                          click the back button
 //   tap                           click the dialogue box
 //   drag Room12Window.piece1 X Y  press on the object, move, release at canvas X Y
+//   drag OBJ onto TARGET          ... release at the centre of TARGET's bounds
 //   shot FILE                     write the screen as the window shows it to FILE (PNG)
 //   expect message TEXT           TEXT was announced since the last expect
 //   expect finished               the room dispatched its exit event
