@@ -11,6 +11,7 @@
 #include "rooms/room09/Room9.h"
 #include "rooms/room10/Room10.h"
 #include "rooms/room11/Room11.h"
+#include "rooms/room12/Room12.h"
 #include "rooms/room14/Room14.h"
 #include "rooms/room15/Room15.h"
 
@@ -31,6 +32,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room9>(9),
       RoomEntry::of<Room10>(10),
       RoomEntry::of<Room11>(11),
+      RoomEntry::of<Room12>(12),
       RoomEntry::of<Room14>(14),
       RoomEntry::of<Room15>(15),
   };
