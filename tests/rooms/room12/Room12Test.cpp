@@ -315,6 +315,8 @@ TEST(Room12Documents, CountsIndicesPicturesAndCollectionsThatRecordsRelyOn) {
   EXPECT_EQ(piano.key->index, 27);
 }
 
+namespace {
+
 // The first catalogue that answers a message, as the room asks them.
 std::string soundFor(const std::string& message) {
   static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
@@ -324,6 +326,8 @@ std::string soundFor(const std::string& message) {
       return ids->size() == 1 ? ids->front() : "one of " + std::to_string(ids->size());
   return "";
 }
+
+}  // namespace
 
 TEST(SoundsRoom12, AnswersEachMessageWithTheFirstPatternThatFits) {
   struct Case {
