@@ -119,7 +119,12 @@ void Walker::clickNode(rt::DisplayObject& node, rt::DisplayObject& region, const
   rt::Stage& stage = rt::Runtime::get().stage();
   rt::Rectangle r = region.getBounds(&stage);
   if (r.isEmpty()) fail(label + ": it has no click region (size 0)");
-  double x = r.x + r.width / 2, y = r.y + r.height / 2;
+  clickAt(node, {r.x + r.width / 2, r.y + r.height / 2}, label);
+}
+
+void Walker::clickAt(rt::DisplayObject& node, rt::Point at, const std::string& label) {
+  rt::Stage& stage = rt::Runtime::get().stage();
+  const double x = at.x, y = at.y;
   rt::DisplayObject* hit = stage.hitTest({x, y});
   if (hit != &node)
     fail(label + ": " + describe(hit) + " takes the click at (" + std::to_string(int(x)) + ", " +
@@ -127,6 +132,13 @@ void Walker::clickNode(rt::DisplayObject& node, rt::DisplayObject& region, const
   stage.mouseDown(x, y);
   stage.mouseUp(x, y);
   settle();
+}
+
+// The document an object belongs to, whose coordinates a script's points are in.
+rt::DisplayObject& Walker::canvasOf(rt::DisplayObject& object) {
+  rt::DisplayObject* canvas = object.parent();
+  while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
+  return canvas ? *canvas : object;
 }
 
 void Walker::clickObject(const std::shared_ptr<InteractiveSprite>& target, const std::string& label) {
@@ -148,10 +160,13 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     return;
   }
   if (!_room) fail("the first line must be: room N");
-  if (verb == "click" && w.size() == 2) {
+  if (verb == "click" && (w.size() == 2 || w.size() == 4)) {
     auto target = findObject(w[1]);
     if (!target) fail(line + ": no such object");
-    clickObject(target, line);
+    if (w.size() == 2) return clickObject(target, line);
+    // A region partly covered by a later object's: the point names the uncovered part.
+    rt::Point at{number(w[2], line, false), number(w[3], line, false)};
+    clickAt(*target, canvasOf(*target).localToGlobal(at), line);
   } else if (verb == "item" && w.size() == 2) {
     for (const auto& item : _room->inventory()->items())
       if (item->name() == w[1]) return clickObject(item, line);
@@ -178,10 +193,7 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
       rt::Rectangle b = onto->getBounds(&stage);
       to = {b.x + b.width / 2, b.y + b.height / 2};
     } else {
-      rt::DisplayObject* canvas = target->parent();
-      while (canvas && !dynamic_cast<Document*>(canvas)) canvas = canvas->parent();
-      to = (canvas ? canvas : target.get())
-               ->localToGlobal({number(w[2], line, false), number(w[3], line, false)});
+      to = canvasOf(*target).localToGlobal({number(w[2], line, false), number(w[3], line, false)});
     }
     stage.mouseDown(x, y);
     stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);

@@ -16,6 +16,7 @@ class InteractiveSprite;
 //
 //   room 1                        create room 1 (first line)
 //   click Room1Main.well          click the centre of the object's click region
+//   click Room13Main.left X Y     click the object at canvas X Y
 //   item bucketRope               click the inventory slot holding this item
 //   back                          click the back button
 //   tap                           click the dialogue box
@@ -49,6 +50,8 @@ class Walker {
   void command(const std::vector<std::string>& words, const std::string& line);
   void clickObject(const std::shared_ptr<InteractiveSprite>& target, const std::string& label);
   void clickNode(rt::DisplayObject& node, rt::DisplayObject& region, const std::string& label);
+  void clickAt(rt::DisplayObject& node, rt::Point at, const std::string& label);
+  static rt::DisplayObject& canvasOf(rt::DisplayObject& object);
   void settle();
   std::shared_ptr<InteractiveSprite> findObject(const std::string& dotted) const;
   void expect(const std::vector<std::string>& words, const std::string& line);
