@@ -12,6 +12,7 @@
 #include "rooms/room10/Room10.h"
 #include "rooms/room11/Room11.h"
 #include "rooms/room12/Room12.h"
+#include "rooms/room13/Room13.h"
 #include "rooms/room14/Room14.h"
 #include "rooms/room15/Room15.h"
 
@@ -33,6 +34,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room10>(10),
       RoomEntry::of<Room11>(11),
       RoomEntry::of<Room12>(12),
+      RoomEntry::of<Room13>(13),
       RoomEntry::of<Room14>(14),
       RoomEntry::of<Room15>(15),
   };
