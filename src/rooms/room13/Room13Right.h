@@ -5,10 +5,10 @@ namespace qg {
 
 // The right view: the wolf before the door to the brick wall, the brush, the ways to
 // the desk and the picture; the saw, the opened picture and the crowbar only mirror
-// their partners on the desk and in the picture view.
+// their partners on the desk and in the picture view. (The field `picture` hides the
+// builder of that name throughout the class.)
 class Room13Right : public Document {
  public:
-  // The field `picture` hides the builder of that name throughout the class.
   explicit Room13Right(IPackagePtr package = nullptr) : Document("Room13Right", std::move(package)) {}
 
   SpritePtr background = Document::picture("background").size(1036, 720);

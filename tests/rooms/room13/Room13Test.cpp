@@ -109,10 +109,10 @@ const std::string PICTURE_SOLVED = AT_THE_PICTURE + repeat("click Room13Picture.
                                    repeat("click Room13Picture.lock2", 3) + "click Room13Picture.lock3\n" +
                                    repeat("click Room13Picture.lock4", 2);
 // lock2 to lock6 five, one, two, three and four turns.
-const std::string FINAL_CODE = repeat("click Room13MinigameEnd.lock2", 5) + "click Room13MinigameEnd.lock3\n" +
-                               repeat("click Room13MinigameEnd.lock4", 2) +
-                               repeat("click Room13MinigameEnd.lock5", 3) +
-                               repeat("click Room13MinigameEnd.lock6", 4);
+const std::string FINAL_CODE =
+    repeat("click Room13MinigameEnd.lock2", 5) + "click Room13MinigameEnd.lock3\n" +
+    repeat("click Room13MinigameEnd.lock4", 2) + repeat("click Room13MinigameEnd.lock5", 3) +
+    repeat("click Room13MinigameEnd.lock6", 4);
 
 TEST_F(Room13Test, TheChainsRefuseAnEmptyHandOnceRecordedAndUnchanged) {
   auto v = walk("room 13\nclick Room13Main.left 120 360\nclick Room13Left.beforeKey\n");
@@ -149,10 +149,10 @@ TEST_F(Room13Test, TheCrackCoversTheLeftWaysCentreUntilItIsOpened) {
 }
 
 TEST_F(Room13Test, TheButtonsWaitForTheBrushAndSolveOnTheLastNinePresses) {
-  EXPECT_NE(refusal(AT_THE_BUTTONS.substr(0, AT_THE_BUTTONS.find("item brush")) +
-                    "click Room13MinigameBrick.s1\n")
-                .find("dirt"),
-            std::string::npos)
+  EXPECT_NE(
+      refusal(AT_THE_BUTTONS.substr(0, AT_THE_BUTTONS.find("item brush")) + "click Room13MinigameBrick.s1\n")
+          .find("dirt"),
+      std::string::npos)
       << "the dirt lies over the hidden buttons";
 
   // A press before the code and a code broken off by a wrong press: only the last nine count.
@@ -187,7 +187,8 @@ TEST_F(Room13Test, APressBlinksTheMarkerOverItsButton) {
 }
 
 TEST_F(Room13Test, ThePicturePanelsTurnFromTheStartAndComeRound) {
-  auto v = walk(AT_THE_PICTURE + repeat("click Room13Picture.lock4", 2) + repeat("click Room13Picture.lock2", 4));
+  auto v =
+      walk(AT_THE_PICTURE + repeat("click Room13Picture.lock4", 2) + repeat("click Room13Picture.lock2", 4));
   EXPECT_TRUE(v.picture->lock4_s4->enabled());
   EXPECT_TRUE(v.picture->lock2_s1->enabled());
   for (const auto& s : {v.picture->lock2_s2, v.picture->lock2_s3, v.picture->lock2_s4})
@@ -212,8 +213,9 @@ TEST_F(Room13Test, TheSolvedPictureShowsInTheRightViewWhereItTakesNoClicks) {
 }
 
 TEST_F(Room13Test, TakingTheSawOnTheDeskTakesItFromTheRightViewSilently) {
-  auto v = walk("room 13\nclick Room13Main.right\nclick Room13Right.desk\nclick Room13Desk.saw\n"
-                "expect message Room13Desk.saw.hide\n");
+  auto v = walk(
+      "room 13\nclick Room13Main.right\nclick Room13Right.desk\nclick Room13Desk.saw\n"
+      "expect message Room13Desk.saw.hide\n");
   EXPECT_FALSE(v.right->saw->enabled());
   EXPECT_FALSE(v.right->saw->mouseEnabled());
 }
@@ -244,7 +246,8 @@ TEST_F(Room13Test, TheNoteShowsTheNotebookOverAnyViewAndComesBack) {
 }
 
 TEST_F(Room13Test, TheRecordCodesTheTellingClicks) {
-  walk(walkUntil("# The picture lock") + "click Room13Main.right\nclick Room13Right.picture\n"
+  walk(walkUntil("# The picture lock") +
+       "click Room13Main.right\nclick Room13Right.picture\n"
        "click Room13Picture.lock1\nclick Room13Picture.lock4\nitem note\n");
   EXPECT_EQ(lastBytes(6), (std::vector<uint8_t>{11, 16, 11, 1, 4, 0}));
   walk(AT_THE_BUTTONS + "click Room13MinigameBrick.s1\nclick Room13MinigameBrick.s9\n");
@@ -315,14 +318,13 @@ TEST(Room13Documents, ObjectCountsIndicesCollectionsAndPicturesStandAsTheRecordE
     std::shared_ptr<Document> document;
     size_t objects;
   };
-  for (const Count& c : {Count{std::make_shared<Room13Cage>(), 8}, Count{std::make_shared<Room13Desk>(), 4},
-                         Count{std::make_shared<Room13Items>(), 11}, Count{std::make_shared<Room13Left>(), 8},
-                         Count{std::make_shared<Room13Main>(), 15},
-                         Count{std::make_shared<Room13MinigameEnd>(), 52},
-                         Count{std::make_shared<Room13MinigameBrick>(), 33},
-                         Count{std::make_shared<Room13Right>(), 13}, Count{std::make_shared<Room13Statue>(), 8},
-                         Count{std::make_shared<Room13Picture>(), 24},
-                         Count{std::make_shared<Room13Notebook>(), 1}})
+  for (const Count& c :
+       {Count{std::make_shared<Room13Cage>(), 8}, Count{std::make_shared<Room13Desk>(), 4},
+        Count{std::make_shared<Room13Items>(), 11}, Count{std::make_shared<Room13Left>(), 8},
+        Count{std::make_shared<Room13Main>(), 15}, Count{std::make_shared<Room13MinigameEnd>(), 52},
+        Count{std::make_shared<Room13MinigameBrick>(), 33}, Count{std::make_shared<Room13Right>(), 13},
+        Count{std::make_shared<Room13Statue>(), 8}, Count{std::make_shared<Room13Picture>(), 24},
+        Count{std::make_shared<Room13Notebook>(), 1}})
     EXPECT_EQ(c.document->allObjects().size(), c.objects) << c.document->name();
 
   Room13Main main;
@@ -337,14 +339,31 @@ TEST(Room13Documents, ObjectCountsIndicesCollectionsAndPicturesStandAsTheRecordE
     SpritePtr object;
     int index;
   };
-  for (const Index& i : {Index{main.openDoor, 7}, Index{main.minigame, 12}, Index{main.crack, 14},
-                         Index{left.beforeKey, 1}, Index{left.beforeAcid, 3}, Index{left.cagedown, 7},
-                         Index{end.placeComponents, 3}, Index{end.lock6, 4}, Index{end.lock5, 12},
-                         Index{end.lock4, 20}, Index{end.lock3, 28}, Index{end.lock2, 36}, Index{end.lock1, 44},
-                         Index{right.wolf, 6}, Index{right.door, 12}, Index{cage.chestClosed, 2},
-                         Index{cage.chestCracked, 4}, Index{brick.s1, 18}, Index{brick.s9, 2},
-                         Index{brick.dirt, 31}, Index{brick.knife, 32}, Index{statue.diamond, 6},
-                         Index{picture.lock1, 16}, Index{picture.lock4, 1}, Index{picture.crowbar, 23},
+  for (const Index& i : {Index{main.openDoor, 7},
+                         Index{main.minigame, 12},
+                         Index{main.crack, 14},
+                         Index{left.beforeKey, 1},
+                         Index{left.beforeAcid, 3},
+                         Index{left.cagedown, 7},
+                         Index{end.placeComponents, 3},
+                         Index{end.lock6, 4},
+                         Index{end.lock5, 12},
+                         Index{end.lock4, 20},
+                         Index{end.lock3, 28},
+                         Index{end.lock2, 36},
+                         Index{end.lock1, 44},
+                         Index{right.wolf, 6},
+                         Index{right.door, 12},
+                         Index{cage.chestClosed, 2},
+                         Index{cage.chestCracked, 4},
+                         Index{brick.s1, 18},
+                         Index{brick.s9, 2},
+                         Index{brick.dirt, 31},
+                         Index{brick.knife, 32},
+                         Index{statue.diamond, 6},
+                         Index{picture.lock1, 16},
+                         Index{picture.lock4, 1},
+                         Index{picture.crowbar, 23},
                          Index{Room13Items().crowbar, 10}})
     EXPECT_EQ(i.object->index, i.index) << i.object->documentName << "." << i.object->name();
 
@@ -381,7 +400,8 @@ TEST(Room13Documents, ObjectCountsIndicesCollectionsAndPicturesStandAsTheRecordE
   for (const auto& document : std::vector<std::shared_ptr<Document>>{
            std::make_shared<Room13Cage>(), std::make_shared<Room13Left>(), std::make_shared<Room13Main>(),
            std::make_shared<Room13MinigameEnd>(), std::make_shared<Room13MinigameBrick>(),
-           std::make_shared<Room13Statue>(), std::make_shared<Room13Notebook>(), std::make_shared<Room13Items>()})
+           std::make_shared<Room13Statue>(), std::make_shared<Room13Notebook>(),
+           std::make_shared<Room13Items>()})
     EXPECT_TRUE(document->sharedSprites().empty()) << document->name();
 }
 
