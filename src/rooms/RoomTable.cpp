@@ -15,6 +15,7 @@
 #include "rooms/room13/Room13.h"
 #include "rooms/room14/Room14.h"
 #include "rooms/room15/Room15.h"
+#include "rooms/special01/RoomSpecial1.h"
 
 namespace qg {
 
@@ -37,6 +38,7 @@ const std::vector<RoomEntry>& RoomTable::all() {
       RoomEntry::of<Room13>(13),
       RoomEntry::of<Room14>(14),
       RoomEntry::of<Room15>(15),
+      RoomEntry::of<RoomSpecial1>(666),
   };
   // clang-format on
   return rooms;

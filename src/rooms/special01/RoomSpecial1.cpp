@@ -1,0 +1,157 @@
+#include "rooms/special01/RoomSpecial1.h"
+
+#include "rooms/special01/LeverRotationSequence.h"
+#include "sounds/SoundsCommon.h"
+
+namespace qg {
+
+RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
+    : Room(std::move(packageBacking), seed, true) {
+  setSoundHandlers({std::make_shared<SoundsRoomSpecial1>(), std::make_shared<SoundsCommon>()});
+
+  auto [items, main, doorLock, doorSwap, cave, gears, hub, kite, hint, lock, shield, sword, treasure,
+        underwater, wall] = createScenes(Scenes{});
+
+  // Item zooms and combinations.
+  actionShowZoom(items->note, hint);
+  actionCombination(items->thread, items->pin, items->needleAndThread);
+  // The cog comes back as a spare once it has given its shape to the mold.
+  actionCombination(items->cog, items->clay, items->mold, actionAddItem(items->cog));
+  actionCombination(items->mold, items->bucket, items->moldBucket);
+  actionCombination(items->newCog, items->chisel, items->cogs, actionRemoveItem(items->cog));
+  actionShowZoom(items->kiteFrame, kite);
+  actionCombination(items->leather, items->knife, items->leatherCut);
+
+  // The glider is mended once every seam is sewn: the zoom closes (giving the frame
+  // back), and the frame and the needle make way for the mended glider.
+  Action checkIfCorrect =
+      actionMultiple({actionPopScene(), actionRemoveItem(items->kiteFrame), actionAddItem(items->kiteFixed),
+                      actionRemoveItem(items->needleAndThread)},
+                     predicateMultiple(kite->tiedCollection, &Room::predicateEnabled));
+  // Every slot on: the sword's place shows and the buttons go.
+  Action swordSolved = actionToggle({sword->placeSword, sword->reset, sword->buttonCollection},
+                                    predicateMultiple(sword->slotACollection, &Room::predicateEnabled));
+
+  // Main.
+  actionMove(main->wallSide, wall);
+  actionTake(main->shovel, items->shovel);
+  actionFlip(main->lava, main->stonePlaced, predicateItem(items->stone),
+             actionToggle({main->dig, main->lavaFiller}));
+  actionFlip(main->dig, main->doorBurned, predicateItem(items->shovel));
+  actionMove(main->doorOpen, hub);
+  actionMove(main->doorBurned, doorLock);
+  actionTake(main->lavaFiller, items->moldBucketLava, predicateItem(items->moldBucket));
+
+  // DoorLock.
+  actionCombinationLock(doorLock->lockCollection, doorLock->lockCollection_sCollection,
+                        actionMultiple({actionToggle({main->doorBurned, main->doorOpen}), actionPopScene()}),
+                        "Combination", nullptr, false);
+
+  // DoorSwap.
+  actionSwapInteraction(doorSwap->swap_sliceCollection, doorSwap->marker, nullptr,
+                        actionToggle({doorSwap->keyHole}), 0);
+  actionFlip(doorSwap->keyHole, nullptr, predicateItem(items->key),
+             actionMultiple({actionPopScene(), actionToggle({treasure->openDoor, treasure->door})}));
+
+  // Final.
+  actionTake(cave->knife, items->knife);
+  actionTake(cave->kiteFrame, items->kiteFrame);
+  actionExit(cave->exit, predicateItem(items->kiteFixed));
+
+  // GearsBridge.
+  actionTake(gears->cog, items->cog);
+  actionTake(gears->clay, items->clay);
+  actionUse(gears->placeCogs,
+            actionMultiple({actionPopScene(), actionToggle({hub->bridgeDown, hub->bridgeUp})}),
+            predicateItem(items->cogs));
+
+  // Hub.
+  actionMove(hub->bridgeDown, treasure);
+  actionMove(hub->bridgeUp, gears);
+  actionTake(hub->sword, items->sword, predicateEnabled(hub->shieldDown));
+  actionTake(hub->bucket, items->bucket);
+  actionMove(hub->rotationSequence, lock);
+  actionMove(hub->shieldUp, shield, nullptr, true);
+  actionMove(hub->waterDrained, underwater);
+  actionTake(hub->water, items->newCog, predicateItem(items->moldBucketLava));
+
+  // Kite.
+  actionFlip(kite->frame, kite->leather, predicateItem(items->leatherCut), actionToggle(kite->tieCollection));
+  for (size_t i = 0; i < kite->tieCollection.size(); ++i)
+    actionFlip(kite->tieCollection[i], kite->tiedCollection[i], predicateItemMultiUse(items->needleAndThread),
+               checkIfCorrect);
+
+  // RotationLock.
+  actionTake(lock->chisel, items->chisel);
+  actionFlip(lock->placeLever, lock->leverBig, predicateItem(items->lever));
+  actionFlip(lock->leverBig, lock->leverSmall);
+  actionFlip(lock->leverSmall, lock->leverBig);
+  customActionRotationSequence(lock->buttonCollection, {lock->rotatorBig, lock->rotatorSmall},
+                               {lock->leverBig, lock->leverSmall}, {2, 1, 6, 7, 4, 0}, nullptr,
+                               actionToggle({lock->key, lock->keySlot}));
+  actionTake(lock->key, items->key);
+
+  // Shield.
+  actionRotationInteraction(
+      shield->rotatorCollection, 4, nullptr,
+      actionMultiple({actionPopScene(), actionToggle({hub->shieldUp, hub->shieldDown})}), 0, true);
+
+  // SwordPuzzle: each button switches its own slots.
+  actionUse(sword->button1,
+            actionMultiple(
+                {actionToggle({sword->slotA1, sword->slotB1, sword->slotA2, sword->slotB2}), swordSolved}));
+  actionUse(sword->button2, actionMultiple({actionToggle({sword->slotA2, sword->slotB2, sword->slotA4,
+                                                          sword->slotB4, sword->slotA1, sword->slotB1}),
+                                            swordSolved}));
+  actionUse(sword->button3, actionMultiple({actionToggle({sword->slotA3, sword->slotB3, sword->slotA6,
+                                                          sword->slotB6, sword->slotA5, sword->slotB5}),
+                                            swordSolved}));
+  actionUse(sword->button4, actionMultiple({actionToggle({sword->slotA4, sword->slotB4, sword->slotA6,
+                                                          sword->slotB6, sword->slotA2, sword->slotB2}),
+                                            swordSolved}));
+  actionUse(sword->button5,
+            actionMultiple(
+                {actionToggle({sword->slotA5, sword->slotB5, sword->slotA2, sword->slotB2}), swordSolved}));
+  actionUse(sword->reset,
+            actionMultiple({actionEnable(sword->slotBCollection), actionDisable(sword->slotACollection)}));
+  actionFlip(sword->placeSword, sword->sword, predicateItem(items->sword), actionToggle({hub->waterDrained}));
+
+  // Treasure.
+  actionTake(treasure->pin, items->pin);
+  actionTake(treasure->note, items->note);
+  actionMove(treasure->altar, sword);
+  actionMove(treasure->door, doorSwap);
+  actionMove(treasure->openDoor, cave);
+  actionTake(treasure->lever, items->lever);
+
+  // Underwater.
+  actionTake(underwater->leather, items->leather);
+  actionFlip(underwater->desk, underwater->trayOpen, nullptr, actionToggle({underwater->thread}));
+  actionTake(underwater->thread, items->thread);
+
+  // WallSide.
+  actionFlip(wall->stone1, wall->stone2);
+  actionFlip(wall->stone2, wall->stone3);
+  actionTake(wall->stone3, items->stone);
+
+  startRoom(main);
+}
+
+void RoomSpecial1::customActionRotationSequence(const Sprites& buttons, const Sprites& rotatingElements,
+                                                const Sprites& switchElements, std::vector<int> sequence,
+                                                Predicate predicate, Action onComplete) {
+  auto puzzle =
+      std::make_shared<LeverRotationSequence>(buttons, rotatingElements, switchElements, std::move(sequence));
+  Predicate open = [puzzle, predicate] { return !puzzle->solved() && evaluatePredicate(predicate); };
+  for (size_t i = 0; i < buttons.size(); ++i)
+    actionUse(
+        buttons[i],
+        [puzzle, i, onComplete] {
+          if (!puzzle->press(static_cast<int>(i))) return;
+          for (const auto& part : puzzle->parts()) mouseOff(part);
+          if (onComplete) onComplete();
+        },
+        open);
+}
+
+}  // namespace qg
