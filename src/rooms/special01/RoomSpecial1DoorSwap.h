@@ -43,7 +43,7 @@ class RoomSpecial1DoorSwap : public Document {
       picture("swap_slice14").at(250, 375).pivot(62, 62).size(125, 125).interactive().in(swap);
   SpritePtr swap_slice15 =
       picture("swap_slice15").at(375, 375).pivot(62, 62).size(125, 125).interactive().in(swap);
-  SpritePtr overlay = picture("overlay").at(243, 72).size(540, 28);
+  SpritePtr overlay = picture("overlay").at(243, 612).size(540, 28);
   SpritePtr marker = picture("marker").pivot(56, 56).size(112, 112).alpha(171.0 / 255).hidden();
   HitArea keyHole_area = area("keyHole_area").at(444, 373).size(147, 155).hidden().interactive();
   SpritePtr keyHole = picture("keyHole").at(444, 373).size(147, 155).hidden().interactive();
