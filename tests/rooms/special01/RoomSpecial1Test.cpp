@@ -68,7 +68,9 @@ class RoomSpecial1Test : public ::testing::Test {
     auto all = items();
     return std::find(all.begin(), all.end(), name) != all.end();
   }
-  bool heardOf(const std::string& message) { return std::find(heard.begin(), heard.end(), message) != heard.end(); }
+  bool heardOf(const std::string& message) {
+    return std::find(heard.begin(), heard.end(), message) != heard.end();
+  }
   template <class T>
   std::shared_ptr<T> scene(size_t index) {
     auto document = std::dynamic_pointer_cast<T>(room()->scenes()[index]);
@@ -103,21 +105,25 @@ TEST_F(RoomSpecial1Test, TheWalkRecordsTheCoursesSceneCodesAndObjectIndices) {
   std::vector<std::string> commands;
   std::istringstream in(script);
   for (std::string line; std::getline(in, line);)
-    if (line.rfind("click ", 0) == 0 || line.rfind("item ", 0) == 0 || line == "back") commands.push_back(line);
+    if (line.rfind("click ", 0) == 0 || line.rfind("item ", 0) == 0 || line == "back")
+      commands.push_back(line);
   auto inputs = InputRecord::readInputs(room()->replay());
   ASSERT_EQ(inputs.size(), commands.size());
   struct Case {
     const char* command;
     int code, object;
   };
-  for (const Case& c : {Case{"click RoomSpecial1Main.dig", 3, 12}, Case{"click RoomSpecial1DoorLock.lock1", 4, 37},
-                        Case{"click RoomSpecial1DoorSwap.swap_slice0", 5, 2}, Case{"click RoomSpecial1Final.exit", 6, 2},
-                        Case{"click RoomSpecial1GearsBridge.placeCogs", 7, 4}, Case{"click RoomSpecial1Hub.water", 8, 2},
-                        Case{"click RoomSpecial1Kite.tie1", 9, 19}, Case{"click RoomSpecial1RotationLock.button1", 11, 14},
-                        Case{"click RoomSpecial1RotationLock.button3", 11, 18}, Case{"click RoomSpecial1Shield.rotator1", 12, 6},
-                        Case{"click RoomSpecial1SwordPuzzle.button2", 13, 10}, Case{"click RoomSpecial1Treasure.door", 14, 12},
-                        Case{"click RoomSpecial1Underwater.desk", 15, 6}, Case{"click RoomSpecial1WallSide.stone1", 16, 1},
-                        Case{"item cog", 2, 16}, Case{"item kiteFixed", 2, 10}}) {
+  for (const Case& c :
+       {Case{"click RoomSpecial1Main.dig", 3, 12}, Case{"click RoomSpecial1DoorLock.lock1", 4, 37},
+        Case{"click RoomSpecial1DoorSwap.swap_slice0", 5, 2}, Case{"click RoomSpecial1Final.exit", 6, 2},
+        Case{"click RoomSpecial1GearsBridge.placeCogs", 7, 4}, Case{"click RoomSpecial1Hub.water", 8, 2},
+        Case{"click RoomSpecial1Kite.tie1", 9, 19}, Case{"click RoomSpecial1RotationLock.button1", 11, 14},
+        Case{"click RoomSpecial1RotationLock.button3", 11, 18},
+        Case{"click RoomSpecial1Shield.rotator1", 12, 6},
+        Case{"click RoomSpecial1SwordPuzzle.button2", 13, 10},
+        Case{"click RoomSpecial1Treasure.door", 14, 12}, Case{"click RoomSpecial1Underwater.desk", 15, 6},
+        Case{"click RoomSpecial1WallSide.stone1", 16, 1}, Case{"item cog", 2, 16},
+        Case{"item kiteFixed", 2, 10}}) {
     auto at = std::find(commands.begin(), commands.end(), c.command);
     ASSERT_NE(at, commands.end()) << c.command;
     const auto& input = inputs[size_t(at - commands.begin())];
@@ -227,7 +233,8 @@ TEST_F(RoomSpecial1Test, TheSolvedLeverLockTakesNoMoreClicksAndTheHubsLeverFollo
   EXPECT_TRUE(hub->leverBig->enabled()) << "the hub shows the lever in its slot";
   EXPECT_FALSE(hub->leverSmall->enabled());
   EXPECT_FALSE(hub->leverBig->mouseEnabled()) << "the hub's lever never takes a click";
-  for (const auto& message : heard) EXPECT_EQ(message.find("RoomSpecial1Hub.lever"), std::string::npos) << message;
+  for (const auto& message : heard)
+    EXPECT_EQ(message.find("RoomSpecial1Hub.lever"), std::string::npos) << message;
   EXPECT_TRUE(heardOf("RoomSpecial1RotationLock.leverSmall.show"));
 
   const auto before = room()->replay().size();
