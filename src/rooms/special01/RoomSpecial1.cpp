@@ -96,22 +96,20 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
       shield->rotatorCollection, 4, nullptr,
       actionMultiple({actionPopScene(), actionToggle({hub->shieldUp, hub->shieldDown})}), 0, true);
 
-  // SwordPuzzle: each button switches its own slots.
-  actionUse(sword->button1,
-            actionMultiple(
-                {actionToggle({sword->slotA1, sword->slotB1, sword->slotA2, sword->slotB2}), swordSolved}));
-  actionUse(sword->button2, actionMultiple({actionToggle({sword->slotA2, sword->slotB2, sword->slotA4,
-                                                          sword->slotB4, sword->slotA1, sword->slotB1}),
-                                            swordSolved}));
-  actionUse(sword->button3, actionMultiple({actionToggle({sword->slotA3, sword->slotB3, sword->slotA6,
-                                                          sword->slotB6, sword->slotA5, sword->slotB5}),
-                                            swordSolved}));
-  actionUse(sword->button4, actionMultiple({actionToggle({sword->slotA4, sword->slotB4, sword->slotA6,
-                                                          sword->slotB6, sword->slotA2, sword->slotB2}),
-                                            swordSolved}));
-  actionUse(sword->button5,
-            actionMultiple(
-                {actionToggle({sword->slotA5, sword->slotB5, sword->slotA2, sword->slotB2}), swordSolved}));
+  // SwordPuzzle: each button switches both pictures of each of its slots, in order.
+  auto switchSlots = [&](std::initializer_list<int> slots) {
+    Flippables pictures;
+    for (int k : slots) {
+      pictures.push_back(sword->slotACollection[size_t(k - 1)]);
+      pictures.push_back(sword->slotBCollection[size_t(k - 1)]);
+    }
+    return actionMultiple({actionToggle(pictures), swordSolved});
+  };
+  actionUse(sword->button1, switchSlots({1, 2}));
+  actionUse(sword->button2, switchSlots({2, 4, 1}));
+  actionUse(sword->button3, switchSlots({3, 6, 5}));
+  actionUse(sword->button4, switchSlots({4, 6, 2}));
+  actionUse(sword->button5, switchSlots({5, 2}));
   actionUse(sword->reset,
             actionMultiple({actionEnable(sword->slotBCollection), actionDisable(sword->slotACollection)}));
   actionFlip(sword->placeSword, sword->sword, predicateItem(items->sword), actionToggle({hub->waterDrained}));
