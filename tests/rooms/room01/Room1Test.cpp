@@ -3,13 +3,12 @@
 
 #include <set>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "escapes/objects/HotspotOutlines.h"
 #include "language/Language.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room01/Room1Chest.h"
 #include "runtime/Files.h"
 #include "runtime/PixelPainter.h"
@@ -19,18 +18,7 @@ using namespace qg;
 
 namespace {
 
-class Room1Test : public ::testing::Test {
- protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  Walker walker;
-};
+class Room1Test : public RoomWalkTest {};
 
 struct Refusal {
   const char* what;
@@ -49,7 +37,7 @@ TEST_P(Room1Refusals, AGatedClickIsRecordedAndChangesNothing) {
   const Refusal& r = GetParam();
   auto result = walk(r.script);
   EXPECT_EQ(result.inputs, r.inputs) << r.what;
-  auto& room = *walker.room();
+  auto& room = *walker->room();
   auto chest = std::dynamic_pointer_cast<Room1Chest>(room.scenes()[2]);
   ASSERT_TRUE(chest);
   EXPECT_TRUE(chest->lock1_s1->enabled()) << r.what << ": the dial has not turned";
@@ -121,13 +109,13 @@ TEST_F(Room1Test, AnExpectedMessageMayStandAfterSeveralBlanks) {
 
 TEST_F(Room1Test, TheRefusedWellStaysOnTheMainView) {
   walk("room 1\nclick Room1Main.well\n");
-  EXPECT_EQ(walker.room()->sceneStack()->sceneRecordCount(), 1);
+  EXPECT_EQ(walker->room()->sceneStack()->sceneRecordCount(), 1);
 }
 
 TEST_F(Room1Test, TheHorsesDrinkingSpotIsOutlinedUntilTheHorseHasDrunk) {
   auto labels = [this] {
     auto outlines = std::dynamic_pointer_cast<HotspotOutlines>(
-        walker.room()->sceneStack()->getChildByName("hotspotOutlines"));
+        walker->room()->sceneStack()->getChildByName("hotspotOutlines"));
     EXPECT_TRUE(outlines);
     std::vector<std::string> found;
     for (const auto& outline : outlines ? outlines->outlines() : std::vector<HotspotOutlines::Outline>{})
@@ -167,7 +155,7 @@ TEST_F(Room1Test, AShotIsTheScreenAsTheWindowShowsItInTheWalksLanguage) {
   EXPECT_FALSE(WalkSetup::useLanguage("../Text/English")) << "a name, not a path";
   const std::string file = ::testing::TempDir() + "/room1-japanese.png";
   walk("room 1\nshot " + file + "\n");
-  EXPECT_NE(walker.room()->actor()->dialogText()->text().find("庭"), std::string::npos)
+  EXPECT_NE(walker->room()->actor()->dialogText()->text().find("庭"), std::string::npos)
       << "the yard, in Japanese";
   auto bytes = rt::Files::readBytes(file);
   ASSERT_TRUE(bytes);

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room02/Room2.h"
 #include "runtime/Files.h"
 #include "runtime/Runtime.h"
@@ -33,28 +32,7 @@ std::string turns(int dial, int times) {
 const std::string TAKE_BOTH =
     "room 2\nclick Room2Main.down\nclick Room2Down.scope\nclick Room2Down.pliers\nback\n";
 
-class Room2Test : public ::testing::Test {
- protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  template <class D>
-  std::shared_ptr<D> scene(size_t index) {
-    auto document = std::dynamic_pointer_cast<D>(walker.room()->scenes().at(index));
-    EXPECT_TRUE(document);
-    return document;
-  }
-  std::string selected() {
-    auto item = walker.room()->inventory()->selectedItem();
-    return item ? item->name() : "";
-  }
-  Walker walker;
-};
+class Room2Test : public RoomWalkTest {};
 
 struct Refusal {
   const char* what;
@@ -74,7 +52,7 @@ TEST_P(Room2Refusals, AGatedClickIsRecordedAndChangesNothing) {
   const Refusal& r = GetParam();
   auto result = walk(r.script);
   EXPECT_EQ(result.inputs, r.inputs);
-  EXPECT_EQ(walker.room()->sceneStack()->sceneRecordCount(), r.depth);
+  EXPECT_EQ(walker->room()->sceneStack()->sceneRecordCount(), r.depth);
   EXPECT_EQ(selected(), r.selected);
   auto main = scene<Room2Main>(1);
   EXPECT_TRUE(main->bridge->enabled());
@@ -103,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Room2Test, TheScopeOpensBothFarViewsAndStaysSelected) {
   walk(TAKE_BOTH + "item scope\nclick Room2Main.window\nback\nclick Room2Main.bridge\n");
-  EXPECT_EQ(walker.room()->sceneStack()->sceneRecordCount(), 2);
+  EXPECT_EQ(walker->room()->sceneStack()->sceneRecordCount(), 2);
   EXPECT_EQ(selected(), "scope");
-  EXPECT_TRUE(walker.room()->inventory()->hasItem(scene<Room2Items>(0)->scope));
+  EXPECT_TRUE(walker->room()->inventory()->hasItem(scene<Room2Items>(0)->scope));
 }
 
 TEST_F(Room2Test, TheDialsWrapAndTheLockOpensOnlyOnItsCode) {
@@ -137,7 +115,7 @@ TEST_F(Room2Test, TheDialsWrapAndTheLockOpensOnlyOnItsCode) {
 
 TEST_F(Room2Test, ADiamondFoundBeforeIsHiddenQuietlyAndMarksItsStep) {
   walk("room 2\n");
-  auto& room = *walker.room();
+  auto& room = *walker->room();
   int events = 0;
   room.addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++events; });
   room.markDiamondAsFound(1);
@@ -152,7 +130,7 @@ TEST_F(Room2Test, ReplayingARecordThatLeftTheRoomLeavesItAgain) {
   auto script = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room2.walk");
   ASSERT_TRUE(script);
   walk(*script);
-  const auto record = walker.room()->replay();
+  const auto record = walker->room()->replay();
   Walker fresh;
   ASSERT_TRUE(fresh.run("room 2\n").ok);
   auto& room = *fresh.room();

@@ -2,11 +2,10 @@
 // refusals and second visits the walk does not make.
 #include <gtest/gtest.h>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room03/Room3.h"
 #include "runtime/Files.h"
 
@@ -14,29 +13,7 @@ using namespace qg;
 
 namespace {
 
-class Room3Test : public ::testing::Test {
- protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  template <class T>
-  std::shared_ptr<T> scene(int index) {
-    auto document = std::dynamic_pointer_cast<T>(walker.room()->scenes().at(static_cast<size_t>(index)));
-    EXPECT_TRUE(document);
-    return document;
-  }
-  std::vector<std::string> inventoryNames() {
-    std::vector<std::string> names;
-    for (const auto& item : walker.room()->inventory()->items()) names.push_back(item->name());
-    return names;
-  }
-  Walker walker;
-};
+class Room3Test : public RoomWalkTest {};
 
 std::string repeat(const std::string& line, int times) {
   std::string out;
@@ -62,7 +39,7 @@ TEST_F(Room3Test, ObjectsKeepTheIndicesSavedRecordsPointAt) {
   for (const Count& c : {Count{0, "Room3Items", 5}, Count{1, "Room3Main", 10}, Count{2, "Room3Chest", 53},
                          Count{3, "Room3Clock", 29}, Count{4, "Room3LetterZoom", 1},
                          Count{5, "Room3Table", 6}, Count{6, "Room3Upstairs", 9}}) {
-    const auto& document = walker.room()->scenes().at(static_cast<size_t>(c.scene));
+    const auto& document = walker->room()->scenes().at(static_cast<size_t>(c.scene));
     EXPECT_EQ(document->name(), c.document);
     EXPECT_EQ(document->allObjects().size(), c.objects) << c.document;
   }
@@ -80,7 +57,7 @@ TEST_F(Room3Test, ObjectsKeepTheIndicesSavedRecordsPointAt) {
                       At{6, "doorOpen", 1},     At{6, "closedDoor", 3}, At{6, "chest", 6},
                       At{6, "letter", 7},       At{6, "chestOpen", 8}}) {
     auto document =
-        std::dynamic_pointer_cast<Document>(walker.room()->scenes().at(static_cast<size_t>(a.scene)));
+        std::dynamic_pointer_cast<Document>(walker->room()->scenes().at(static_cast<size_t>(a.scene)));
     ASSERT_TRUE(document);
     auto object = document->object(a.object);
     ASSERT_TRUE(object) << a.object;
@@ -99,17 +76,13 @@ TEST_F(Room3Test, ObjectsKeepTheIndicesSavedRecordsPointAt) {
                 k == code[dial])
           << "dial " << dial + 1 << " symbol a" << k + 1;
 
-  auto names = [](const IDocumentPtr& document) {
-    std::vector<std::string> out;
-    for (const auto& sprite : document->sharedSprites()) out.push_back(sprite->name());
-    return out;
-  };
+  auto names = [](const IDocumentPtr& document) { return namesOf(document->sharedSprites()); };
   using Names = std::vector<std::string>;
-  EXPECT_EQ(names(walker.room()->scenes()[1]), (Names{"stuffMoved", "faceOpen", "gearPlaced"}));
-  EXPECT_EQ(names(walker.room()->scenes()[2]), (Names{"chestOpen"}));
-  EXPECT_EQ(names(walker.room()->scenes()[3]), (Names{"faceOpen", "gearPlaced"}));
-  EXPECT_EQ(names(walker.room()->scenes()[5]), (Names{"stuffMoved", "letterOpener"}));
-  EXPECT_EQ(names(walker.room()->scenes()[6]), (Names{"chestOpen"}));
+  EXPECT_EQ(names(walker->room()->scenes()[1]), (Names{"stuffMoved", "faceOpen", "gearPlaced"}));
+  EXPECT_EQ(names(walker->room()->scenes()[2]), (Names{"chestOpen"}));
+  EXPECT_EQ(names(walker->room()->scenes()[3]), (Names{"faceOpen", "gearPlaced"}));
+  EXPECT_EQ(names(walker->room()->scenes()[5]), (Names{"stuffMoved", "letterOpener"}));
+  EXPECT_EQ(names(walker->room()->scenes()[6]), (Names{"chestOpen"}));
 }
 
 TEST_F(Room3Test, ItsCatalogueRegistersInOrderAndTheFirstFittingPatternDecides) {
@@ -209,7 +182,7 @@ TEST_F(Room3Test, TheOpenFaceWantsTheGearAndTheDoorTheKey) {
   EXPECT_TRUE(clock->faceOpen->enabled());
   EXPECT_FALSE(clock->gearPlaced->enabled());
   EXPECT_FALSE(clock->key->enabled());
-  EXPECT_EQ(inventoryNames(), (std::vector<std::string>{"letterOpener"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"letterOpener"}));
 
   // The closed door with the letter in hand stays shut and keeps the letter.
   Walker door;
@@ -234,7 +207,7 @@ TEST_F(Room3Test, TheLetterLentToItsCloseUpComesBackLastAndTheSceneBelowTakesNoC
   walk(opened +
        "item letterOpened\nback\nitem letterOpened\nexpect message SceneStack.push.Room3LetterZoom\n"
        "back\nclick Room3Upstairs.chest\nexpect message SceneStack.push.Room3Chest\n");
-  EXPECT_EQ(inventoryNames(), (std::vector<std::string>{"gear", "letterOpened"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"gear", "letterOpened"}));
 
   Walker showing;
   auto result = showing.run(opened + "item letterOpened\nclick Room3Upstairs.chest\n");
@@ -253,7 +226,7 @@ TEST_F(Room3Test, TheWholeWalkLeavesTheMainViewWithThePlacedGear) {
   EXPECT_TRUE(main->stuffMoved->enabled());
   EXPECT_FALSE(main->faceOpen->enabled());
   EXPECT_TRUE(main->gearPlaced->enabled());
-  EXPECT_EQ(inventoryNames(), (std::vector<std::string>{"letterOpened"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"letterOpened"}));
 }
 
 }  // namespace

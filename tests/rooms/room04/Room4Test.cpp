@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room04/Room4.h"
 
 using namespace qg;
@@ -30,34 +29,19 @@ const char* const TO_THE_LAST_TURN =
     "click Room4Main.mantle\nitem windingKey\nclick Room4Mantle.placeKey\n"
     "click Room4Mantle.inserted1\nclick Room4Mantle.inserted2\n";
 
-class Room4Test : public ::testing::Test {
+class Room4Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  Room& room() { return *walker.room(); }
+  Room& room() { return *walker->room(); }
   template <class T>
   std::shared_ptr<T> scene() {
     for (const auto& document : room().scenes())
       if (auto wanted = std::dynamic_pointer_cast<T>(document)) return wanted;
     return nullptr;
   }
-  std::vector<std::string> inventory() {
-    std::vector<std::string> names;
-    for (const auto& item : room().inventory()->items()) names.push_back(item->name());
-    return names;
-  }
   static void click(const rt::DisplayObjectPtr& object) {
     rt::MouseEvent up(rt::EventType::MOUSE_UP);
     object->dispatchEvent(up);
   }
-
-  Walker walker;
 };
 
 TEST_F(Room4Test, AMusketLeftWithOnePartComesBackLast) {
@@ -65,7 +49,7 @@ TEST_F(Room4Test, AMusketLeftWithOnePartComesBackLast) {
       "room 4\nclick Room4Main.chair\nclick Room4Chair.glowStone\nback\n"
       "click Room4Main.mantle\nclick Room4Mantle.musket\nitem musket\nclick Room4Musket.barrel\nback\n"
       "expect message Inventory.add.musket\n");
-  EXPECT_EQ(inventory(), (std::vector<std::string>{"glowStone", "barrel", "musket"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"glowStone", "barrel", "musket"}));
   EXPECT_FALSE(scene<Room4Main>()->glowStone->enabled()) << "the main view's stone follows the chair's";
   EXPECT_EQ(room().sceneStack()->sceneRecordCount(), 2) << "the main view and the mantle";
 }
@@ -76,7 +60,7 @@ TEST_F(Room4Test, TheOtherPartTakenOnALaterLoanClosesTheZoomAndTheMusketIsGone) 
       "Room4Musket.trigger\nback\n"
       "item musket\nexpect message SceneStack.push.Room4Musket\nclick Room4Musket.barrel\n"
       "expect message Inventory.remove.musket\n");
-  EXPECT_EQ(inventory(), (std::vector<std::string>{"trigger", "barrel"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"trigger", "barrel"}));
   EXPECT_EQ(room().sceneStack()->sceneRecordCount(), 2) << "the zoom is closed";
   EXPECT_FALSE(scene<Room4Main>()->musket->enabled()) << "the main view's musket follows the mantle's";
 }
@@ -90,7 +74,7 @@ TEST_F(Room4Test, TheBookWaitsForTheGlowStoneAndTheBoxForTheWindingKey) {
   EXPECT_FALSE(scene<Room4Bookcase>()->button->enabled());
   EXPECT_TRUE(scene<Room4Mantle>()->placeKey->enabled());
   EXPECT_FALSE(scene<Room4Mantle>()->inserted1->enabled());
-  EXPECT_TRUE(inventory().empty());
+  EXPECT_TRUE(itemNames().empty());
 }
 
 // The cap is tested before the rope on its barrel is taken: while the cap shows, the

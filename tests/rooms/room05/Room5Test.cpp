@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room05/Room5.h"
 #include "runtime/Files.h"
 
@@ -40,35 +39,15 @@ const std::string TO_BUTTONS = std::string(TO_SHIELDS) + GREEN + RED + BLUE +
                                "click Room5Main.tomb\nclick Room5Tomb.bottom\nitem circle\n"
                                "click Room5TombOpen.placeCircle\n";
 
-class Room5Test : public ::testing::Test {
+class Room5Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override {
-    walker.reset();
-    WalkSetup::finish();
+  void SetUp() override {
+    RoomWalkTest::SetUp();
+    freshRooms = true;
   }
 
-  // Each walk plays a fresh room.
-  Walker::Result walk(const std::string& script) {
-    heard.clear();
-    walker = std::make_unique<Walker>();
-    walker->out = [this](const std::string& line) {
-      if (line.rfind("  ", 0) == 0) heard.push_back(line.substr(2));
-    };
-    auto result = walker->run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
   Room5& room() { return dynamic_cast<Room5&>(*walker->room()); }
-  template <class D>
-  D& scene(size_t index) {
-    return dynamic_cast<D&>(*room().scenes()[index]);
-  }
-  Room5StatueBase& base() { return scene<Room5StatueBase>(5); }
-  long count(const std::string& message) const { return std::count(heard.begin(), heard.end(), message); }
-
-  std::unique_ptr<Walker> walker;
-  std::vector<std::string> heard;
+  Room5StatueBase& base() { return *scene<Room5StatueBase>(5); }
 };
 
 struct Refusal {
@@ -174,8 +153,8 @@ TEST_F(Room5Test, TheButtonsCountTheirLastFourPressesWithAnItemSelected) {
        "item candle\n"
        "click Room5TombOpen.button1\nclick Room5TombOpen.button4\nclick Room5TombOpen.button2\n"
        "click Room5TombOpen.button1\nclick Room5TombOpen.button3\n");
-  auto& tombOpen = scene<Room5TombOpen>(7);
-  auto& tomb = scene<Room5Tomb>(6);
+  auto& tombOpen = *scene<Room5TombOpen>(7);
+  auto& tomb = *scene<Room5Tomb>(6);
   EXPECT_EQ(count("Room5TombOpen.button1.used.candle"), 2);
   EXPECT_TRUE(tomb.tombTopOpen->enabled());
   EXPECT_TRUE(tomb.key->enabled());
@@ -191,8 +170,8 @@ TEST_F(Room5Test, AWrongOrderTurnsTheCircleAndOpensNothing) {
   walk(TO_BUTTONS +
        "click Room5TombOpen.button2\nclick Room5TombOpen.button4\nclick Room5TombOpen.button1\n"
        "click Room5TombOpen.button3\nclick Room5TombOpen.button4\n");
-  EXPECT_DOUBLE_EQ(scene<Room5TombOpen>(7).circle->rotation(), 270);
-  EXPECT_FALSE(scene<Room5Tomb>(6).tombTopOpen->enabled());
+  EXPECT_DOUBLE_EQ(scene<Room5TombOpen>(7)->circle->rotation(), 270);
+  EXPECT_FALSE(scene<Room5Tomb>(6)->tombTopOpen->enabled());
   EXPECT_EQ(count("Room5TombOpen.button4.used.emptyHanded"), 2);
 }
 
@@ -200,7 +179,7 @@ TEST_F(Room5Test, ChangesInTheCloseUpsShowOnTheMainViewWithOneMessageEach) {
   auto script = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room5.walk");
   ASSERT_TRUE(script);
   walk(*script);
-  auto& main = scene<Room5Main>(1);
+  auto& main = *scene<Room5Main>(1);
   for (const auto& hidden : {main.skeleton, main.handle, main.paper, main.candle})
     EXPECT_FALSE(hidden->enabled()) << hidden->name();
   for (const auto& shown : {main.coverOpen, main.tombTopOpen, main.openDoor})
@@ -218,7 +197,7 @@ TEST_F(Room5Test, ADiamondFoundBeforeIsHiddenSilentlyAndMarksItsStep) {
   walk("room 5\n");
   heard.clear();
   room().markDiamondAsFound(3);
-  auto& door = scene<Room5Door>(2);
+  auto& door = *scene<Room5Door>(2);
   EXPECT_FALSE(door.diamond->enabled());
   EXPECT_EQ(Game::getCurAnswerState().at(1), -1);
   EXPECT_FALSE(room().soundsDisabled());
@@ -227,12 +206,7 @@ TEST_F(Room5Test, ADiamondFoundBeforeIsHiddenSilentlyAndMarksItsStep) {
 // Saved records name objects by index and scenes by creation order.
 TEST_F(Room5Test, ScenesKeepTheirOrderObjectCountsAndSharedPictures) {
   walk("room 5\n");
-  struct Expected {
-    const char* name;
-    size_t objects;
-    std::vector<std::string> shared;
-  };
-  const std::vector<Expected> expected = {
+  ASSERT_NO_FATAL_FAILURE(expectScenes({
       {"Room5Items", 9, {}},
       {"Room5Main", 14, {"handle", "coverOpen", "skeleton", "openDoor", "paper", "tombTopOpen", "candle"}},
       {"Room5Door", 10, {"openDoor", "paper", "candle"}},
@@ -241,18 +215,9 @@ TEST_F(Room5Test, ScenesKeepTheirOrderObjectCountsAndSharedPictures) {
       {"Room5StatueBase", 17, {}},
       {"Room5Tomb", 8, {"tombTopOpen", "handle"}},
       {"Room5TombOpen", 12, {}},
-  };
-  ASSERT_EQ(room().scenes().size(), expected.size());
-  for (size_t s = 0; s < expected.size(); ++s) {
-    const auto& doc = *room().scenes()[s];
-    EXPECT_EQ(doc.name(), expected[s].name);
-    EXPECT_EQ(doc.allObjects().size(), expected[s].objects) << doc.name();
-    std::vector<std::string> shared;
-    for (const auto& sprite : doc.sharedSprites()) shared.push_back(sprite->name());
-    EXPECT_EQ(shared, expected[s].shared) << doc.name();
-  }
+  }));
   EXPECT_EQ(base().marker->index, 16);
-  EXPECT_EQ(scene<Room5TombOpen>(7).button1->index, 11);
+  EXPECT_EQ(scene<Room5TombOpen>(7)->button1->index, 11);
 }
 
 TEST(Room5Sounds, EachMessageFindsItsFirstPattern) {

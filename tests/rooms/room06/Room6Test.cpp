@@ -4,11 +4,10 @@
 
 #include <functional>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room06/Room6.h"
 #include "runtime/Files.h"
 #include "sounds/SoundsCommon.h"
@@ -20,20 +19,14 @@ namespace {
 // The room's documents by creation index, as the record codes them (code = index + 2).
 struct Views {
   explicit Views(Room& room)
-      : items(cast<Room6Items>(room, 0)),
-        main(cast<Room6Main>(room, 1)),
-        fireplace(cast<Room6Fireplace>(room, 2)),
-        painting(cast<Room6Painting>(room, 3)),
-        center(cast<Room6TableCenter>(room, 4)),
-        left(cast<Room6TableLeft>(room, 5)),
-        right(cast<Room6TableRight>(room, 6)),
-        upper(cast<Room6Upper>(room, 7)) {}
-  template <class D>
-  static std::shared_ptr<D> cast(Room& room, size_t index) {
-    auto document = std::dynamic_pointer_cast<D>(room.scenes().at(index));
-    EXPECT_TRUE(document) << index;
-    return document;
-  }
+      : items(sceneOf<Room6Items>(room, 0)),
+        main(sceneOf<Room6Main>(room, 1)),
+        fireplace(sceneOf<Room6Fireplace>(room, 2)),
+        painting(sceneOf<Room6Painting>(room, 3)),
+        center(sceneOf<Room6TableCenter>(room, 4)),
+        left(sceneOf<Room6TableLeft>(room, 5)),
+        right(sceneOf<Room6TableRight>(room, 6)),
+        upper(sceneOf<Room6Upper>(room, 7)) {}
   std::shared_ptr<Room6Items> items;
   std::shared_ptr<Room6Main> main;
   std::shared_ptr<Room6Fireplace> fireplace;
@@ -44,24 +37,12 @@ struct Views {
   std::shared_ptr<Room6Upper> upper;
 };
 
-class Room6Test : public ::testing::Test {
+class Room6Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
   Views walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return Views(*walker.room());
+    RoomWalkTest::walk(script);
+    return Views(*walker->room());
   }
-  static std::string fullWalk() {
-    auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room6.walk");
-    EXPECT_TRUE(text);
-    return text ? *text : "";
-  }
-  bool holds(const SpritePtr& item) { return walker.room()->inventory()->hasItem(item); }
-
-  Walker walker;
 };
 
 const std::string TO_UPPER_WITH_TWEEZERS =
@@ -101,7 +82,7 @@ TEST_F(Room6Test, TheUnloadedSlingshotLeavesTheChandelierWhole) {
 }
 
 TEST_F(Room6Test, TheDialsTakeNoClicksUntilThePotionIsOpened) {
-  auto result = walker.run("room 6\nclick Room6Main.righttable\nclick Room6TableRight.lock1\n");
+  auto result = walker->run("room 6\nclick Room6Main.righttable\nclick Room6TableRight.lock1\n");
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("nothing takes the click"), std::string::npos) << result.reason;
 }
@@ -131,19 +112,19 @@ TEST_F(Room6Test, TheLockSolvesOnTheClickThatCompletesTheSetInAnyOrder) {
 }
 
 TEST_F(Room6Test, AfterTheExitTheHallKeepsEveryChange) {
-  auto v = walk(fullWalk());
+  auto v = walk(fullWalk(6));
   for (const auto& shown : {v.main->chandelierCut, v.main->ladders, v.main->rubbertapeCut, v.main->potionOpen,
                             v.main->specialGlassBackground, v.main->doorUnlocked, v.upper->doorUnlocked})
     EXPECT_TRUE(shown->enabled()) << shown->name();
   for (const auto& hidden : {v.main->laddersStart, v.main->placeLadders, v.painting->laddersStart,
                              v.right->lock1, v.right->lock2, v.right->lock3})
     EXPECT_FALSE(hidden->enabled()) << hidden->name();
-  EXPECT_TRUE(walker.room()->inventory()->items().empty());
+  EXPECT_TRUE(walker->room()->inventory()->items().empty());
 }
 
 TEST_F(Room6Test, TheRecordCodesTheViewsAndObjectsByTheirIndices) {
-  walk(fullWalk());
-  const auto& record = walker.room()->replay();
+  walk(fullWalk(6));
+  const auto& record = walker->room()->replay();
   ASSERT_GE(record.size(), 12u);
   // Version 1, format 2, then the centre table from the hall and the tweezers.
   EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.begin() + 6),
@@ -156,21 +137,12 @@ TEST_F(Room6Test, TheRecordCodesTheViewsAndObjectsByTheirIndices) {
 TEST_F(Room6Test, ADiamondFoundOnAnEarlierVisitIsHiddenWithoutTheFoundEvent) {
   auto v = walk("room 6\n");
   int found = 0;
-  walker.room()->addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
-  walker.room()->markDiamondAsFound(4);
+  walker->room()->addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
+  walker->room()->markDiamondAsFound(4);
   EXPECT_FALSE(v.left->diamond1->enabled());
   EXPECT_TRUE(v.fireplace->diamond2->enabled());
   EXPECT_EQ(Game::getCurAnswerState().at(1), -1) << "its step is still marked";
   EXPECT_EQ(found, 0);
-}
-
-// The first catalogue that answers a message, as the room asks them.
-std::string soundFor(const std::string& message) {
-  static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
-      std::make_shared<SoundsRoom6>(), std::make_shared<SoundsCommon>()};
-  for (const auto& catalog : catalogs)
-    if (const auto* ids = catalog->match(message)) return ids->front();
-  return "";
 }
 
 TEST(SoundsRoom6, AnswersEachMessageWithTheFirstPatternThatFits) {
@@ -202,7 +174,7 @@ TEST(SoundsRoom6, AnswersEachMessageWithTheFirstPatternThatFits) {
            Case{"Room6TableLeft.diamond1.hide", "Common_DiamondPickup"},
            Case{"room.exit.roomFinished", "Common_LevelComplete"},
        })
-    EXPECT_EQ(soundFor(c.message), c.sound) << c.message;
+    EXPECT_EQ(firstSound<SoundsRoom6>(c.message), c.sound) << c.message;
   EXPECT_FALSE(SoundsRoom6().match("Inventory.add.glass")) << "left to the common catalogue";
 }
 
@@ -242,15 +214,11 @@ TEST(Room6Documents, ObjectCountsIndicesAndCollectionsStandAsTheRecordExpects) {
     EXPECT_EQ(correct, 1);
   }
 
-  auto names = [](const Sprites& list) {
-    std::vector<std::string> out;
-    for (const auto& s : list) out.push_back(s->name());
-    return out;
-  };
-  EXPECT_EQ(names(main.sharedSprites()),
+  EXPECT_EQ(namesOf(main.sharedSprites()),
             (std::vector<std::string>{"rubbertapeCut", "laddersStart", "specialGlassBackground",
                                       "doorUnlocked", "potionOpen"}));
-  EXPECT_EQ(names(right.sharedSprites()), (std::vector<std::string>{"potionOpen", "specialGlassBackground"}));
+  EXPECT_EQ(namesOf(right.sharedSprites()),
+            (std::vector<std::string>{"potionOpen", "specialGlassBackground"}));
 }
 
 }  // namespace

@@ -2,33 +2,16 @@
 // the dynamite.
 #include <gtest/gtest.h>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room07/Room7PuzzleZoom.h"
 
 using namespace qg;
 
 namespace {
 
-class Room7Test : public ::testing::Test {
- protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  std::vector<std::string> items() {
-    std::vector<std::string> names;
-    for (const auto& item : walker.room()->inventory()->items()) names.push_back(item->name());
-    return names;
-  }
-  Walker walker;
-};
+class Room7Test : public RoomWalkTest {};
 
 }  // namespace
 
@@ -45,9 +28,9 @@ click Room7Lantern.ladderBar1
 expect message Inventory.add.ladderPiece2
 )");
   // The bar hands out its piece whatever is selected, and the lantern stays selected.
-  EXPECT_EQ(items(), (std::vector<std::string>{"lantern", "ladderPiece2"}));
-  ASSERT_TRUE(walker.room()->inventory()->selectedItem());
-  EXPECT_EQ(walker.room()->inventory()->selectedItem()->name(), "lantern");
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"lantern", "ladderPiece2"}));
+  ASSERT_TRUE(walker->room()->inventory()->selectedItem());
+  EXPECT_EQ(walker->room()->inventory()->selectedItem()->name(), "lantern");
 }
 
 TEST_F(Room7Test, TilesBeforeTheDynamiteAreRecordedAndExchangeNothing) {
@@ -57,7 +40,7 @@ click Room7PuzzleZoom.swapPuzzle_slice4
 click Room7PuzzleZoom.swapPuzzle_slice0
 )");
   EXPECT_EQ(result.inputs, 3);
-  auto zoom = std::dynamic_pointer_cast<Room7PuzzleZoom>(walker.room()->scenes()[6]);
+  auto zoom = std::dynamic_pointer_cast<Room7PuzzleZoom>(walker->room()->scenes()[6]);
   ASSERT_TRUE(zoom);
   EXPECT_FALSE(zoom->marker->enabled());
   // Tile 4 starts in slot 0, the top left.

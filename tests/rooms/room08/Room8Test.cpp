@@ -2,12 +2,11 @@
 // one-time bricks, the refusals at the back wall, the dials, and its sounds.
 #include <gtest/gtest.h>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room08/Room8Chest.h"
 #include "rooms/room08/Room8LeftWall.h"
 #include "rooms/room08/Room8RightWall.h"
@@ -18,33 +17,7 @@ using namespace qg;
 
 namespace {
 
-class Room8Test : public ::testing::Test {
- protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  std::vector<std::string> items() {
-    std::vector<std::string> names;
-    for (const auto& item : walker.room()->inventory()->items()) names.push_back(item->name());
-    return names;
-  }
-  std::string selected() {
-    auto item = walker.room()->inventory()->selectedItem();
-    return item ? item->name() : "";
-  }
-  template <class T>
-  std::shared_ptr<T> scene(size_t index) {
-    auto document = std::dynamic_pointer_cast<T>(walker.room()->scenes()[index]);
-    EXPECT_TRUE(document);
-    return document;
-  }
-  Walker walker;
-};
+class Room8Test : public RoomWalkTest {};
 
 // The way to the right wall with the hammer in hand, the plank laid.
 const std::string withHammer = R"(room 8
@@ -91,7 +64,7 @@ TEST_F(Room8Test, TheWalkRecordsTheCoursesIndices) {
 
   std::vector<uint8_t> bytes = {1, 2};  // the room's version, the record format
   for (const auto& input : expected) bytes.insert(bytes.end(), input.begin(), input.end());
-  EXPECT_EQ(walker.room()->replay(), bytes);
+  EXPECT_EQ(walker->room()->replay(), bytes);
   for (int step = 0; step < 12; ++step) EXPECT_EQ(Game::getCurAnswerState()[size_t(step)], -1) << step;
 }
 
@@ -114,7 +87,7 @@ TEST_P(Room8BrickRefusals, ABlowWithoutTheHammerIsRecordedAndBreaksNothing) {
   EXPECT_TRUE(right->bricks1->enabled());
   EXPECT_FALSE(right->bricks2->enabled());
   EXPECT_EQ(selected(), r.stillSelected);
-  const auto& record = walker.room()->replay();
+  const auto& record = walker->room()->replay();
   ASSERT_GE(record.size(), 4u);
   EXPECT_EQ(std::vector<uint8_t>(record.end() - 2, record.end()), (std::vector<uint8_t>{8, 2}));
 }
@@ -141,7 +114,7 @@ TEST_F(Room8Test, TheThirdBlowSpendsTheHammerAndTheRubbleGivesItsBricksOnce) {
   auto right = scene<Room8RightWall>(6);
   EXPECT_TRUE(right->bricks4->enabled());
   EXPECT_TRUE(right->bricksTaken->enabled());
-  EXPECT_EQ(items(), (std::vector<std::string>{"bread", "bricks"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"bread", "bricks"}));
   // The take ignores the selection and leaves it alone.
   EXPECT_EQ(selected(), "bread");
 }
@@ -163,7 +136,7 @@ item hammerHilt
 item hammerHead
 expect message Inventory.add.hammer
 )");
-  EXPECT_EQ(items(), (std::vector<std::string>{"hammer"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"hammer"}));
   EXPECT_EQ(selected(), "");
 }
 
@@ -182,7 +155,7 @@ TEST_F(Room8Test, TheSolvedDialsTakeNoMoreClicks) {
   std::string solve = "room 8\nclick Room8Main.chest\n";
   for (auto [dial, clicks] : {std::pair{"lock1", 6}, {"lock2", 3}, {"lock3", 7}, {"lock4", 8}, {"lock5", 2}})
     for (int i = 0; i < clicks; ++i) solve += std::string("click Room8Chest.") + dial + "\n";
-  auto refused = walker.run(solve + "expect message Room8Chest.chestOpen.show\nclick Room8Chest.lock1\n");
+  auto refused = walker->run(solve + "expect message Room8Chest.chestOpen.show\nclick Room8Chest.lock1\n");
   EXPECT_NE(refused.reason.find("lock1: nothing takes the click"), std::string::npos) << refused.reason;
   auto chest = scene<Room8Chest>(3);
   EXPECT_TRUE(chest->key->enabled());
@@ -199,16 +172,16 @@ TEST_F(Room8Test, TheBricksAreRefusedTheKeyAndTheKeyStays) {
   walk(script +
        "click Room8Chest.key\nback\nclick Room8Main.right\nclick Room8RightWall.right\n"
        "item key\nclick Room8BackWall.placeBricks\n");
-  auto back = walker.room()->scenes()[2];
+  auto back = walker->room()->scenes()[2];
   EXPECT_TRUE(back->object("placeBricks")->enabled());
   EXPECT_FALSE(back->object("unlockWindow")->enabled());
   EXPECT_EQ(selected(), "key");
-  EXPECT_EQ(items(), (std::vector<std::string>{"bread", "bricks", "key"}));
+  EXPECT_EQ(itemNames(), (std::vector<std::string>{"bread", "bricks", "key"}));
 }
 
 TEST_F(Room8Test, ADiamondFoundBeforeIsHiddenSilentlyAndMarksItsStep) {
   walk("room 8\n");
-  auto& room = *walker.room();
+  auto& room = *walker->room();
   int found = 0;
   room.addEventListener(DiamondFoundEvent::FOUND, [&found](rt::Event&) { ++found; });
   room.markDiamondAsFound(6);

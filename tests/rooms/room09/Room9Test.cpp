@@ -3,12 +3,11 @@
 // mirrored main view, the sounds and the documents' tables.
 #include <gtest/gtest.h>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/SceneStack.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room09/Room9.h"
 #include "runtime/Files.h"
 #include "sounds/SoundsCommon.h"
@@ -20,20 +19,14 @@ namespace {
 // The room's documents by creation index, as the record codes them (code = index + 2).
 struct Views {
   explicit Views(Room& room)
-      : items(cast<Room9Items>(room, 0)),
-        main(cast<Room9Main>(room, 1)),
-        birdCage(cast<Room9BirdCage>(room, 2)),
-        cabinet(cast<Room9Cabinet>(room, 5)),
-        lock(cast<Room9Lock>(room, 7)),
-        pipes(cast<Room9Pipes>(room, 8)),
-        pot(cast<Room9Pot>(room, 9)),
-        wood(cast<Room9Wood>(room, 10)) {}
-  template <class D>
-  static std::shared_ptr<D> cast(Room& room, size_t index) {
-    auto document = std::dynamic_pointer_cast<D>(room.scenes().at(index));
-    EXPECT_TRUE(document) << index;
-    return document;
-  }
+      : items(sceneOf<Room9Items>(room, 0)),
+        main(sceneOf<Room9Main>(room, 1)),
+        birdCage(sceneOf<Room9BirdCage>(room, 2)),
+        cabinet(sceneOf<Room9Cabinet>(room, 5)),
+        lock(sceneOf<Room9Lock>(room, 7)),
+        pipes(sceneOf<Room9Pipes>(room, 8)),
+        pot(sceneOf<Room9Pot>(room, 9)),
+        wood(sceneOf<Room9Wood>(room, 10)) {}
   std::shared_ptr<Room9Items> items;
   std::shared_ptr<Room9Main> main;
   std::shared_ptr<Room9BirdCage> birdCage;
@@ -44,28 +37,17 @@ struct Views {
   std::shared_ptr<Room9Wood> wood;
 };
 
-class Room9Test : public ::testing::Test {
+class Room9Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
   Views walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return Views(*walker.room());
+    RoomWalkTest::walk(script);
+    return Views(*walker->room());
   }
-  bool holds(const SpritePtr& item) { return walker.room()->inventory()->hasItem(item); }
   std::vector<std::string> stack() {
     std::vector<std::string> names;
-    for (const auto& record : walker.room()->sceneStack()->records()) names.push_back(record.name);
+    for (const auto& record : walker->room()->sceneStack()->records()) names.push_back(record.name);
     return names;
   }
-  std::string selected() {
-    auto item = walker.room()->inventory()->selectedItem();
-    return item ? item->name() : "";
-  }
-
-  Walker walker;
 };
 
 std::string repeat(const std::string& line, int times) {
@@ -117,11 +99,11 @@ TEST_F(Room9Test, TheFannedFireLowersTheCageInEveryViewAndPutsOutTheMainViewsFir
     EXPECT_TRUE(shown->enabled()) << shown->documentName << "." << shown->name();
   EXPECT_FALSE(v.main->fire->enabled());
   EXPECT_FALSE(v.birdCage->cageClosed->enabled());
-  EXPECT_EQ(walker.room()->inventory()->items(), (Sprites{v.items->bowl})) << "the fire used up the rest";
+  EXPECT_EQ(walker->room()->inventory()->items(), (Sprites{v.items->bowl})) << "the fire used up the rest";
 }
 
 TEST_F(Room9Test, TheCageShowsNothingToClickBeforeTheFireIsFanned) {
-  auto result = walker.run("room 9\nclick Room9Main.birdCage\nclick Room9BirdCage.rag\n");
+  auto result = walker->run("room 9\nclick Room9Main.birdCage\nclick Room9BirdCage.rag\n");
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("nothing takes the click"), std::string::npos) << result.reason;
 }
@@ -191,28 +173,19 @@ TEST_F(Room9Test, TheDoorViewHidesTheBackButtonOverTheZoom) {
   auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room9.walk");
   ASSERT_TRUE(text);
   walk(text->substr(0, text->find("click Room9Door.hole")));
-  EXPECT_FALSE(walker.room()->backButton()->visible());
+  EXPECT_FALSE(walker->room()->backButton()->visible());
   EXPECT_EQ(stack(), (std::vector<std::string>{"Room9Main", "Room9BowlMagicZoom", "Room9Door"}));
-  EXPECT_TRUE(walker.room()->inventory()->items().empty()) << "the potion never returns";
+  EXPECT_TRUE(walker->room()->inventory()->items().empty()) << "the potion never returns";
 }
 
 TEST_F(Room9Test, ADiamondFoundOnAnEarlierVisitIsHiddenWithoutTheFoundEvent) {
   auto v = walk("room 9\n");
   int found = 0;
-  walker.room()->addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
-  walker.room()->markDiamondAsFound(7);
+  walker->room()->addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
+  walker->room()->markDiamondAsFound(7);
   EXPECT_FALSE(v.wood->diamond->enabled());
   EXPECT_EQ(Game::getCurAnswerState().at(0), -1) << "its step is still marked";
   EXPECT_EQ(found, 0);
-}
-
-// The first catalogue that answers a message, as the room asks them.
-std::string soundFor(const std::string& message) {
-  static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
-      std::make_shared<SoundsRoom9>(), std::make_shared<SoundsCommon>()};
-  for (const auto& catalog : catalogs)
-    if (const auto* ids = catalog->match(message)) return ids->front();
-  return "";
 }
 
 TEST(SoundsRoom9, AnswersEachMessageWithTheFirstPatternThatFits) {
@@ -248,7 +221,7 @@ TEST(SoundsRoom9, AnswersEachMessageWithTheFirstPatternThatFits) {
            Case{"Room9Wood.diamond.hide", "Common_DiamondPickup"},
            Case{"room.exit.roomFinished", "Common_LevelComplete"},
        })
-    EXPECT_EQ(soundFor(c.message), c.sound) << c.message;
+    EXPECT_EQ(firstSound<SoundsRoom9>(c.message), c.sound) << c.message;
   EXPECT_FALSE(SoundsRoom9().match("Inventory.add.key")) << "left to the common catalogue";
 }
 
@@ -296,19 +269,14 @@ TEST(Room9Documents, ObjectCountsIndicesCollectionsAndPairsStandAsTheRecordExpec
   EXPECT_EQ(Room9Cabinet().cabinetDoor->index, 11);
   EXPECT_EQ(Room9BirdCage().cageUp->_itemName, "Room9BirdCage_background");
 
-  auto names = [](const Sprites& list) {
-    std::vector<std::string> out;
-    for (const auto& s : list) out.push_back(s->name());
-    return out;
-  };
-  EXPECT_EQ(names(Room9Main().sharedSprites()),
+  EXPECT_EQ(namesOf(Room9Main().sharedSprites()),
             (std::vector<std::string>{"rock", "openDrawer", "logs", "rockTwo", "bowl", "appleBox",
                                       "openCabinet", "cageDown", "fire", "rag"}));
-  EXPECT_EQ(names(Room9Cabinet().sharedSprites()),
+  EXPECT_EQ(namesOf(Room9Cabinet().sharedSprites()),
             (std::vector<std::string>{"bowl", "rockTwo", "openCabinet", "openDrawer"}));
-  EXPECT_EQ(names(Room9Wood().sharedSprites()), (std::vector<std::string>{"appleBox", "logs", "rock"}));
-  EXPECT_EQ(names(Room9BirdCage().sharedSprites()), (std::vector<std::string>{"cageDown", "rag"}));
-  EXPECT_EQ(names(Room9Pot().sharedSprites()), (std::vector<std::string>{"fire", "cageDown"}));
+  EXPECT_EQ(namesOf(Room9Wood().sharedSprites()), (std::vector<std::string>{"appleBox", "logs", "rock"}));
+  EXPECT_EQ(namesOf(Room9BirdCage().sharedSprites()), (std::vector<std::string>{"cageDown", "rag"}));
+  EXPECT_EQ(namesOf(Room9Pot().sharedSprites()), (std::vector<std::string>{"fire", "cageDown"}));
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 #include <cmath>
 #include <memory>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room10/Room10.h"
 #include "runtime/Files.h"
 #include "runtime/Runtime.h"
@@ -50,36 +49,16 @@ std::string presses(std::initializer_list<int> buttons) {
   return text;
 }
 
-class Room10Test : public ::testing::Test {
+class Room10Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override {
-    walker.reset();
-    WalkSetup::finish();
+  void SetUp() override {
+    RoomWalkTest::SetUp();
+    freshRooms = true;
   }
 
-  // Each walk plays a fresh room.
-  Walker::Result walk(const std::string& script, bool mustPass = true) {
-    heard.clear();
-    walker = std::make_unique<Walker>();
-    walker->out = [this](const std::string& line) {
-      if (line.rfind("  ", 0) == 0) heard.push_back(line.substr(2));
-    };
-    auto result = walker->run(script);
-    if (mustPass) {
-      EXPECT_TRUE(result.ok) << result.reason;
-    }
-    return result;
-  }
   Room10& room() { return dynamic_cast<Room10&>(*walker->room()); }
-  template <class D>
-  D& scene(size_t index) {
-    return dynamic_cast<D&>(*room().scenes().at(index));
-  }
-  Room10Bottle& bottle() { return scene<Room10Bottle>(3); }
-  Room10Cards& cards() { return scene<Room10Cards>(4); }
-  long count(const std::string& message) const { return std::count(heard.begin(), heard.end(), message); }
-  bool holds(const SpritePtr& item) { return room().inventory()->hasItem(item); }
+  Room10Bottle& bottle() { return *scene<Room10Bottle>(3); }
+  Room10Cards& cards() { return *scene<Room10Cards>(4); }
 
   // A press and release at the centre of a card's region, without waiting afterwards.
   void clickAtOnce(const SpritePtr& card) {
@@ -88,9 +67,6 @@ class Room10Test : public ::testing::Test {
     stage.mouseDown(r.x + r.width / 2, r.y + r.height / 2);
     stage.mouseUp(r.x + r.width / 2, r.y + r.height / 2);
   }
-
-  std::unique_ptr<Walker> walker;
-  std::vector<std::string> heard;
 };
 
 }  // namespace
@@ -115,7 +91,7 @@ TEST_F(Room10Test, TheNeedleSequenceCompletesOnTheLastFourPressesWhateverCameBef
     SCOPED_TRACE(script.substr(TO_BUTTONS.size()));
     EXPECT_EQ(bottle().bottleTurned->enabled(), c.completes);
     EXPECT_EQ(bottle().solved->enabled(), c.completes);
-    EXPECT_EQ(scene<Room10Table>(7).bottleUp->enabled(), !c.completes);
+    EXPECT_EQ(scene<Room10Table>(7)->bottleUp->enabled(), !c.completes);
     for (const auto& button : bottle().buttonCollection) EXPECT_EQ(button->enabled(), !c.completes);
     // Exactly one needle shows: the last pressed button's.
     for (size_t k = 0; k < 4; ++k)
@@ -150,7 +126,7 @@ TEST_F(Room10Test, TheSlotAndTheButtonsWaitForTheSealAndTheNeedle) {
        "back\nclick Room10Table.potion\nitem matchstick\nclick Room10Bottle.seal\n");
   EXPECT_TRUE(bottle().seal->enabled());
   EXPECT_FALSE(bottle().placeNeedle->enabled());
-  EXPECT_TRUE(holds(scene<Room10Items>(0).matchstick));
+  EXPECT_TRUE(holds(scene<Room10Items>(0)->matchstick));
 
   // The needle on the seal takes the seal's click, not the slot's.
   auto result = walk(TO_TABLE + "click Room10Table.potion\nclick Room10Bottle.placeNeedle\n", false);
@@ -167,10 +143,10 @@ TEST_F(Room10Test, TheTrapWaitsForTheThreadAndRefusesOtherItems) {
   walk(
       "room 10\nclick Room10Main.mousetrap\nclick Room10Mousetrap.twig\nitem twig\nclick "
       "Room10Mousetrap.threads\n");
-  auto& trap = scene<Room10Mousetrap>(6);
+  auto& trap = *scene<Room10Mousetrap>(6);
   EXPECT_TRUE(trap.threads->enabled());
   EXPECT_FALSE(trap.launch->enabled());
-  EXPECT_TRUE(holds(scene<Room10Items>(0).twig));
+  EXPECT_TRUE(holds(scene<Room10Items>(0)->twig));
   EXPECT_EQ(walker->room()->replay().size(), 2u + 8u) << "the refused click is recorded";
 }
 
@@ -178,21 +154,21 @@ TEST_F(Room10Test, TheStripStrikesOnlyTheSelectedMatchAndOnlyOnce) {
   const std::string open =
       TO_BURNING_MATCH.substr(0, TO_BURNING_MATCH.find("click Room10Matchsticks.takeMatches"));
   walk(open + "click Room10Matchsticks.lightMatchstick\n");
-  auto& box = scene<Room10Matchsticks>(5);
+  auto& box = *scene<Room10Matchsticks>(5);
   EXPECT_TRUE(box.lightMatchstick->enabled()) << "shown as the box opens; nothing selected strikes nothing";
   EXPECT_TRUE(box.takeMatches->enabled());
-  EXPECT_FALSE(scene<Room10Table>(7).matchesClosed->enabled());
+  EXPECT_FALSE(scene<Room10Table>(7)->matchesClosed->enabled());
 
   walk(TO_BURNING_MATCH + "click Room10Table.matchsticks\n");
-  EXPECT_FALSE(scene<Room10Matchsticks>(5).lightMatchstick->enabled());
-  EXPECT_FALSE(scene<Room10Matchsticks>(5).takeMatches->enabled());
-  EXPECT_TRUE(scene<Room10Matchsticks>(5).matchesTaken->enabled());
+  EXPECT_FALSE(scene<Room10Matchsticks>(5)->lightMatchstick->enabled());
+  EXPECT_FALSE(scene<Room10Matchsticks>(5)->takeMatches->enabled());
+  EXPECT_TRUE(scene<Room10Matchsticks>(5)->matchesTaken->enabled());
   EXPECT_EQ(room().inventory()->items().size(), 2u) << "the needle and one burning match";
 }
 
 TEST_F(Room10Test, TheMatchboxTilesStartDealtAndAnyTileClickedFourTimesIsBack) {
   walk(TO_TABLE + "click Room10Table.matchsticks\n");
-  auto& box = scene<Room10Matchsticks>(5);
+  auto& box = *scene<Room10Matchsticks>(5);
   const std::vector<double> start = {90, 180, 0, 270, 180, 180};
   for (size_t i = 0; i < start.size(); ++i)
     EXPECT_DOUBLE_EQ(box.puzzle_sliceCollection[i]->rotation(), start[i]) << i;
@@ -203,8 +179,8 @@ TEST_F(Room10Test, TheMatchboxTilesStartDealtAndAnyTileClickedFourTimesIsBack) {
   walk(TO_TABLE + "click Room10Table.matchsticks\n" +
        "click Room10Matchsticks.puzzle_slice2\nclick Room10Matchsticks.puzzle_slice2\n"
        "click Room10Matchsticks.puzzle_slice2\nclick Room10Matchsticks.puzzle_slice2\n");
-  EXPECT_DOUBLE_EQ(std::fmod(scene<Room10Matchsticks>(5).puzzle_slice2->rotation(), 360), 0);
-  EXPECT_FALSE(scene<Room10Matchsticks>(5).lightMatchstick->enabled());
+  EXPECT_DOUBLE_EQ(std::fmod(scene<Room10Matchsticks>(5)->puzzle_slice2->rotation(), 360), 0);
+  EXPECT_FALSE(scene<Room10Matchsticks>(5)->lightMatchstick->enabled());
 }
 
 TEST_F(Room10Test, AMissInTheHardMemoryTurnsBackEveryPairFoundSoFar) {
@@ -253,7 +229,7 @@ TEST_F(Room10Test, APageMarkerOpensItsPageAndClosesTheOpenOne) {
       << "the open page's marker changes nothing";
 
   walk(atBook + "click Room10Book.pageMarker3\nclick Room10Book.pageMarker2\n");
-  auto& book = scene<Room10Book>(2);
+  auto& book = *scene<Room10Book>(2);
   EXPECT_EQ(count("Room10Book.page1.hide"), 1);
   EXPECT_EQ(count("Room10Book.page3.show"), 1);
   EXPECT_EQ(count("Room10Book.page3.hide"), 1);
@@ -267,7 +243,7 @@ TEST_F(Room10Test, ADiamondFoundBeforeIsHiddenWithoutTheFoundEvent) {
   int found = 0;
   room().addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
   room().markDiamondAsFound(8);
-  EXPECT_FALSE(scene<Room10Book>(2).diamond->enabled());
+  EXPECT_FALSE(scene<Room10Book>(2)->diamond->enabled());
   EXPECT_EQ(Game::getCurAnswerState().at(9), -1) << "its step is still marked";
   EXPECT_EQ(found, 0);
 }
@@ -288,12 +264,7 @@ TEST_F(Room10Test, TheRecordCodesTheViewsAndObjectsByTheirIndices) {
 
 TEST_F(Room10Test, ScenesKeepTheirOrderObjectCountsAndSharedPictures) {
   walk("room 10\n");
-  struct Expected {
-    const char* name;
-    size_t objects;
-    std::vector<std::string> shared;
-  };
-  const std::vector<Expected> expected = {
+  ASSERT_NO_FATAL_FAILURE(expectScenes({
       {"Room10Items", 6, {}},
       {"Room10Main", 7, {"bottleDown", "threads"}},
       {"Room10Book", 15, {}},
@@ -304,17 +275,8 @@ TEST_F(Room10Test, ScenesKeepTheirOrderObjectCountsAndSharedPictures) {
       {"Room10Table", 11, {}},
       {"Room10Corner", 5, {"threads"}},
       {"Room10Exit", 3, {}},
-  };
-  ASSERT_EQ(room().scenes().size(), expected.size());
-  for (size_t s = 0; s < expected.size(); ++s) {
-    const auto& doc = *room().scenes()[s];
-    EXPECT_EQ(doc.name(), expected[s].name);
-    EXPECT_EQ(doc.allObjects().size(), expected[s].objects) << doc.name();
-    std::vector<std::string> shared;
-    for (const auto& sprite : doc.sharedSprites()) shared.push_back(sprite->name());
-    EXPECT_EQ(shared, expected[s].shared) << doc.name();
-  }
-  EXPECT_EQ(scene<Room10Items>(0).needle->index, 1);
+  }));
+  EXPECT_EQ(scene<Room10Items>(0)->needle->index, 1);
   EXPECT_EQ(bottle().needleCollection.front()->index, 10);
   EXPECT_EQ(bottle().needleCollection.back()->index, 7);
   EXPECT_EQ(cards().tileXCollection.front()->index, 22);
@@ -327,22 +289,13 @@ TEST_F(Room10Test, SharedPicturesFollowTheirPartnersWithOneMessage) {
   walk(TO_BUTTONS + presses({2, 4, 3, 1}) + "click Room10Bottle.bottleTurned\n");
   EXPECT_EQ(count("Room10Main.bottleDown.show"), 1);
   EXPECT_EQ(count("Room10Mousetrap.bottleDown.show"), 0);
-  EXPECT_TRUE(scene<Room10Mousetrap>(6).bottleDown->enabled());
+  EXPECT_TRUE(scene<Room10Mousetrap>(6)->bottleDown->enabled());
   EXPECT_TRUE(bottle().needle1->enabled());
   EXPECT_TRUE(bottle().sealBurned->enabled());
   // The thread taken in the corner left the main view with it, silently.
-  EXPECT_FALSE(scene<Room10Main>(1).threads->enabled());
+  EXPECT_FALSE(scene<Room10Main>(1)->threads->enabled());
   EXPECT_EQ(count("Room10Corner.threads.hide"), 1);
   EXPECT_EQ(count("Room10Main.threads.hide"), 0);
-}
-
-// The first catalogue that answers a message, as the room asks them.
-std::string soundFor(const std::string& message) {
-  static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
-      std::make_shared<SoundsRoom10>(), std::make_shared<SoundsCommon>()};
-  for (const auto& catalog : catalogs)
-    if (const auto* ids = catalog->match(message)) return ids->front();
-  return "";
 }
 
 TEST(SoundsRoom10, AnswersEachMessageWithTheFirstPatternThatFits) {
@@ -381,7 +334,7 @@ TEST(SoundsRoom10, AnswersEachMessageWithTheFirstPatternThatFits) {
            Case{"Room10Book.diamond.hide", "Common_DiamondPickup"},
            Case{"room.exit.roomFinished", "Common_LevelComplete"},
        }) {
-    EXPECT_EQ(soundFor(c.message), c.sound) << c.message;
+    EXPECT_EQ(firstSound<SoundsRoom10>(c.message), c.sound) << c.message;
   }
   // The mouse steps are one of two clips.
   const SoundsRoom10 sounds;

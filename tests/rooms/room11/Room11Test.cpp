@@ -5,11 +5,10 @@
 #include <any>
 #include <functional>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/SceneStack.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room11/Room11.h"
 #include "runtime/Files.h"
 #include "sounds/SoundsCommon.h"
@@ -21,20 +20,14 @@ namespace {
 // The room's documents by creation index, as the record codes them (code = index + 2).
 struct Views {
   explicit Views(Room& room)
-      : door(cast<Room11Door>(room, 0)),
-        hole(cast<Room11Hole>(room, 1)),
-        items(cast<Room11Items>(room, 2)),
-        left(cast<Room11Left>(room, 3)),
-        main(cast<Room11Main>(room, 4)),
-        minigame(cast<Room11Minigame>(room, 5)),
-        statue(cast<Room11MinigameStatue>(room, 6)),
-        right(cast<Room11Right>(room, 7)) {}
-  template <class D>
-  static std::shared_ptr<D> cast(Room& room, size_t index) {
-    auto document = std::dynamic_pointer_cast<D>(room.scenes().at(index));
-    EXPECT_TRUE(document) << index;
-    return document;
-  }
+      : door(sceneOf<Room11Door>(room, 0)),
+        hole(sceneOf<Room11Hole>(room, 1)),
+        items(sceneOf<Room11Items>(room, 2)),
+        left(sceneOf<Room11Left>(room, 3)),
+        main(sceneOf<Room11Main>(room, 4)),
+        minigame(sceneOf<Room11Minigame>(room, 5)),
+        statue(sceneOf<Room11MinigameStatue>(room, 6)),
+        right(sceneOf<Room11Right>(room, 7)) {}
   std::shared_ptr<Room11Door> door;
   std::shared_ptr<Room11Hole> hole;
   std::shared_ptr<Room11Items> items;
@@ -45,40 +38,14 @@ struct Views {
   std::shared_ptr<Room11Right> right;
 };
 
-class Room11Test : public ::testing::Test {
+class Room11Test : public RoomWalkTest {
  protected:
-  void SetUp() override {
-    WalkSetup::prepare(QG_BINARY_DIR);
-    // The walker prints each message indented by two spaces.
-    walker.out = [this](const std::string& line) {
-      if (line.rfind("  ", 0) == 0) heard.push_back(line.substr(2));
-    };
-  }
-  void TearDown() override { WalkSetup::finish(); }
-
   Views walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return Views(*walker.room());
+    RoomWalkTest::walk(script);
+    return Views(*walker->room());
   }
-  // The walk's lines up to (not including) the first line that starts with `stop`.
-  static std::string walkUpTo(const std::string& stop) {
-    auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room11.walk");
-    EXPECT_TRUE(text);
-    if (!text) return "";
-    auto at = text->find("\n" + stop);
-    EXPECT_NE(at, std::string::npos) << stop;
-    return text->substr(0, at + 1);
-  }
-  std::vector<uint8_t> tail(size_t n) {
-    const auto& record = walker.room()->replay();
-    return std::vector<uint8_t>(record.end() - std::ptrdiff_t(n), record.end());
-  }
-  bool heardOnce(const std::string& message) { return std::count(heard.begin(), heard.end(), message) == 1; }
-  bool holds(const SpritePtr& item) { return walker.room()->inventory()->hasItem(item); }
-
-  Walker walker;
-  std::vector<std::string> heard;
+  static std::string walkUpTo(const std::string& stop) { return walkBefore(11, stop); }
+  bool heardOnce(const std::string& message) { return count(message) == 1; }
 };
 
 std::string repeat(const std::string& line, int times) {
@@ -104,7 +71,7 @@ TEST_F(Room11Test, AnUprightTileTurnsAwayAtOnceAndTheViewStaysOpen) {
   EXPECT_EQ(std::any_cast<int>(tile->data), 1);
   EXPECT_DOUBLE_EQ(tile->rotation(), 90.0);
   EXPECT_TRUE(heardOnce("Room11Minigame.rotationPuzzle_slice8.used.emptyHanded"));
-  EXPECT_EQ(walker.room()->sceneStack()->records().back().name, "Room11Minigame");
+  EXPECT_EQ(walker->room()->sceneStack()->records().back().name, "Room11Minigame");
   EXPECT_TRUE(v.left->loweredColumn->enabled());
 }
 
@@ -115,7 +82,7 @@ TEST_F(Room11Test, TheClickThatSolvesTheTilesClosesTheViewAndRaisesTheColumn) {
             (std::vector<std::string>{"Room11Minigame.rotationPuzzle_slice17.used.emptyHanded",
                                       "SceneStack.pop.Room11Minigame", "Room11Left.loweredColumn.hide",
                                       "Room11Left.solvedColumn.show", "Room11Left.insertLever.show"}));
-  EXPECT_EQ(walker.room()->sceneStack()->records().back().name, "Room11Left");
+  EXPECT_EQ(walker->room()->sceneStack()->records().back().name, "Room11Left");
   for (const auto& tile : v.minigame->rotationPuzzle_sliceCollection)
     EXPECT_EQ(std::any_cast<int>(tile->data) % 4, 0) << tile->name();
 }
@@ -123,7 +90,7 @@ TEST_F(Room11Test, TheClickThatSolvesTheTilesClosesTheViewAndRaisesTheColumn) {
 TEST_F(Room11Test, TheStatueDialsOnlyAnnounceTheirClicksUntilTheBlockIsSetIn) {
   auto v =
       walk("room 11\nclick Room11Main.door\nclick Room11Door.waterZoom\nclick Room11MinigameStatue.lock2\n");
-  EXPECT_EQ(tail(2), (std::vector<uint8_t>{8, 63}));
+  EXPECT_EQ(lastBytes(2), (std::vector<uint8_t>{8, 63}));
   EXPECT_TRUE(heardOnce("Room11MinigameStatue.lock2.used.emptyHanded"));
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "Combination.next"), 0);
   EXPECT_TRUE(v.statue->lock2_s1->enabled());
@@ -210,15 +177,6 @@ TEST_F(Room11Test, TheRecordCodesTheViewsAndObjectsByTheirIndices) {
   }
 }
 
-// The first catalogue that answers a message, as the room asks them.
-std::string soundFor(const std::string& message) {
-  static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
-      std::make_shared<SoundsRoom11>(), std::make_shared<SoundsCommon>()};
-  for (const auto& catalog : catalogs)
-    if (const auto* ids = catalog->match(message)) return ids->front();
-  return "";
-}
-
 TEST(SoundsRoom11, AnswersEachMessageWithTheFirstPatternThatFits) {
   struct Case {
     const char* message;
@@ -251,14 +209,8 @@ TEST(SoundsRoom11, AnswersEachMessageWithTheFirstPatternThatFits) {
            Case{"Inventory.add.crown", "Common_PickUpItem"},
            Case{"room.exit.roomFinished", "Common_LevelComplete"},
        })
-    EXPECT_EQ(soundFor(c.message), c.sound) << c.message;
+    EXPECT_EQ(firstSound<SoundsRoom11>(c.message), c.sound) << c.message;
   EXPECT_FALSE(SoundsRoom11().match("Inventory.add.crown")) << "left to the common catalogue";
-}
-
-std::vector<std::string> names(const Sprites& list) {
-  std::vector<std::string> out;
-  for (const auto& s : list) out.push_back(s->name());
-  return out;
 }
 
 TEST(Room11Documents, ObjectCountsIndicesAndSharedSpritesStandAsTheRecordExpects) {
@@ -290,12 +242,12 @@ TEST(Room11Documents, ObjectCountsIndicesAndSharedSpritesStandAsTheRecordExpects
   Room11Minigame minigame;
   for (int k = 0; k < 18; ++k) EXPECT_EQ(minigame.rotationPuzzle_sliceCollection[size_t(k)]->index, k + 2);
 
-  EXPECT_EQ(names(Room11Door().sharedSprites()), (std::vector<std::string>{"water", "doorOpen"}));
-  EXPECT_EQ(names(Room11Main().sharedSprites()), (std::vector<std::string>{"doorOpen"}));
-  EXPECT_EQ(names(statue.sharedSprites()), (std::vector<std::string>{"water"}));
-  for (const auto& none :
-       {names(Room11Hole().sharedSprites()), names(Room11Items().sharedSprites()),
-        names(minigame.sharedSprites()), names(Room11Right().sharedSprites()), names(left.sharedSprites())})
+  EXPECT_EQ(namesOf(Room11Door().sharedSprites()), (std::vector<std::string>{"water", "doorOpen"}));
+  EXPECT_EQ(namesOf(Room11Main().sharedSprites()), (std::vector<std::string>{"doorOpen"}));
+  EXPECT_EQ(namesOf(statue.sharedSprites()), (std::vector<std::string>{"water"}));
+  for (const auto& none : {namesOf(Room11Hole().sharedSprites()), namesOf(Room11Items().sharedSprites()),
+                           namesOf(minigame.sharedSprites()), namesOf(Room11Right().sharedSprites()),
+                           namesOf(left.sharedSprites())})
     EXPECT_TRUE(none.empty());
 }
 

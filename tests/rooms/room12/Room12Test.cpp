@@ -5,12 +5,11 @@
 
 #include <functional>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/events/DiamondFoundEvent.h"
 #include "escapes/events/GameplayEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room12/Room12.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -24,49 +23,31 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-template <class D>
-std::shared_ptr<D> scene(Room& room, size_t index) {
-  auto document = std::dynamic_pointer_cast<D>(room.scenes().at(index));
-  EXPECT_TRUE(document) << index;
-  return document;
-}
-
-class Room12Test : public ::testing::Test {
+class Room12Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
   // Plays a script; the walker checks at its end that the record replays to itself.
   void walk(const std::string& script) {
-    auto result = walker.run(script);
-    ASSERT_TRUE(walker.room());
-    window = scene<Room12Window>(*walker.room(), 8);
-    main = scene<Room12Main>(*walker.room(), 1);
+    auto result = RoomWalkTest::walk(script, false);
+    ASSERT_TRUE(walker->room());
+    window = scene<Room12Window>(8);
+    main = scene<Room12Main>(1);
     ASSERT_TRUE(result.ok) << result.reason;
-  }
-  static std::string fullWalk() {
-    auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room12.walk");
-    EXPECT_TRUE(text);
-    return text ? *text : "";
   }
   // The walk up to its first line that starts with `line`, that line included.
   static std::string walkUpTo(const std::string& line) {
-    const std::string text = fullWalk();
+    const std::string text = fullWalk(12);
     const size_t at = text.find("\n" + line);
     EXPECT_NE(at, std::string::npos) << line;
     return text.substr(0, text.find('\n', at + 1) + 1);
   }
   // More of the same walk, checked the same way.
-  void more(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-  }
+  void more(const std::string& script) { RoomWalkTest::walk(script); }
   // Listens to the live room: its messages and its "roomChanged".
   void listen() {
-    walker.room()->messages().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](rt::Event& e) {
-      heard.push_back(static_cast<GameplayEvent&>(e).message);
+    walker->room()->messages().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, [this](rt::Event& e) {
+      sent.push_back(static_cast<GameplayEvent&>(e).message);
     });
-    walker.room()->addEventListener(Room::ROOM_CHANGED, [this](rt::Event&) { ++changes; });
+    walker->room()->addEventListener(Room::ROOM_CHANGED, [this](rt::Event&) { ++changes; });
   }
   // The stage point of a point of the window view.
   rt::Point onStage(double x, double y) { return window->localToGlobal({x, y}); }
@@ -82,10 +63,9 @@ class Room12Test : public ::testing::Test {
     return room;
   }
 
-  Walker walker;
   std::shared_ptr<Room12Window> window;
   std::shared_ptr<Room12Main> main;
-  std::vector<std::string> heard;
+  std::vector<std::string> sent;  // the room's messages, heard live
   int changes = 0;
 };
 
@@ -96,39 +76,37 @@ const std::string PIECES_LAID_IN = "click Room12Window.placePieces";
 TEST_F(Room12Test, ATapOrADropOnAnotherPlaceSendsThePieceBackAndRecordsNothing) {
   walk(walkUpTo(PIECES_LAID_IN));
   listen();
-  const Bytes before = walker.room()->replay();
+  const Bytes before = walker->room()->replay();
   const rt::Point tap = centreOf(window->piece3);
   stage().mouseDown(tap.x, tap.y);
   stage().mouseUp(tap.x, tap.y);
   more("drag Room12Window.piece3 onto Room12Window.piecePlaced5\n");
-  EXPECT_EQ(heard,
-            (std::vector<std::string>{"WindowPuzzle.returned.piece3", "WindowPuzzle.returned.piece3"}));
+  EXPECT_EQ(sent, (std::vector<std::string>{"WindowPuzzle.returned.piece3", "WindowPuzzle.returned.piece3"}));
   EXPECT_DOUBLE_EQ(window->piece3->x(), 751);
   EXPECT_DOUBLE_EQ(window->piece3->y(), 327);
   EXPECT_FALSE(window->piecePlaced3->enabled());
-  EXPECT_EQ(walker.room()->replay(), before);
+  EXPECT_EQ(walker->room()->replay(), before);
   EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Room12Test, APieceLetGoLessThanFifteenUnitsFromItsPlaceIsSetThereAndRecorded) {
   walk(walkUpTo(PIECES_LAID_IN));
   listen();
-  const Bytes before = walker.room()->replay();
+  const Bytes before = walker->room()->replay();
   // Grabbed at its centre, piece 3 (90 x 80) lies 45, 40 up and left of the pointer;
   // its place is at 320, 245.
   more("drag Room12Window.piece3 380 285\n");  // 15 units off: back
   EXPECT_FALSE(window->piecePlaced3->enabled());
-  EXPECT_EQ(walker.room()->replay(), before);
+  EXPECT_EQ(walker->room()->replay(), before);
   more("drag Room12Window.piece3 379.9 285\n");  // 14.9 units off: set
-  EXPECT_EQ(heard,
-            (std::vector<std::string>{"WindowPuzzle.returned.piece3", "Room12Window.piece3.hide",
-                                      "Room12Window.piecePlaced3.show", "WindowPuzzle.placed.piece3"}));
+  EXPECT_EQ(sent, (std::vector<std::string>{"WindowPuzzle.returned.piece3", "Room12Window.piece3.hide",
+                                            "Room12Window.piecePlaced3.show", "WindowPuzzle.placed.piece3"}));
   EXPECT_TRUE(window->piecePlaced3->enabled());
   EXPECT_FALSE(window->piecePlaced3->mouseEnabled()) << "a set piece's place takes no clicks";
   EXPECT_FALSE(window->piece3->enabled());
   Bytes expected = before;
   expected.insert(expected.end(), {255, 2, 10, 6});  // the window's code, piece 3's index
-  EXPECT_EQ(walker.room()->replay(), expected);
+  EXPECT_EQ(walker->room()->replay(), expected);
   EXPECT_EQ(changes, 1);
 }
 
@@ -159,33 +137,33 @@ TEST_F(Room12Test, DraggedPastTheEdgesAPieceStopsThereAndKeepsItsGrip) {
 }
 
 TEST_F(Room12Test, ARestoreAfterTheWindowSetsEveryPieceAgainAndKeepsEveryLaterStep) {
-  walk(fullWalk());
-  const Bytes record = walker.room()->replay();
+  walk(fullWalk(12));
+  const Bytes record = walker->room()->replay();
   ASSERT_EQ(std::count(record.begin(), record.end(), 255), 8) << "one input of its own per piece";
   auto room = std::make_shared<Room12>(nullptr, 12);
   bool finished = false;
   room->addEventListener(Room::ROOM_FINISHED, [&](rt::Event&) { finished = true; });
   room->loadFromReplay(record);
   EXPECT_EQ(room->replay(), record);
-  auto restoredWindow = scene<Room12Window>(*room, 8);
+  auto restoredWindow = sceneOf<Room12Window>(*room, 8);
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_TRUE(restoredWindow->piecePlacedCollection[i]->enabled()) << i;
     EXPECT_FALSE(restoredWindow->pieceCollection[i]->enabled()) << i;
   }
-  EXPECT_TRUE(scene<Room12Main>(*room, 1)->windowFixed->enabled());
+  EXPECT_TRUE(sceneOf<Room12Main>(*room, 1)->windowFixed->enabled());
   EXPECT_FALSE(restoredWindow->match->enabled()) << "taken again";
-  EXPECT_TRUE(scene<Room12CandlePuzzle>(*room, 4)->exit->enabled());
+  EXPECT_TRUE(sceneOf<Room12CandlePuzzle>(*room, 4)->exit->enabled());
   EXPECT_TRUE(finished);
   room->dispose();
 }
 
 TEST_F(Room12Test, AClickOnlyRecordReplaysAsBeforeWithThePiecesLoose) {
   walk(walkUpTo(PIECES_LAID_IN));
-  const Bytes record = walker.room()->replay();
+  const Bytes record = walker->room()->replay();
   ASSERT_EQ(std::count(record.begin(), record.end(), 255), 0);
   auto room = restored(record);
   EXPECT_EQ(room->replay(), record);
-  auto restoredWindow = scene<Room12Window>(*room, 8);
+  auto restoredWindow = sceneOf<Room12Window>(*room, 8);
   EXPECT_TRUE(restoredWindow->piece5->enabled());
   EXPECT_FALSE(restoredWindow->piecePlaced5->enabled());
   room->dispose();
@@ -198,14 +176,14 @@ TEST_F(Room12Test, ASettingThatNoLongerAppliesEndsTheReplayThere) {
   EXPECT_EQ(early->replay(), (Bytes{1, 2}));
   // The same piece set twice, and a setting naming no piece (the window's match).
   walk(walkUpTo(PIECES_LAID_IN));
-  Bytes twice = walker.room()->replay();
+  Bytes twice = walker->room()->replay();
   twice.insert(twice.end(), {255, 2, 10, 8, 255, 2, 10, 8});
   auto again = restored(twice);
   EXPECT_EQ(again->replay(), Bytes(twice.begin(), twice.end() - 4));
-  Bytes noPiece = walker.room()->replay();
+  Bytes noPiece = walker->room()->replay();
   noPiece.insert(noPiece.end(), {255, 2, 10, 18});
   auto none = restored(noPiece);
-  EXPECT_EQ(none->replay(), walker.room()->replay());
+  EXPECT_EQ(none->replay(), walker->room()->replay());
   const auto& log = rt::Log::captured();
   EXPECT_EQ(std::count(log.begin(), log.end(), "NOTE(Varnek): Replay click has failed"), 3);
   rt::Log::stopCapture();
@@ -219,9 +197,9 @@ TEST_F(Room12Test, TheDevelopersRightClickSetsOnlyThePiecesLeftAndSolvesOnce) {
   const rt::Point at = centreOf(window->piece2);
   stage().rightClick(at.x, at.y);
   rt::Runtime::get().setDebugger(false);
-  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Room12Window.match.show"), 1);
-  EXPECT_EQ(std::count(heard.begin(), heard.end(), "WindowPuzzle.placed.piece1"), 0);
-  EXPECT_EQ(std::count(heard.begin(), heard.end(), "WindowPuzzle.placed.piece8"), 1);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "Room12Window.match.show"), 1);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "WindowPuzzle.placed.piece1"), 0);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "WindowPuzzle.placed.piece8"), 1);
   EXPECT_TRUE(main->windowFixed->enabled());
   EXPECT_EQ(changes, 7) << "each piece it sets is recorded";
   more("click Room12Window.match\n");  // and the record replays to itself
@@ -229,9 +207,9 @@ TEST_F(Room12Test, TheDevelopersRightClickSetsOnlyThePiecesLeftAndSolvesOnce) {
 
 TEST_F(Room12Test, TheKeyboardTakesNoPressBeforeTheSheetIsPlaced) {
   walk("room 12\nclick Room12Main.piano\nclick Room12Piano.placeSheet\n");
-  const Bytes& record = walker.room()->replay();
+  const Bytes& record = walker->room()->replay();
   EXPECT_EQ(Bytes(record.end() - 2, record.end()), (Bytes{8, 30}));
-  auto result = walker.run("click Room12Piano.button6\n");
+  auto result = walker->run("click Room12Piano.button6\n");
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.reason.find("Room12Piano.placeSheet takes the click"), std::string::npos) << result.reason;
 }
@@ -240,19 +218,19 @@ TEST_F(Room12Test, ACandleClickedWithoutTheLitMatchIsRecordedAndLightsNothing) {
   walk("room 12\nclick Room12Main.candles\n");
   listen();
   more("click Room12CandlePuzzle.lock1\n");
-  const Bytes& record = walker.room()->replay();
+  const Bytes& record = walker->room()->replay();
   EXPECT_EQ(Bytes(record.end() - 2, record.end()), (Bytes{6, 61}));
-  EXPECT_EQ(heard, (std::vector<std::string>{"Room12CandlePuzzle.lock1.used.emptyHanded"}));
-  EXPECT_TRUE(scene<Room12CandlePuzzle>(*walker.room(), 4)->lock1_s1->enabled());
+  EXPECT_EQ(sent, (std::vector<std::string>{"Room12CandlePuzzle.lock1.used.emptyHanded"}));
+  EXPECT_TRUE(scene<Room12CandlePuzzle>(4)->lock1_s1->enabled());
 }
 
 TEST_F(Room12Test, ADiamondFoundOnAnEarlierVisitIsHiddenWithoutTheFoundEvent) {
   walk("room 12\n");
   int found = 0;
-  walker.room()->addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
-  walker.room()->markDiamondAsFound(9);
-  EXPECT_FALSE(scene<Room12Bookshelf>(*walker.room(), 3)->diamond1->enabled());
-  EXPECT_TRUE(scene<Room12Angel>(*walker.room(), 2)->diamond2->enabled());
+  walker->room()->addEventListener(DiamondFoundEvent::FOUND, [&](rt::Event&) { ++found; });
+  walker->room()->markDiamondAsFound(9);
+  EXPECT_FALSE(scene<Room12Bookshelf>(3)->diamond1->enabled());
+  EXPECT_TRUE(scene<Room12Angel>(2)->diamond2->enabled());
   EXPECT_EQ(Game::getCurAnswerState().at(1), -1) << "its step is still marked";
   EXPECT_EQ(found, 0);
 }
@@ -317,14 +295,10 @@ TEST(Room12Documents, CountsIndicesPicturesAndCollectionsThatRecordsRelyOn) {
 
 namespace {
 
-// The first catalogue that answers a message, as the room asks them.
+// The room's answer to a message; a choice of sounds by how many.
 std::string soundFor(const std::string& message) {
-  static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
-      std::make_shared<SoundsRoom12>(), std::make_shared<SoundsCommon>()};
-  for (const auto& catalog : catalogs)
-    if (const auto* ids = catalog->match(message))
-      return ids->size() == 1 ? ids->front() : "one of " + std::to_string(ids->size());
-  return "";
+  auto ids = firstSounds<SoundsRoom12>(message);
+  return ids.size() > 1 ? "one of " + std::to_string(ids.size()) : ids.empty() ? "" : ids.front();
 }
 
 }  // namespace

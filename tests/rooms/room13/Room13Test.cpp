@@ -2,12 +2,11 @@
 // the right view, the main view's overlapping ways, the sounds and the documents' tables.
 #include <gtest/gtest.h>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
 #include "escapes/SceneStack.h"
 #include "escapes/events/DiamondFoundEvent.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room13/Room13.h"
 #include "runtime/Files.h"
 #include "runtime/Runtime.h"
@@ -20,23 +19,17 @@ namespace {
 // The room's documents by creation index, as the record codes them (code = index + 2).
 struct Views {
   explicit Views(Room& room)
-      : cage(cast<Room13Cage>(room, 0)),
-        desk(cast<Room13Desk>(room, 1)),
-        items(cast<Room13Items>(room, 2)),
-        left(cast<Room13Left>(room, 3)),
-        main(cast<Room13Main>(room, 4)),
-        end(cast<Room13MinigameEnd>(room, 5)),
-        brick(cast<Room13MinigameBrick>(room, 6)),
-        right(cast<Room13Right>(room, 7)),
-        statue(cast<Room13Statue>(room, 8)),
-        picture(cast<Room13Picture>(room, 9)),
-        notebook(cast<Room13Notebook>(room, 10)) {}
-  template <class D>
-  static std::shared_ptr<D> cast(Room& room, size_t index) {
-    auto document = std::dynamic_pointer_cast<D>(room.scenes().at(index));
-    EXPECT_TRUE(document) << index;
-    return document;
-  }
+      : cage(sceneOf<Room13Cage>(room, 0)),
+        desk(sceneOf<Room13Desk>(room, 1)),
+        items(sceneOf<Room13Items>(room, 2)),
+        left(sceneOf<Room13Left>(room, 3)),
+        main(sceneOf<Room13Main>(room, 4)),
+        end(sceneOf<Room13MinigameEnd>(room, 5)),
+        brick(sceneOf<Room13MinigameBrick>(room, 6)),
+        right(sceneOf<Room13Right>(room, 7)),
+        statue(sceneOf<Room13Statue>(room, 8)),
+        picture(sceneOf<Room13Picture>(room, 9)),
+        notebook(sceneOf<Room13Notebook>(room, 10)) {}
   std::shared_ptr<Room13Cage> cage;
   std::shared_ptr<Room13Desk> desk;
   std::shared_ptr<Room13Items> items;
@@ -50,16 +43,15 @@ struct Views {
   std::shared_ptr<Room13Notebook> notebook;
 };
 
-class Room13Test : public ::testing::Test {
+class Room13Test : public RoomWalkTest {
  protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
+  void SetUp() override {
+    RoomWalkTest::SetUp();
+    freshRooms = true;
+  }
 
-  // Each walk plays in a room of its own.
   Views walk(const std::string& script) {
-    walker = std::make_unique<Walker>();
-    auto result = walker->run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
+    RoomWalkTest::walk(script);
     return Views(*walker->room());
   }
   // The reason a script fails; "" when it plays.
@@ -69,23 +61,7 @@ class Room13Test : public ::testing::Test {
     return result.ok ? "" : result.reason;
   }
   DocumentPtr top() { return walker->room()->sceneStack()->records().back().actualContent; }
-  bool holds(const SpritePtr& item) { return walker->room()->inventory()->hasItem(item); }
-  std::vector<uint8_t> lastBytes(size_t n) {
-    const auto& record = walker->room()->replay();
-    return std::vector<uint8_t>(record.end() - static_cast<long>(n), record.end());
-  }
-
-  std::unique_ptr<Walker> walker;
 };
-
-// The full walk up to (not including) the first line that starts with `stop`.
-std::string walkUntil(const std::string& stop) {
-  auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/tests/walks/room13.walk");
-  EXPECT_TRUE(text);
-  auto cut = text ? text->find("\n" + stop) : std::string::npos;
-  EXPECT_NE(cut, std::string::npos) << stop;
-  return text && cut != std::string::npos ? text->substr(0, cut + 1) : "";
-}
 
 std::string repeat(const std::string& line, int times) {
   std::string text;
@@ -221,12 +197,12 @@ TEST_F(Room13Test, TakingTheSawOnTheDeskTakesItFromTheRightViewSilently) {
 }
 
 TEST_F(Room13Test, TheFinalLockWaitsForTheComponentsAndOpensOnlyOnAClick) {
-  const std::string atTheLock = walkUntil("item components");
+  const std::string atTheLock = walkBefore(13, "item components");
   EXPECT_NE(refusal(atTheLock + "click Room13MinigameEnd.lock2\n").find("placeComponents"), std::string::npos)
       << "the hidden dials take no clicks";
 
   // lock1 stands right from the start; six turns bring it round and keep the lock openable.
-  const std::string dialsShown = walkUntil("# Row by row");
+  const std::string dialsShown = walkBefore(13, "# Row by row");
   auto v = walk(dialsShown + repeat("click Room13MinigameEnd.lock1", 6) + FINAL_CODE);
   EXPECT_TRUE(v.end->lock1_s1->enabled());
   EXPECT_TRUE(v.end->lock1_s1->isCorrect);
@@ -237,16 +213,16 @@ TEST_F(Room13Test, TheFinalLockWaitsForTheComponentsAndOpensOnlyOnAClick) {
 }
 
 TEST_F(Room13Test, TheNoteShowsTheNotebookOverAnyViewAndComesBack) {
-  auto v = walk(walkUntil("# The picture lock") + "click Room13Main.statue\nitem note\n");
+  auto v = walk(walkBefore(13, "# The picture lock") + "click Room13Main.statue\nitem note\n");
   EXPECT_EQ(top(), v.notebook);
   EXPECT_FALSE(holds(v.items->note));
-  auto back = walk(walkUntil("# The picture lock") + "click Room13Main.statue\nitem note\nback\n");
+  auto back = walk(walkBefore(13, "# The picture lock") + "click Room13Main.statue\nitem note\nback\n");
   EXPECT_TRUE(holds(back.items->note));
   EXPECT_EQ(top(), back.statue);
 }
 
 TEST_F(Room13Test, TheRecordCodesTheTellingClicks) {
-  walk(walkUntil("# The picture lock") +
+  walk(walkBefore(13, "# The picture lock") +
        "click Room13Main.right\nclick Room13Right.picture\n"
        "click Room13Picture.lock1\nclick Room13Picture.lock4\nitem note\n");
   EXPECT_EQ(lastBytes(6), (std::vector<uint8_t>{11, 16, 11, 1, 4, 0}));
@@ -261,15 +237,6 @@ TEST_F(Room13Test, ADiamondFoundOnAnEarlierVisitIsHiddenWithoutTheFoundEvent) {
   walker->room()->markDiamondAsFound(11);
   EXPECT_FALSE(v.statue->diamond->enabled());
   EXPECT_EQ(found, 0);
-}
-
-// The first catalogue that answers a message, as the room asks them.
-std::string soundFor(const std::string& message) {
-  static const std::vector<std::shared_ptr<ExporterSupportSound>> catalogs = {
-      std::make_shared<SoundsRoom13>(), std::make_shared<SoundsCommon>()};
-  for (const auto& catalog : catalogs)
-    if (const auto* ids = catalog->match(message)) return ids->front();
-  return "";
 }
 
 TEST(SoundsRoom13, AnswersEachMessageWithTheFirstPatternThatFits) {
@@ -309,7 +276,7 @@ TEST(SoundsRoom13, AnswersEachMessageWithTheFirstPatternThatFits) {
            Case{"Room13Statue.diamond.hide", "Common_DiamondPickup"},
            Case{"room.exit.roomFinished", "Common_LevelComplete"},
        })
-    EXPECT_EQ(soundFor(c.message), c.sound) << c.message;
+    EXPECT_EQ(firstSound<SoundsRoom13>(c.message), c.sound) << c.message;
   EXPECT_FALSE(SoundsRoom13().match("Inventory.add.crowbar")) << "left to the common catalogue";
 }
 
@@ -389,14 +356,9 @@ TEST(Room13Documents, ObjectCountsIndicesCollectionsAndPicturesStandAsTheRecordE
   EXPECT_EQ(brick.markerCollection.back(), brick.marker9);
   EXPECT_EQ(brick.hole->blendMode(), rt::BlendMode::Multiply);
 
-  auto names = [](const Sprites& list) {
-    std::vector<std::string> out;
-    for (const auto& s : list) out.push_back(s->name());
-    return out;
-  };
-  EXPECT_EQ(names(Room13Desk().sharedSprites()), (std::vector<std::string>{"saw"}));
-  EXPECT_EQ(names(right.sharedSprites()), (std::vector<std::string>{"saw", "solved", "crowbar"}));
-  EXPECT_EQ(names(picture.sharedSprites()), (std::vector<std::string>{"solved", "crowbar"}));
+  EXPECT_EQ(namesOf(Room13Desk().sharedSprites()), (std::vector<std::string>{"saw"}));
+  EXPECT_EQ(namesOf(right.sharedSprites()), (std::vector<std::string>{"saw", "solved", "crowbar"}));
+  EXPECT_EQ(namesOf(picture.sharedSprites()), (std::vector<std::string>{"solved", "crowbar"}));
   for (const auto& document : std::vector<std::shared_ptr<Document>>{
            std::make_shared<Room13Cage>(), std::make_shared<Room13Left>(), std::make_shared<Room13Main>(),
            std::make_shared<Room13MinigameEnd>(), std::make_shared<Room13MinigameBrick>(),

@@ -2,32 +2,16 @@
 // they turn.
 #include <gtest/gtest.h>
 
-#include "WalkSetup.h"
-#include "Walker.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/room14/Room14MinigamePlanet.h"
 
 using namespace qg;
 
 namespace {
 
-class Room14Test : public ::testing::Test {
- protected:
-  void SetUp() override { WalkSetup::prepare(QG_BINARY_DIR); }
-  void TearDown() override { WalkSetup::finish(); }
-
-  Walker::Result walk(const std::string& script) {
-    auto result = walker.run(script);
-    EXPECT_TRUE(result.ok) << result.reason;
-    return result;
-  }
-  template <class D>
-  std::shared_ptr<D> scene(size_t index) {
-    return std::dynamic_pointer_cast<D>(walker.room()->scenes()[index]);
-  }
-  Walker walker;
-};
+class Room14Test : public RoomWalkTest {};
 
 // Both planets, the wall lock opened on the way.
 const std::string planetsInHand = R"(room 14
@@ -71,8 +55,8 @@ expect message Room14MinigamePlanet.lock2.show
   auto planet = scene<Room14MinigamePlanet>(5);
   EXPECT_TRUE(planet->putPlanet2->enabled());
   EXPECT_FALSE(planet->rotator1->enabled()) << "one planet in: no rings yet";
-  EXPECT_TRUE(walker.room()->inventory()->hasItem(
-      std::dynamic_pointer_cast<Document>(walker.room()->scenes()[2])->object("planet2")));
+  EXPECT_TRUE(walker->room()->inventory()->hasItem(
+      std::dynamic_pointer_cast<Document>(walker->room()->scenes()[2])->object("planet2")));
 }
 
 TEST_F(Room14Test, ARingSpotRecordsTheRingItTurnsAndNothingBeforeTheRingsShow) {
@@ -83,7 +67,7 @@ item planet2
 click Room14MinigamePlanet.putPlanet2
 click Room14MinigamePlanet.lock2
 )");
-  const auto& record = walker.room()->replay();
+  const auto& record = walker->room()->replay();
   ASSERT_GE(record.size(), 6u);
   // The last input is rotator2 (scene code 7, object 2); the spot clicked before the
   // rings showed left nothing between the first planet and the second.
