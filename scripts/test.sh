@@ -5,6 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build-test}"
 "$here/scripts/setup-debian.sh"
+# Every source keeps the checked-in format (./scripts/format.sh applies it).
+"$here/scripts/format.sh" --check >/dev/null || { echo "test: sources differ from .clang-format; run ./scripts/format.sh"; exit 1; }
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQG_SANITIZE=ON -DQG_WERROR=ON -DQG_BUILD_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
