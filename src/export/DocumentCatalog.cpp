@@ -12,6 +12,16 @@ void DocumentCatalog::addDocument(const std::string& packageFile, Factory factor
   _packages.push_back({packageFile, {std::move(factory)}});
 }
 
+void DocumentCatalog::setLabels(const std::string& packageFile, std::map<std::string, std::string> labels) {
+  for (auto& package : _packages) {
+    if (package.file == packageFile) {
+      package.labels = std::move(labels);
+      return;
+    }
+  }
+  _packages.push_back({packageFile, {}, std::move(labels)});
+}
+
 const DocumentCatalog::Package* DocumentCatalog::find(const std::string& packageFile) const {
   for (const auto& package : _packages) {
     if (package.file == packageFile) return &package;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class DocumentCatalog {
   struct Package {
     std::string file;  // inside the asset directory, without the library extension
     std::vector<Factory> documents;
+    // Placeholder labels for pictures whose real art carries its own words (a button
+    // with its text drawn in); "" draws none. Others show their object's name.
+    std::map<std::string, std::string> labels = {};
   };
 
   template <class... Documents>
@@ -29,6 +33,7 @@ class DocumentCatalog {
      ...);
   }
   void addDocument(const std::string& packageFile, Factory factory);
+  void setLabels(const std::string& packageFile, std::map<std::string, std::string> labels);
 
   const std::vector<Package>& packages() const { return _packages; }
   const Package* find(const std::string& packageFile) const;

@@ -52,13 +52,16 @@ std::vector<PlaceholderArt::Picture> PlaceholderArt::pictures(const DocumentCata
   std::vector<Picture> found;
   ObserverScope scope([&found](const std::string& assetId, int w, int h) { collect(found, assetId, w, h); });
   for (const auto& factory : package.documents) factory(nullptr);
+  for (auto& picture : found)
+    if (auto it = package.labels.find(picture.assetId); it != package.labels.end())
+      picture.label = it->second;
   return found;
 }
 
 rt::BitmapDataPtr PlaceholderArt::draw(const Picture& picture) {
   return rt::PixelPainter::placeholder(picture.width, picture.height,
                                        rt::PixelPainter::colorForName(picture.assetId),
-                                       objectName(picture.assetId));
+                                       picture.label ? *picture.label : objectName(picture.assetId));
 }
 
 bool PlaceholderArt::writePackage(const DocumentCatalog::Package& package, const std::string& dataDirectory) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class PlaceholderArt {
     std::string assetId;
     int width;
     int height;
+    std::optional<std::string> label = std::nullopt;  // none: the object's name
   };
 
   // The pictures the package's documents build, each asset once (its first size).

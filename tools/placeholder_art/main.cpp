@@ -8,6 +8,7 @@
 #include "rooms/RoomTable.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/SdlImageCodec.h"
+#include "screens/ScreenTable.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
   qg::DocumentCatalog catalog;
   qg::RoomTable::addDocuments(catalog);
+  qg::ScreenTable::addDocuments(catalog);
   const int failed = qg::PlaceholderArt::writeAll(catalog, argv[1]);
   const auto written = catalog.packages().size() - size_t(failed);
   std::cout << "placeholder_art: " << written << " of " << catalog.packages().size()

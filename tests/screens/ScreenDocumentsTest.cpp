@@ -1,0 +1,191 @@
+// The menu screens as built: their objects, indexes, lists, start states and the
+// members they leave unset.
+#include <gtest/gtest.h>
+
+#include "runtime/sdl/HeadlessServices.h"
+#include "screens/CoverScreen.h"
+#include "screens/FinishScreen.h"
+#include "screens/LevelButtonView.h"
+#include "screens/LevelSelectScreen.h"
+#include "screens/LoadSaveScreen.h"
+#include "screens/MoreGamesScreen.h"
+#include "screens/OptionsScreen.h"
+#include "screens/ScreenTable.h"
+#include "support/RuntimeTest.h"
+#include "util/packageFormats/LibraryPackage.h"
+
+using namespace qg;
+
+namespace {
+
+class ScreenDocuments : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    rt::sdl::installHeadlessServices(false);
+  }
+  void TearDown() override {
+    rt::Runtime::resetServices();
+    RuntimeTest::TearDown();
+  }
+  static std::vector<std::string> names(const Sprites& objects) {
+    std::vector<std::string> out;
+    for (const auto& o : objects) out.push_back(o->name());
+    return out;
+  }
+  static std::vector<int> indexes(const Sprites& objects) {
+    std::vector<int> out;
+    for (const auto& o : objects) out.push_back(o->index);
+    return out;
+  }
+  // The generated menu art, as the game loads it.
+  IPackagePtr menuArt() {
+    auto package = std::make_shared<LibraryPackage>();
+    package->load(std::string(QG_BINARY_DIR) + "/Data/" + ScreenTable::PACKAGE_FILE +
+                  LibraryPackage::EXTENSION);
+    for (int i = 0; i < 5; ++i) runtime().advance(16);
+    return package;
+  }
+};
+
+struct Expected {
+  std::shared_ptr<Document> (*make)();
+  std::vector<std::string> built;  // every object in creation order
+  size_t listed;                   // how many of them allObjects holds
+};
+
+template <class T>
+std::shared_ptr<Document> make() {
+  return std::make_shared<T>();
+}
+
+TEST_F(ScreenDocuments, EveryScreenBuildsItsObjectsInOrderAndListsTheFirstBatchOnly) {
+  const Expected cases[] = {
+      {make<CoverScreen>,
+       {"background", "optionsButton", "optionsButton_background", "playButton", "playButton_background",
+        "bagDollar", "bagDollar_background", "bonusButton", "bonusButton_background"},
+       5},
+      {make<LevelSelectScreen>,
+       {"background", "rightButton", "rightButton_background", "leftButton", "leftButton_background",
+        "backButton", "backButton_background", "levelButtonPosition3", "levelButtonPosition2",
+        "levelButtonPosition1"},
+       10},
+      {make<OptionsScreen>,
+       {"background", "mainMenuButton", "mainMenuButton_background", "openSound", "Sound_background",
+        "openSound_background", "closeSound_background", "openMusic", "Music_background",
+        "openMusic_background", "closeMusicMusic_background", "openAnimation", "Animation_background",
+        "openAnimation_background", "closeAnimation_background", "feedback", "feedback_background",
+        "backButton", "backButton_background"},
+       0},
+      {make<LoadSaveScreen>,
+       {"background", "backButton", "backButton_background", "Reset_bg", "resetButton",
+        "resetButton_background", "loadButton", "loadButton_background"},
+       3},
+      {make<FinishScreen>, {"background", "_finishScreenTJ"}, 0},
+      {make<MoreGamesScreen>,
+       {"background", "subtitle", "rateNowButton", "rateNowButton_background", "rateNowButton_caption",
+        "backButton", "backButton_background", "backButton_caption", "featuredGameButton",
+        "featuredGameButton_background", "featuredGameButton_icon", "title"},
+       12},
+  };
+  for (const auto& c : cases) {
+    auto doc = c.make();
+    SCOPED_TRACE(doc->name());
+    EXPECT_EQ(names(doc->builtObjects()), c.built);
+    std::vector<int> running(c.built.size());
+    for (size_t i = 0; i < running.size(); ++i) running[i] = int(i);
+    EXPECT_EQ(indexes(doc->builtObjects()), running) << "indexes count every object";
+    ASSERT_EQ(doc->allObjects().size(), c.listed);
+    for (size_t i = 0; i < c.listed; ++i) EXPECT_EQ(doc->allObjects()[i]->name(), c.built[i]);
+    EXPECT_TRUE(doc->sharedSprites().empty());
+  }
+}
+
+TEST_F(ScreenDocuments, TheCoverHidesItsBonusButtonAndEndsWithTheFixedNoticeLine) {
+  CoverScreen cover;
+  EXPECT_FALSE(cover.bonusButton->enabled());
+  EXPECT_FALSE(cover.bonusButton->visible());
+  EXPECT_TRUE(cover.bonusButton_background->enabled()) << "shows as soon as the button does";
+  EXPECT_TRUE(cover.bagDollar->enabled());
+  ASSERT_TRUE(cover.txt);
+  EXPECT_EQ(cover.getChildAt(cover.numChildren() - 1).get(), cover.txt.get()) << "topmost";
+  EXPECT_EQ(cover.txt->text(), CoverScreen::NOTICE);
+  EXPECT_EQ(cover.txt->x(), 150);
+  EXPECT_EQ(cover.txt->y(), 670);
+  for (const auto& member :
+       {cover.title, cover.playButton_caption, cover.moreGamesButton, cover.outNowButton_title})
+    EXPECT_FALSE(member);
+}
+
+TEST_F(ScreenDocuments, TheLevelSelectListsItsSlotsLeftToRightAndMirrorsTheLeftArrow) {
+  LevelSelectScreen screen;
+  EXPECT_EQ(
+      names(screen.levelButtonPositionCollection),
+      (std::vector<std::string>{"levelButtonPosition1", "levelButtonPosition2", "levelButtonPosition3"}));
+  std::vector<double> xs;
+  for (const auto& slot : screen.levelButtonPositionCollection) {
+    xs.push_back(slot->x());
+    EXPECT_EQ(slot->y(), 150);
+    EXPECT_FALSE(slot->enabled());
+  }
+  EXPECT_EQ(xs, (std::vector<double>{100, 430, 760}));
+  EXPECT_EQ(screen.levelButtonPosition2->_itemName, "LevelSelectScreen_levelButtonPosition3");
+  EXPECT_EQ(screen.leftButton_background->_itemName, screen.rightButton_background->_itemName);
+  EXPECT_EQ(screen.leftButton->scaleX(), -1);
+  EXPECT_EQ(screen.rightButton->scaleX(), 1);
+  EXPECT_FALSE(screen.secretRoomButton);
+  EXPECT_FALSE(screen.backButton_caption);
+}
+
+TEST_F(ScreenDocuments, AFreshLevelButtonShowsNothingAndListsItsIconsAscending) {
+  LevelButtonView view;
+  EXPECT_TRUE(view.icons->enabled());
+  ASSERT_EQ(view.icons_levelCollection.size(), 16u);
+  for (int n = 1; n <= 16; ++n) {
+    const auto& icon = view.icons_levelCollection[size_t(n - 1)];
+    EXPECT_EQ(icon->name(), "icons_level" + std::to_string(n));
+    EXPECT_EQ(icon->index, 17 - n);
+    EXPECT_EQ(icon->_itemName, "LevelButtonView_icons_level" + std::to_string(n));
+    EXPECT_FALSE(icon->enabled());
+  }
+  EXPECT_EQ(view.allObjects().size(), 17u);
+  EXPECT_EQ(view.allObjects()[1]->name(), "icons_level16");
+  EXPECT_FALSE(view.lock->enabled());
+  EXPECT_FALSE(view.finished->enabled());
+  EXPECT_EQ(view.lock->parent(), &view) << "the marks lie above the icons, outside them";
+  EXPECT_FALSE(view.number);
+}
+
+TEST_F(ScreenDocuments, OptionsShowBothPicturesOfEveryToggleAndKeepTheMusicOffPictureUnderItsOwnName) {
+  OptionsScreen options;
+  for (const auto& picture :
+       {options.openSound_background, options.closeSound_background, options.openMusic_background,
+        options.closeMusic_background, options.openAnimation_background, options.closeAnimation_background})
+    EXPECT_TRUE(picture->enabled()) << picture->name();
+  EXPECT_EQ(options.closeMusic_background->name(), "closeMusicMusic_background");
+  EXPECT_EQ(options.object("closeMusicMusic_background"), options.closeMusic_background);
+  EXPECT_FALSE(options.object("closeMusic_background"));
+  EXPECT_FALSE(options.mainMenuButton_background1);
+}
+
+TEST_F(ScreenDocuments, TheLoadSaveBackgroundCatchesClicksThatNoButtonTakes) {
+  auto screen = std::make_shared<LoadSaveScreen>(menuArt());
+  auto beneath = std::make_shared<LoadSaveScreen>(menuArt());
+  stage().addChild(beneath);
+  stage().addChild(screen);
+  EXPECT_EQ(stage().hitTest({5, 5}), screen->background.get());
+  auto r = screen->loadButton->getBounds(&stage());
+  ASSERT_FALSE(r.isEmpty());
+  EXPECT_EQ(stage().hitTest({r.x + r.width / 2, r.y + r.height / 2}), screen->loadButton.get());
+}
+
+TEST_F(ScreenDocuments, MoreGamesShowsTheKeyWhereTheLanguageHasNoLine) {
+  MoreGamesScreen screen;
+  EXPECT_EQ(screen.title->text(), "mMoreGamesMessage");
+  EXPECT_EQ(screen.subtitle->text(), "mMoreGamesSubtitle");
+  EXPECT_EQ(screen.featuredGameButton_background->_itemName, "MoreGamesScreen_featuredGameButton_background");
+  EXPECT_EQ(screen.featuredGameButton_icon->_itemName, "MoreGamesScreen_featuredGameButton_icon");
+  EXPECT_EQ(screen.rateNowButton_background->_itemName, screen.backButton_background->_itemName);
+}
+
+}  // namespace
