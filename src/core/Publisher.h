@@ -24,6 +24,8 @@ class Publisher {
   static inline std::string amazonStoreLink = "amzn://apps/android?p=";
   static inline std::string appStoreLink = "https://apps.apple.com/app/quelmgate-2/id0000000000";
   // Rooms 1 to 15, then "-" three times; "-" means no video.
+  // Where the options screen's feedback button writes to.
+  static inline std::string feedbackAddress = "feedback@corvelstudio.example";
   static inline std::vector<std::string> YOUTUBE_IDS = std::vector<std::string>(18, "-");
   static inline std::string YOUTUBE_SPECIAL_ID = "-";
 

@@ -1,20 +1,59 @@
 #include "shell/AppShell.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/Configuration.h"
+#include "core/Platform.h"
+#include "core/Publisher.h"
+#include "escapes/Game.h"
 #include "escapes/Room.h"
 #include "escapes/objects/OverlayView.h"
+#include "export/ExporterSupport.h"
+#include "game/GameFonts.h"
 #include "game/GameMain.h"
+#include "language/Language.h"
 #include "rooms/RoomTable.h"
 #include "runtime/Log.h"
+#include "runtime/Runtime.h"
 #include "runtime/TextField.h"
+#include "screens/CoverScreen.h"
+#include "screens/FinishScreen.h"
+#include "screens/LevelButtonView.h"
+#include "screens/LevelSelectScreen.h"
+#include "screens/LoadSaveScreen.h"
+#include "screens/OptionsScreen.h"
+#include "screens/ScreenTable.h"
+#include "shell/MenuSounds.h"
 #include "shell/RoomSession.h"
 #include "shell/ShellNotice.h"
 #include "util/FileUtility.h"
+#include "util/Utility.h"
+#include "util/packageFormats/LibraryPackage.h"
+#include "util/packageFormats/PackageErrorEvent.h"
 
 namespace qg {
+namespace {
+// A mail subject as a link carries it: everything but unreserved characters as %XX.
+std::string percentEncoded(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+}  // namespace
 
 AppShell::AppShell(Options options) : _options(options), _notices(std::make_shared<ShellNotice>()) {
   setName("AppShell");
+  _popups->setName("popups");
   addEventListener(rt::EventType::ADDED_TO_STAGE, [this](rt::Event& e) {
     if (e.target() == this) begin();
   });
@@ -22,7 +61,10 @@ AppShell::AppShell(Options options) : _options(options), _notices(std::make_shar
 
 AppShell::~AppShell() {
   OverlayView::tipCoins = nullptr;  // it reads our player state
+  for (auto [source, id] : _stageListeners) source->removeEventListener(id);
   _session.reset();
+  clearScreen();
+  if (uiPackage) uiPackage->dispose();
 }
 
 std::string AppShell::savePath(int roomNumber) {
@@ -37,20 +79,76 @@ std::shared_ptr<Room> AppShell::room() const {
   return _session ? _session->room() : nullptr;
 }
 
+std::shared_ptr<OverlayView> AppShell::overlay() const {
+  return _session ? _session->overlay() : nullptr;
+}
+
+std::vector<int> AppShell::rooms() {
+  std::vector<int> numbers;
+  for (const auto& entry : RoomTable::all())
+    if (entry.number >= GameMain::FIRST_ROOM && entry.number <= GameMain::LAST_ROOM)
+      numbers.push_back(entry.number);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// The first room is always open; each later one once the one before it is finished.
+// A room already finished, or with progress stored, stays open.
+bool AppShell::isUnlocked(int number) const {
+  const auto all = rooms();
+  auto at = std::find(all.begin(), all.end(), number);
+  if (at == all.end()) return false;
+  if (at == all.begin() || _player.finishedRooms.contains(number)) return true;
+  return _player.finishedRooms.contains(*(at - 1)) || FileUtility::exists(savePath(number));
+}
+
 void AppShell::begin() {
-  if (_roomNumber != 0 || _finished) return;  // already running
+  if (_started) return;
+  _started = true;
   RoomTable::install();
   GameMain::init();
   rt::Stage* stage = this->stage();
   Configuration::screenWidth = int(stage->stageWidth());
   Configuration::screenHeight = int(stage->stageHeight());
+  _stageListeners.push_back(
+      {stage, stage->addEventListener(rt::EventType::MOUSE_UP, [this](rt::Event&) { onStageClick(); })});
+  _stageListeners.push_back({stage, stage->addEventListener(rt::EventType::KEY_DOWN, [this](rt::Event& e) {
+                               onKey(static_cast<rt::KeyboardEvent&>(e).keyCode);
+                             })});
+  addChild(_popups);
   addChild(_notices);
+  loadStores();
+  _sounds = std::make_unique<MenuSounds>();
+  _sounds->startMusic();
+  auto package = std::make_shared<LibraryPackage>();
+  uiPackage = package;
+  std::weak_ptr<bool> alive = _alive;
+  auto done = [this, alive](rt::Event&) {
+    if (!alive.expired()) onPackageDone();
+  };
+  package->addEventListener(IPackage::COMPLETE, done);
+  package->addEventListener(PackageErrorEvent::IO_ERROR, [this, alive, done](rt::Event& e) {
+    if (alive.expired()) return;
+    rt::Log::write("The menu art cannot be read; the menus show without pictures.");
+    done(e);
+  });
+  package->load(Platform::resolvePath(std::string(ScreenTable::PACKAGE_FILE) + LibraryPackage::EXTENSION));
+}
+
+void AppShell::loadStores() {
   if (int n = FileUtility::clearInterruptedWrites(FileUtility::storageDirectory()))
     rt::Log::write("Cleared " + std::to_string(n) + " files of writes that were cut short.");
   if (_player.load(playerStatePath()) == PlayerState::Loaded::KEPT_ASIDE)
     _notices->tell(ShellNotice::PROGRESS_SET_ASIDE);
+  _gameOptions.load(GameOptions::path());
+  _gameOptions.apply();
   OverlayView::tipCoins = [this] { return _player.tipCoins; };
+}
+
+void AppShell::onPackageDone() {
+  if (_screen != Screen::NONE) return;
   int first = _options.firstRoom;
+  if (first == 0) return showCover();
   if (!GameMain::isPlayableRoom(first)) {
     rt::Log::write("There is no room " + std::to_string(first) + "; starting room " +
                    std::to_string(GameMain::FIRST_ROOM) + ".");
@@ -59,11 +157,246 @@ void AppShell::begin() {
   startRoom(first);
 }
 
+// Screens ---------------------------------------------------------------------------
+
+void AppShell::clearScreen() {
+  for (auto& button : _levelButtons) ExporterSupport::dispose(*button);
+  _levelButtons.clear();
+  if (_document) {
+    ExporterSupport::dispose(*_document);
+    _document->removeFromParent();
+    _document.reset();
+  }
+}
+
+// A fresh document for every showing, fitted to the window and centred.
+void AppShell::present(const std::shared_ptr<Document>& document, Screen screen) {
+  _session.reset();
+  clearScreen();
+  removeChildren();
+  _document = document;
+  _screen = screen;
+  const double sw = Configuration::screenWidth, sh = Configuration::screenHeight;
+  const double scale = std::min(sw / SCREEN_WIDTH, sh / SCREEN_HEIGHT);
+  document->setScale(scale);
+  document->setX((sw - SCREEN_WIDTH * scale) / 2);
+  document->setY((sh - SCREEN_HEIGHT * scale) / 2);
+  addChild(document);
+  addChild(_popups);
+  addChild(_notices);
+}
+
+// Every button clicks; what it does happens on the next turn, once the click that
+// asked for it has run its course (it may take the button's screen away), and only
+// one such action at a time.
+void AppShell::bind(const SpritePtr& button, std::function<void()> action) {
+  if (!button) return;
+  std::weak_ptr<bool> alive = _alive;
+  button->addEventListener(rt::EventType::MOUSE_UP, [this, alive, action](rt::Event&) {
+    if (alive.expired() || _actionPending) return;
+    _sounds->click();
+    _actionPending = true;
+    rt::Runtime::get().timers().setTimeout(0, [this, alive, action] {
+      if (alive.expired()) return;
+      _actionPending = false;
+      action();
+    });
+  });
+}
+
+void AppShell::caption(rt::DisplayObject& parent, const std::string& key, double x, double y, double w,
+                       double h, double size) {
+  auto field = GameFonts::feature_common(size, key, w, h);
+  auto box = std::make_shared<rt::Sprite>();
+  box->setX(x);
+  box->setY(y);
+  box->setMouseEnabled(false);
+  box->setMouseChildren(false);
+  box->addChild(field);
+  parent.addChild(box);
+}
+
+void AppShell::showCover() {
+  auto cover = std::make_shared<CoverScreen>(uiPackage);
+  present(cover, Screen::COVER);
+  bind(cover->playButton, [this] { showLevelSelect(pageOf(0)); });
+  bind(cover->optionsButton, [this] {
+    _optionsFrom = Screen::COVER;
+    showOptions();
+  });
+  // The tip shop comes with the publisher's services; until then the bag only clicks.
+  bind(cover->bagDollar, [] { rt::Log::write("The coin shop is not open yet."); });
+}
+
+// The page that holds the room, or the page of the furthest open room for 0.
+int AppShell::pageOf(int number) const {
+  const auto all = rooms();
+  int index = 0;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (number ? all[i] == number : isUnlocked(all[i])) index = int(i);
+  return index / ROOMS_PER_PAGE;
+}
+
+void AppShell::showLevelSelect(int page) {
+  const int pages = std::max(1, (int(rooms().size()) + ROOMS_PER_PAGE - 1) / ROOMS_PER_PAGE);
+  _page = std::clamp(page, 0, pages - 1);
+  auto screen = std::make_shared<LevelSelectScreen>(uiPackage);
+  present(screen, Screen::LEVEL_SELECT);
+  screen->leftButton->changeEnabledState(_page > 0, false);
+  screen->rightButton->changeEnabledState(_page < pages - 1, false);
+  bind(screen->leftButton, [this] { showLevelSelect(_page - 1); });
+  bind(screen->rightButton, [this] { showLevelSelect(_page + 1); });
+  bind(screen->backButton, [this] { showCover(); });
+  fillLevelButtons(*screen);
+}
+
+void AppShell::fillLevelButtons(LevelSelectScreen& screen) {
+  const auto all = rooms();
+  for (int slot = 0; slot < ROOMS_PER_PAGE; ++slot) {
+    const size_t at = size_t(_page * ROOMS_PER_PAGE + slot);
+    if (at >= all.size()) break;
+    const int number = all[at];
+    auto button = std::make_shared<LevelButtonView>(uiPackage);
+    const auto& marker = screen.levelButtonPositionCollection[size_t(slot)];
+    button->setX(marker->x());
+    button->setY(marker->y());
+    button->icons_levelCollection[size_t(number - 1)]->changeEnabledState(true, false);
+    const bool open = isUnlocked(number);
+    button->lock->changeEnabledState(!open, false);
+    button->finished->changeEnabledState(_player.finishedRooms.contains(number), false);
+    if (open)
+      bind(button->icons, [this, number] { chooseRoom(number); });
+    else
+      bind(button->icons, [] {});
+    screen.addChild(button);
+    _levelButtons.push_back(button);
+  }
+}
+
+void AppShell::showOptions() {
+  auto options = std::make_shared<OptionsScreen>(uiPackage);
+  present(options, Screen::OPTIONS);
+  showOptionStates();
+  bind(options->openSound, [this] { toggleOption(&GameOptions::sound); });
+  bind(options->openMusic, [this] { toggleOption(&GameOptions::music); });
+  bind(options->openAnimation, [this] { toggleOption(&GameOptions::animation); });
+  bind(options->feedback, [] {
+    Utility::openLink("mailto:" + Publisher::feedbackAddress +
+                      "?subject=" + percentEncoded(GameFonts::tryToTranslate("feedbackSubject")));
+  });
+  bind(options->mainMenuButton, [this] { showCover(); });
+  bind(options->backButton,
+       [this] { _optionsFrom == Screen::LEVEL_SELECT ? showLevelSelect(_page) : showCover(); });
+}
+
+// Each toggle shows the picture of its setting and hides the other.
+void AppShell::showOptionStates() {
+  auto options = std::dynamic_pointer_cast<OptionsScreen>(_document);
+  if (!options) return;
+  auto show = [](const SpritePtr& on, const SpritePtr& off, bool value) {
+    on->changeEnabledState(value, false);
+    off->changeEnabledState(!value, false);
+  };
+  show(options->openSound_background, options->closeSound_background, _gameOptions.sound);
+  show(options->openMusic_background, options->closeMusic_background, _gameOptions.music);
+  show(options->openAnimation_background, options->closeAnimation_background, _gameOptions.animation);
+}
+
+void AppShell::toggleOption(bool GameOptions::*option) {
+  _gameOptions.*option = !(_gameOptions.*option);
+  _gameOptions.apply();
+  saveOptions();
+  showOptionStates();
+}
+
+void AppShell::saveOptions() {
+  if (!_gameOptions.save(GameOptions::path()))
+    rt::Log::write("Could not save the options to " + GameOptions::path());
+}
+
+void AppShell::chooseRoom(int number) {
+  if (FileUtility::exists(savePath(number))) return showLoadSave(number);
+  enterRoom(number);
+}
+
+void AppShell::showLoadSave(int number) {
+  _pendingRoom = number;
+  auto screen = std::make_shared<LoadSaveScreen>(uiPackage);
+  present(screen, Screen::LOAD_SAVE);
+  caption(*screen, "mLoadSaveQuestion", 268, 150, 500, 80, GameFonts::SIZE_FEATURE);
+  bind(screen->loadButton, [this, number] { enterRoom(number); });
+  bind(screen->resetButton, [this, number] {
+    if (!RoomSession(number, {}).forgetSave())
+      rt::Log::write("Could not remove the save of room " + std::to_string(number));
+    enterRoom(number);
+  });
+  bind(screen->backButton, [this] { showLevelSelect(_page); });
+  // The background only catches what no button takes.
+}
+
+void AppShell::showFinish() {
+  _finished = true;
+  auto screen = std::make_shared<FinishScreen>(uiPackage);
+  present(screen, Screen::FINISH);
+  caption(*screen, "mFinishThanks", 118, 420, 800, 120, GameFonts::SIZE_FEATURE_BIG);
+}
+
+// The finish screen goes back to the cover at any click.
+void AppShell::onStageClick() {
+  if (_screen != Screen::FINISH || _actionPending) return;
+  _actionPending = true;
+  std::weak_ptr<bool> alive = _alive;
+  rt::Runtime::get().timers().setTimeout(0, [this, alive] {
+    if (alive.expired()) return;
+    _actionPending = false;
+    if (_screen == Screen::FINISH) showCover();
+  });
+}
+
+void AppShell::onKey(int code) {
+  if (code == rt::Key::ESCAPE || code == rt::Key::BACK) goBack();
+}
+
+void AppShell::goBack() {
+  switch (_screen) {
+    case Screen::LEVEL_SELECT:
+    case Screen::FINISH:
+      return showCover();
+    case Screen::OPTIONS:
+      return _optionsFrom == Screen::LEVEL_SELECT ? showLevelSelect(_page) : showCover();
+    case Screen::LOAD_SAVE:
+      return showLevelSelect(_page);
+    case Screen::ROOM:
+      if (auto r = room(); r && r->backButtonCanBePressed()) {
+        rt::MouseEvent up(rt::EventType::MOUSE_UP);
+        r->backButton()->dispatchEvent(up);
+        return;
+      }
+      return leaveToLevelSelect();
+    case Screen::COVER:
+    case Screen::NONE:
+      return;
+  }
+}
+
+// Rooms -----------------------------------------------------------------------------
+
+void AppShell::enterRoom(int number) {
+  _page = pageOf(number);
+  startRoom(number);
+}
+
 void AppShell::startRoom(int number) {
   _session.reset();
+  clearScreen();
+  removeChildren();
+  addChild(_popups);
+  addChild(_notices);
+  _screen = Screen::ROOM;
   _roomNumber = number;
   RoomSession::Hooks hooks;
   hooks.ready = [this] { onRoomReady(); };
+  hooks.restored = [this] { reapplyRevealedSteps(); };
   hooks.failed = [this, number](const std::string&) {
     showMessage("Room " + std::to_string(number) + " cannot be opened.");
   };
@@ -74,9 +407,33 @@ void AppShell::startRoom(int number) {
   _session->open(*this, _player.foundDiamonds);
 }
 
-// Notices stay above the room.
+// Popups and notices stay above the room; its Menu button leads back to the rooms.
 void AppShell::onRoomReady() {
+  addChild(_popups);
   addChild(_notices);
+  if (auto overlay = _session ? _session->overlay() : nullptr)
+    bind(overlay->buttonMenu, [this] { leaveToLevelSelect(); });
+}
+
+// A paid step stays revealed: the replay rebuilt the rest.
+void AppShell::reapplyRevealedSteps() {
+  auto it = _player.revealedSteps.find(_roomNumber);
+  if (it == _player.revealedSteps.end()) return;
+  for (int step : it->second) Game::getAnswer(unsigned(step));
+}
+
+void AppShell::revealStep(unsigned index) {
+  if (_screen != Screen::ROOM) return;
+  const auto& states = Game::getCurAnswerState();
+  if (index >= states.size()) return;
+  Game::getAnswer(index);
+  if (_player.revealedSteps[_roomNumber].insert(int(index)).second) saveProgress();
+}
+
+// Every input is saved as it is made: leaving only lets the room go.
+void AppShell::leaveToLevelSelect() {
+  _session.reset();
+  showLevelSelect(_page);
 }
 
 void AppShell::onDiamondFound(int id) {
@@ -102,13 +459,15 @@ void AppShell::leaveRoom() {
     rt::Log::write("The save of room " + std::to_string(finished) + " is kept: its finish is not recorded.");
   _session.reset();
   for (int next = finished + 1; next <= GameMain::LAST_ROOM; ++next)
-    if (GameMain::doesRoomExist(next)) return startRoom(next);
-  _finished = true;
-  showMessage("You have escaped from every room. Thank you for playing!");
+    if (GameMain::doesRoomExist(next)) return enterRoom(next);
+  showFinish();
 }
 
 void AppShell::showMessage(const std::string& text) {
+  _session.reset();
+  clearScreen();
   removeChildren();
+  _screen = Screen::NONE;
   auto field = DisplayObject::create<rt::TextField>();
   rt::TextFormat format;
   format.font = "Georgia";
@@ -121,6 +480,7 @@ void AppShell::showMessage(const std::string& text) {
   field->setX((Configuration::screenWidth - field->width()) / 2);
   field->setY((Configuration::screenHeight - field->height()) / 2);
   addChild(field);
+  addChild(_popups);
   addChild(_notices);
 }
 

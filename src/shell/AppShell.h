@@ -1,55 +1,128 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "export/Document.h"
 #include "runtime/Sprite.h"
+#include "shell/GameOptions.h"
 #include "shell/PlayerState.h"
+#include "util/packageFormats/IPackage.h"
 
 namespace qg {
 
 class Room;
 class RoomSession;
 class ShellNotice;
+class MenuSounds;
+class LevelButtonView;
 
-// The application shell: the way between the game's screens. It starts the game,
-// plays one room at a time (a RoomSession), keeps the player's diamonds and finished
-// rooms, moves on to the next room when one is left and tells the player, in short
-// notices, when progress could not be read or written. Menus will hang off it.
+// The application shell: the way between the game's screens. The cover leads to the
+// level select (three rooms a page) and the options; a room with a stored record asks
+// whether to go on or start again; the Menu button of a room goes back to the level
+// select, its progress saved; each room leads on to the next, and the last one to the
+// finish screen. It keeps the player's diamonds, finished rooms, coins, revealed
+// steps and options, and tells the player, in short notices, when progress could not
+// be read or written.
 struct AppShellOptions {
-  int firstRoom = 1;
+  int firstRoom = 0;  // 0: the cover; else straight into that room
 };
 
 class AppShell : public rt::Sprite {
  public:
   using Options = AppShellOptions;
+  enum class Screen { NONE, COVER, LEVEL_SELECT, OPTIONS, LOAD_SAVE, FINISH, ROOM };
+  static constexpr int ROOMS_PER_PAGE = 3;
+  // The screens' own canvas, fitted to the window.
+  static constexpr double SCREEN_WIDTH = 1036, SCREEN_HEIGHT = 720;
+
   explicit AppShell(Options options = Options());
   ~AppShell() override;
 
+  // The menu art package every screen and popup is built from.
+  IPackagePtr uiPackage;
+
   void startRoom(int number);
-  // The room on show, or none.
+  // The room on show and its overlay, or none.
   std::shared_ptr<Room> room() const;
+  std::shared_ptr<class OverlayView> overlay() const;
   int roomNumber() const { return _roomNumber; }
   const PlayerState& playerState() const { return _player; }
+  const GameOptions& options() const { return _gameOptions; }
   bool gameFinished() const { return _finished; }
   const std::shared_ptr<ShellNotice>& notices() const { return _notices; }
+  Screen screen() const { return _screen; }
+  // The menu screen on show (none in a room).
+  const std::shared_ptr<Document>& screenDocument() const { return _document; }
+  const std::vector<std::shared_ptr<LevelButtonView>>& levelButtons() const { return _levelButtons; }
+  int levelPage() const { return _page; }
+  // The room the load-and-save screen asks about.
+  int pendingRoom() const { return _pendingRoom; }
+  // Where popups show, above the screen or room.
+  const std::shared_ptr<rt::Sprite>& popupLayer() const { return _popups; }
+
+  // Rooms in play order; whether one may be played yet.
+  static std::vector<int> rooms();
+  bool isUnlocked(int number) const;
+  // Reveals a walkthrough step of the room being played and keeps it across visits.
+  void revealStep(unsigned index);
+  // Escape and the Back key: one screen back.
+  void goBack();
 
   static std::string savePath(int roomNumber);
   static std::string playerStatePath();
 
  private:
   void begin();
+  void loadStores();
+  void onPackageDone();
+  void showCover();
+  void showLevelSelect(int page);
+  void fillLevelButtons(class LevelSelectScreen& screen);
+  void showOptions();
+  void showOptionStates();
+  void toggleOption(bool GameOptions::*option);
+  void showLoadSave(int number);
+  void showFinish();
+  void chooseRoom(int number);
+  void enterRoom(int number);
+  void leaveToLevelSelect();
+  void present(const std::shared_ptr<Document>& document, Screen screen);
+  void clearScreen();
+  void bind(const SpritePtr& button, std::function<void()> action);
+  void caption(rt::DisplayObject& parent, const std::string& key, double x, double y, double w, double h,
+               double size);
+  void onStageClick();
+  void onKey(int code);
   void onRoomReady();
   void onDiamondFound(int id);
   void leaveRoom();
   bool saveProgress();
+  void saveOptions();
+  void reapplyRevealedSteps();
   void showMessage(const std::string& text);
+  int pageOf(int number) const;
 
   Options _options;
   std::unique_ptr<RoomSession> _session;
+  std::unique_ptr<MenuSounds> _sounds;
   std::shared_ptr<ShellNotice> _notices;
+  std::shared_ptr<rt::Sprite> _popups = std::make_shared<rt::Sprite>();
+  std::shared_ptr<Document> _document;
+  std::vector<std::shared_ptr<LevelButtonView>> _levelButtons;
+  Screen _screen = Screen::NONE;
+  Screen _optionsFrom = Screen::COVER;
   int _roomNumber = 0;
+  int _page = 0;
+  int _pendingRoom = 0;
+  bool _started = false;
   bool _finished = false;
+  bool _actionPending = false;
   PlayerState _player;
+  GameOptions _gameOptions;
+  std::vector<std::pair<rt::EventDispatcher*, rt::ListenerId>> _stageListeners;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace qg

@@ -34,7 +34,40 @@ bool parseList(const std::string& text, std::set<int>& out, int low, int high) {
   }
   return true;
 }
+// "3:0,2;5:1" -> {3: {0, 2}, 5: {1}}; false when any part is malformed.
+bool parseSteps(const std::string& text, std::map<int, std::set<int>>& out) {
+  std::stringstream in(text);
+  std::string room;
+  while (std::getline(in, room, ';')) {
+    if (room.empty()) continue;
+    auto colon = room.find(':');
+    std::set<int> number;
+    if (colon == std::string::npos || !parseList(room.substr(0, colon), number, 1, GameMain::SPECIAL_ROOM) ||
+        number.size() != 1)
+      return false;
+    if (!parseList(room.substr(colon + 1), out[*number.begin()], 0, 255)) return false;
+  }
+  return true;
+}
+
+bool parseCoins(const std::string& text, int& out) {
+  std::set<int> value;
+  if (!parseList(text, value, 0, 1000000) || value.size() > 1) return false;
+  out = value.empty() ? 0 : *value.begin();
+  return true;
+}
+
+std::string joinSteps(const std::map<int, std::set<int>>& steps) {
+  std::string out;
+  for (const auto& [room, revealed] : steps)
+    if (!revealed.empty()) out += (out.empty() ? "" : ";") + std::to_string(room) + ":" + join(revealed);
+  return out;
+}
 }  // namespace
+
+void PlayerState::afterZeroCoinVoucher() const {
+  rt::Log::write("A voucher worth no coins was granted; the player has " + std::to_string(tipCoins) + ".");
+}
 
 PlayerState::Loaded PlayerState::load(const std::string& path) {
   *this = PlayerState{};
@@ -46,7 +79,8 @@ PlayerState::Loaded PlayerState::load(const std::string& path) {
   // Both lines are always written: a file without them is damaged, not empty.
   bool ok = lines.contains("diamonds") && lines.contains("finished") &&
             parseList(lines["diamonds"], read.foundDiamonds, 0, GameMain::DIAMOND_15) &&
-            parseList(lines["finished"], read.finishedRooms, 1, GameMain::SPECIAL_ROOM);
+            parseList(lines["finished"], read.finishedRooms, 1, GameMain::SPECIAL_ROOM) &&
+            parseCoins(lines["coins"], read.tipCoins) && parseSteps(lines["revealed"], read.revealedSteps);
   if (ok) {
     *this = read;
     return Loaded::READ;
@@ -60,7 +94,8 @@ PlayerState::Loaded PlayerState::load(const std::string& path) {
 bool PlayerState::save(const std::string& path) const {
   if (!_mayWrite) return false;
   std::string text = "# Quelmgate 2 player state\ndiamonds: \"" + join(foundDiamonds) + "\"\nfinished: \"" +
-                     join(finishedRooms) + "\"\n";
+                     join(finishedRooms) + "\"\ncoins: \"" + std::to_string(tipCoins) + "\"\nrevealed: \"" +
+                     joinSteps(revealedSteps) + "\"\n";
   return FileUtility::writeTextToFile(text, path);
 }
 

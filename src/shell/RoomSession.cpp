@@ -60,6 +60,7 @@ void RoomSession::onReady(const std::shared_ptr<Room>& room, rt::DisplayObject& 
   for (int id : found) room->markDiamondAsFound(id);
   if (_hooks.ready) _hooks.ready();
   restore();
+  if (_room && !_room->wasDisposed() && _hooks.restored) _hooks.restored();
 }
 
 void RoomSession::restore() {

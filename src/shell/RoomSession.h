@@ -18,6 +18,7 @@ class RoomSession {
  public:
   struct Hooks {
     std::function<void()> ready;                     // the room is on show
+    std::function<void()> restored;                  // its save replayed (or none there)
     std::function<void(const std::string&)> failed;  // it cannot be built (why)
     std::function<void(int)> diamondFound;           // a diamond not found before
     std::function<void()> finished;                  // left through its exit, once
@@ -41,6 +42,7 @@ class RoomSession {
 
   int number() const { return _number; }
   const std::shared_ptr<Room>& room() const { return _room; }
+  const std::shared_ptr<OverlayView>& overlay() const { return _overlay; }
   static std::string savePath(int roomNumber);
 
  private:

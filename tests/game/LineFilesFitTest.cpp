@@ -29,6 +29,9 @@ constexpr Family FAMILIES[] = {
     {"fontSize", Shown::Setting},
     // The shell's notices: a band across the screen that grows with its text.
     {"notice", Shown::Caption},
+    // The menus' captions shrink to their boxes; the feedback mail's subject is not drawn.
+    {"m", Shown::Caption},
+    {"feedback", Shown::Setting},
 };
 
 const Family* familyOf(const std::string& key) {

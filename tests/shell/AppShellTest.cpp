@@ -41,7 +41,7 @@ class AppShellTest : public ::testing::Test {
   }
 
   // A shell on the stage with its room built (the package loads on a later turn).
-  void start(AppShell::Options options = AppShell::Options()) {
+  void start(AppShell::Options options = AppShell::Options{1}) {
     shell = std::make_shared<AppShell>(options);
     rt::Runtime::get().stage().addChild(shell);
     for (int i = 0; i < 20 && !shell->room(); ++i) rt::Runtime::get().advance(16);

@@ -1,0 +1,67 @@
+#include "shell/GameOptions.h"
+
+#include <map>
+#include <optional>
+
+#include "core/Configuration.h"
+#include "language/Language.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "shell/SafeFiles.h"
+#include "util/FileUtility.h"
+
+namespace qg {
+namespace {
+std::optional<bool> onOff(const std::map<std::string, std::string>& lines, const std::string& key) {
+  auto it = lines.find(key);
+  if (it == lines.end()) return std::nullopt;
+  if (it->second == "on") return true;
+  if (it->second == "off") return false;
+  return std::nullopt;
+}
+
+const char* word(bool on) {
+  return on ? "\"on\"" : "\"off\"";
+}
+}  // namespace
+
+std::string GameOptions::path() {
+  return FileUtility::storageDirectory() + "/options.state";
+}
+
+bool GameOptions::load(const std::string& file) {
+  *this = GameOptions{};
+  if (!FileUtility::exists(file)) return true;
+  auto text = FileUtility::readTextNow(file);
+  auto lines = text ? Language::parseSimpleYAML(*text) : std::map<std::string, std::string>{};
+  auto s = onOff(lines, "sound"), m = onOff(lines, "music"), a = onOff(lines, "animation");
+  if (s && m && a) {
+    sound = *s, music = *m, animation = *a;
+    return true;
+  }
+  rt::Log::write("The options in " + file + " cannot be read; they start on.");
+  SafeFiles::keepAside(file);
+  return false;
+}
+
+bool GameOptions::save(const std::string& file) const {
+  std::string text = std::string("# Quelmgate 2 options\nsound: ") + word(sound) + "\nmusic: " + word(music) +
+                     "\nanimation: " + word(animation) + "\n";
+  return FileUtility::writeTextToFile(text, file);
+}
+
+bool GameOptions::configuredExpensiveAnimation() {
+  static const bool configured = Configuration::expensiveAnimation;
+  return configured;
+}
+
+void GameOptions::apply() const {
+  auto& sounds = rt::Runtime::get().sound();
+  sounds.setGroupVolume(Configuration::soundGroup, sound ? 1 : 0);
+  sounds.setGroupVolume(Configuration::musicGroup, music ? 1 : 0);
+  const bool expensive = configuredExpensiveAnimation();
+  Configuration::lowCostAnimation = animation;
+  Configuration::expensiveAnimation = animation && expensive;
+}
+
+}  // namespace qg

@@ -1,0 +1,366 @@
+// The way through the menus, driven through the real click path: the cover, the
+// level select and its pages, the options and their store, the load-and-save choice,
+// the Menu button of a room, the finish screen and the Escape key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "WalkSetup.h"
+#include "core/Configuration.h"
+#include "escapes/Actor.h"
+#include "escapes/Game.h"
+#include "escapes/Room.h"
+#include "escapes/SceneStack.h"
+#include "escapes/objects/OverlayView.h"
+#include "runtime/Files.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "runtime/sdl/SdlImageCodec.h"
+#include "runtime/sdl/SdlRasterizer.h"
+#include "screens/LevelButtonView.h"
+#include "shell/AppShell.h"
+#include "shell/GameOptions.h"
+
+using namespace qg;
+namespace fs = std::filesystem;
+using Screen = AppShell::Screen;
+
+namespace {
+
+class MenuFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storage = fs::temp_directory_path() /
+              ("qg-menus-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(storage);
+    WalkSetup::prepare(QG_BINARY_DIR, storage.string());
+    rt::Log::startCapture();
+  }
+  void TearDown() override {
+    shell.reset();
+    rt::Log::stopCapture();
+    WalkSetup::finish();
+    fs::remove_all(storage);
+  }
+
+  void start(AppShell::Options options = AppShell::Options()) {
+    shell = std::make_shared<AppShell>(options);
+    rt::Runtime::get().stage().addChild(shell);
+    settle();
+    ASSERT_NE(shell->screen(), Screen::NONE);
+  }
+  void stop() {
+    rt::Runtime::get().stage().removeChild(shell);
+    shell.reset();
+  }
+  void settle() {
+    for (int i = 0; i < 20; ++i) rt::Runtime::get().advance(50);
+  }
+  // A press and release at the centre of the button, which must be what takes it.
+  void click(const rt::DisplayObjectPtr& button, const std::string& label) {
+    ASSERT_TRUE(button) << label;
+    auto& stage = rt::Runtime::get().stage();
+    auto sprite = std::dynamic_pointer_cast<InteractiveSprite>(button);
+    auto area = sprite ? sprite->hitArea() : nullptr;
+    auto r = (area ? *area : *button).getBounds(&stage);
+    ASSERT_FALSE(r.isEmpty()) << label << " has no click region";
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    ASSERT_EQ(stage.hitTest({x, y}), button.get()) << label << " does not take the click";
+    stage.mouseDown(x, y);
+    stage.mouseUp(x, y);
+    settle();
+  }
+  // A button by the name the table gives: a screen object, "slotN" (a level button),
+  // "menu" (the room's Menu button) or "tap" (the companion's box).
+  void press(const std::string& name) {
+    if (name.rfind("slot", 0) == 0) {
+      const size_t slot = size_t(std::stoi(name.substr(4)) - 1);
+      ASSERT_LT(slot, shell->levelButtons().size());
+      return click(shell->levelButtons()[slot]->icons, name);
+    }
+    if (name == "menu") return click(shell->overlay() ? shell->overlay()->buttonMenu : nullptr, name);
+    if (name == "tap") return click(shell->room()->actor()->background(), name);
+    ASSERT_TRUE(shell->screenDocument()) << name;
+    click(shell->screenDocument()->object(name), name);
+  }
+  std::vector<uint8_t> replay() const {
+    return shell->room() ? shell->room()->replay() : std::vector<uint8_t>{};
+  }
+  rt::RecordingSoundManager& sounds() {
+    return static_cast<rt::RecordingSoundManager&>(rt::Runtime::get().sound());
+  }
+  void writePlayerState(const std::string& finished) {
+    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(),
+                                     "diamonds: \"\"\nfinished: \"" + finished + "\"\n"));
+  }
+
+  fs::path storage;
+  std::shared_ptr<AppShell> shell;
+};
+
+TEST_F(MenuFlowTest, EveryButtonLeadsToItsScreen) {
+  struct Step {
+    const char* button;
+    Screen next;
+    int page = -1;  // the level select's page after it, where it matters
+  };
+  const Step steps[] = {
+      {"playButton", Screen::LEVEL_SELECT, 0},
+      {"backButton", Screen::COVER},
+      {"optionsButton", Screen::OPTIONS},
+      {"backButton", Screen::COVER},
+      {"optionsButton", Screen::OPTIONS},
+      {"mainMenuButton", Screen::COVER},
+      {"playButton", Screen::LEVEL_SELECT, 0},
+      {"slot2", Screen::LEVEL_SELECT, 0},  // room 2 is locked
+      {"rightButton", Screen::LEVEL_SELECT, 1},
+      {"rightButton", Screen::LEVEL_SELECT, 2},
+      {"leftButton", Screen::LEVEL_SELECT, 1},
+      {"leftButton", Screen::LEVEL_SELECT, 0},
+      {"slot1", Screen::ROOM},  // nothing stored: straight in
+      {"tap", Screen::ROOM},
+      {"menu", Screen::LEVEL_SELECT, 0},
+      {"slot1", Screen::LOAD_SAVE},
+      {"background", Screen::LOAD_SAVE},
+      {"backButton", Screen::LEVEL_SELECT, 0},
+      {"slot1", Screen::LOAD_SAVE},
+      {"loadButton", Screen::ROOM},
+      {"menu", Screen::LEVEL_SELECT},
+      {"slot1", Screen::LOAD_SAVE},
+      {"resetButton", Screen::ROOM},
+  };
+  start();
+  ASSERT_EQ(shell->screen(), Screen::COVER);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.button);
+    press(step.button);
+    EXPECT_EQ(shell->screen(), step.next);
+    if (step.page >= 0) {
+      EXPECT_EQ(shell->levelPage(), step.page);
+    }
+    if (std::string(step.button) == "loadButton") {
+      EXPECT_EQ(replay().size(), 3u) << "restored: the tap";
+    }
+    if (std::string(step.button) == "resetButton") {
+      EXPECT_EQ(replay().size(), 2u) << "fresh";
+      EXPECT_FALSE(rt::Files::exists(AppShell::savePath(1)));
+    }
+  }
+}
+
+TEST_F(MenuFlowTest, EveryButtonClicksAndTheMusicLoopsInItsGroup) {
+  start();
+  EXPECT_EQ(sounds().musicPlaying, "Music_Background");
+  ASSERT_FALSE(sounds().played.empty());
+  EXPECT_EQ(sounds().played.front().group, Configuration::musicGroup);
+  for (const char* button : {"playButton", "rightButton", "leftButton", "backButton", "optionsButton",
+                             "openSound", "openSound", "feedback", "backButton"}) {
+    SCOPED_TRACE(button);
+    const size_t before = sounds().played.size();
+    press(button);
+    ASSERT_EQ(sounds().played.size(), before + 1);
+    EXPECT_EQ(sounds().played.back().id, "Menu_ButtonClick");
+    EXPECT_EQ(sounds().played.back().group, Configuration::soundGroup);
+  }
+}
+
+TEST_F(MenuFlowTest, RoomsOpenInOrderAndFinishedOnesShowFinished) {
+  writePlayerState("1,2");
+  start();
+  press("playButton");
+  ASSERT_EQ(shell->levelPage(), 0) << "the page of the furthest open room";
+  struct Slot {
+    bool locked, finished;
+  };
+  auto expectSlots = [&](std::vector<Slot> slots, int firstRoom) {
+    ASSERT_EQ(shell->levelButtons().size(), slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+      SCOPED_TRACE("room " + std::to_string(firstRoom + int(i)));
+      const auto& button = *shell->levelButtons()[i];
+      EXPECT_EQ(button.lock->enabled(), slots[i].locked);
+      EXPECT_EQ(button.finished->enabled(), slots[i].finished);
+      for (size_t n = 0; n < button.icons_levelCollection.size(); ++n)
+        EXPECT_EQ(button.icons_levelCollection[n]->enabled(), int(n) + 1 == firstRoom + int(i));
+    }
+  };
+  expectSlots({{false, true}, {false, true}, {false, false}}, 1);
+  press("rightButton");
+  expectSlots({{true, false}, {true, false}, {true, false}}, 4);
+  press("slot1");
+  EXPECT_EQ(shell->screen(), Screen::LEVEL_SELECT) << "a locked room does not open";
+  press("leftButton");
+  press("slot3");
+  EXPECT_EQ(shell->screen(), Screen::ROOM);
+  EXPECT_EQ(shell->roomNumber(), 3);
+}
+
+TEST_F(MenuFlowTest, AFinishedRoomLeadsOnAndTheLastOneToTheFinishScreenThenTheCover) {
+  start(AppShell::Options{14});
+  shell->room()->finishRoom();
+  settle();
+  EXPECT_EQ(shell->screen(), Screen::ROOM);
+  EXPECT_EQ(shell->roomNumber(), 15);
+  shell->room()->finishRoom();
+  settle();
+  EXPECT_EQ(shell->screen(), Screen::FINISH);
+  EXPECT_TRUE(shell->gameFinished());
+  auto& stage = rt::Runtime::get().stage();
+  stage.mouseDown(480, 320);
+  stage.mouseUp(480, 320);
+  settle();
+  EXPECT_EQ(shell->screen(), Screen::COVER);
+  EXPECT_EQ(shell->playerState().finishedRooms, (std::set<int>{14, 15}));
+}
+
+TEST_F(MenuFlowTest, EscapeGoesBackOneScreen) {
+  struct Case {
+    std::vector<const char*> to;  // the buttons that lead there
+    Screen back;
+  };
+  const Case cases[] = {
+      {{}, Screen::COVER},
+      {{"playButton"}, Screen::COVER},
+      {{"optionsButton"}, Screen::COVER},
+      {{"playButton", "slot1", "tap", "menu", "slot1"}, Screen::LEVEL_SELECT},
+      {{"playButton", "slot1"}, Screen::LEVEL_SELECT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to.empty() ? "cover" : c.to.back());
+    start();
+    for (const char* button : c.to) press(button);
+    rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
+    settle();
+    EXPECT_EQ(shell->screen(), c.back);
+    stop();
+    fs::remove_all(storage);
+  }
+}
+
+TEST_F(MenuFlowTest, BackInARoomLeavesACloseUpBeforeTheRoom) {
+  start(AppShell::Options{2});
+  click(shell->room()->scenes()[1]->object("down"), "down");
+  ASSERT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2);
+  rt::Runtime::get().stage().keyDown(rt::Key::BACK);
+  settle();
+  EXPECT_EQ(shell->screen(), Screen::ROOM);
+  EXPECT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 1);
+  rt::Runtime::get().stage().keyDown(rt::Key::BACK);
+  settle();
+  EXPECT_EQ(shell->screen(), Screen::LEVEL_SELECT);
+}
+
+TEST_F(MenuFlowTest, OptionsActThroughTheGroupsAndAnimationClassesAndAreKeptAcrossRuns) {
+  start();
+  press("optionsButton");
+  auto onPicture = [&](const char* on, const char* off) {
+    auto doc = shell->screenDocument();
+    EXPECT_NE(doc->object(on)->enabled(), doc->object(off)->enabled());
+    return doc->object(on)->enabled();
+  };
+  EXPECT_TRUE(onPicture("openSound_background", "closeSound_background"));
+  press("openSound");
+  press("openMusic");
+  press("openAnimation");
+  EXPECT_FALSE(onPicture("openSound_background", "closeSound_background"));
+  EXPECT_FALSE(onPicture("openMusic_background", "closeMusicMusic_background"));
+  EXPECT_FALSE(onPicture("openAnimation_background", "closeAnimation_background"));
+  EXPECT_EQ(sounds().groupVolume(Configuration::soundGroup), 0);
+  EXPECT_EQ(sounds().groupVolume(Configuration::musicGroup), 0);
+  EXPECT_EQ(sounds().globalVolume(), 1) << "never the global volume";
+  EXPECT_FALSE(Configuration::lowCostAnimation);
+  EXPECT_FALSE(Configuration::expensiveAnimation);
+  stop();
+
+  Configuration::lowCostAnimation = true;
+  sounds().setGroupVolume(Configuration::soundGroup, 1);
+  start();
+  EXPECT_FALSE(shell->options().sound);
+  EXPECT_EQ(sounds().groupVolume(Configuration::soundGroup), 0) << "kept across runs";
+  EXPECT_FALSE(Configuration::lowCostAnimation);
+  press("optionsButton");
+  EXPECT_FALSE(onPicture("openMusic_background", "closeMusicMusic_background"));
+  press("openSound");
+  EXPECT_EQ(sounds().groupVolume(Configuration::soundGroup), 1);
+}
+
+TEST_F(MenuFlowTest, UnreadableOptionsAreKeptAsideAndStartOn) {
+  for (const char* text :
+       {"sound: \"maybe\"\nmusic: \"on\"\nanimation: \"on\"\n", "sound: \"off\"\n", "\x01\x02"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(rt::Files::writeText(GameOptions::path(), text));
+    start();
+    EXPECT_TRUE(shell->options().sound && shell->options().music && shell->options().animation);
+    EXPECT_TRUE(rt::Log::contains("cannot be read; they start on"));
+    EXPECT_TRUE(rt::Files::exists(GameOptions::path() + ".bad"));
+    stop();
+    fs::remove_all(storage);
+    rt::Log::clearCaptured();
+  }
+}
+
+TEST_F(MenuFlowTest, CoinsAndRevealedStepsRoundTripAndARevealedStepOutlivesTheReplay) {
+  start(AppShell::Options{2});
+  ASSERT_GT(Game::getCurAnswerState().size(), 1u);
+  shell->revealStep(1);
+  shell->revealStep(999);  // past the list: nothing
+  EXPECT_EQ(Game::getCurAnswerState()[1], 1);
+  stop();
+  PlayerState reread;
+  ASSERT_EQ(reread.load(AppShell::playerStatePath()), PlayerState::Loaded::READ);
+  EXPECT_EQ(reread.revealedSteps, (std::map<int, std::set<int>>{{2, {1}}}));
+  reread.tipCoins = 7;
+  ASSERT_TRUE(reread.save(AppShell::playerStatePath()));
+
+  start(AppShell::Options{2});
+  EXPECT_EQ(Game::getCurAnswerState()[1], 1) << "revealed again after the room was rebuilt";
+  EXPECT_EQ(shell->playerState().tipCoins, 7);
+  EXPECT_EQ(shell->playerState().diamondsFound(), 0);
+}
+
+TEST_F(MenuFlowTest, ABadCoinOrStepLineSetsThePlayerStateAside) {
+  for (const char* tail : {"coins: \"-3\"\n", "coins: \"x\"\n", "revealed: \"2:a\"\n", "revealed: \"0:1\"\n",
+                           "revealed: \"2\"\n"}) {
+    SCOPED_TRACE(tail);
+    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(),
+                                     std::string("diamonds: \"1\"\nfinished: \"\"\n") + tail));
+    PlayerState state;
+    EXPECT_EQ(state.load(AppShell::playerStatePath()), PlayerState::Loaded::KEPT_ASIDE);
+    EXPECT_TRUE(state.foundDiamonds.empty());
+    fs::remove_all(storage);
+  }
+}
+
+// Pictures of every screen, drawn as the window shows them, for a person to look at.
+TEST_F(MenuFlowTest, EveryScreenCanBePictured) {
+  fs::create_directories(std::string(QG_BINARY_DIR) + "/screens");
+  auto shoot = [&](const std::string& name) {
+    auto image = rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage());
+    ASSERT_TRUE(image);
+    auto png = rt::sdl::SdlImageCodec().encodePng(*image);
+    EXPECT_TRUE(rt::Files::writeBytes(std::string(QG_BINARY_DIR) + "/screens/" + name + ".png", png));
+  };
+  writePlayerState("1");
+  start();
+  shoot("cover");
+  press("playButton");
+  shoot("levelSelect");
+  press("slot1");
+  press("tap");
+  shoot("room");
+  press("menu");
+  press("slot1");
+  shoot("loadSave");
+  press("backButton");
+  press("backButton");
+  press("optionsButton");
+  press("openMusic");
+  shoot("options");
+  stop();
+  start(AppShell::Options{15});
+  shell->room()->finishRoom();
+  settle();
+  shoot("finish");
+}
+
+}  // namespace
