@@ -373,8 +373,11 @@ void AppShell::goBack() {
         return;
       }
       return leaveToLevelSelect();
-    case Screen::COVER:
     case Screen::NONE:
+      // A room that could not be opened: its message leads back to the cover.
+      if (_started && !_session && !_document) showCover();
+      return;
+    case Screen::COVER:
       return;
   }
 }

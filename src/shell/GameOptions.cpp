@@ -50,8 +50,8 @@ bool GameOptions::save(const std::string& file) const {
   return FileUtility::writeTextToFile(text, file);
 }
 
-bool GameOptions::configuredExpensiveAnimation() {
-  static const bool configured = Configuration::expensiveAnimation;
+const GameOptions::Configured& GameOptions::configuredAnimation() {
+  static const Configured configured{Configuration::lowCostAnimation, Configuration::expensiveAnimation};
   return configured;
 }
 
@@ -59,9 +59,9 @@ void GameOptions::apply() const {
   auto& sounds = rt::Runtime::get().sound();
   sounds.setGroupVolume(Configuration::soundGroup, sound ? 1 : 0);
   sounds.setGroupVolume(Configuration::musicGroup, music ? 1 : 0);
-  const bool expensive = configuredExpensiveAnimation();
-  Configuration::lowCostAnimation = animation;
-  Configuration::expensiveAnimation = animation && expensive;
+  const auto& configured = configuredAnimation();
+  Configuration::lowCostAnimation = animation && configured.lowCost;
+  Configuration::expensiveAnimation = animation && configured.expensive;
 }
 
 }  // namespace qg

@@ -22,9 +22,12 @@ class GameOptions {
   void apply() const;
 
  private:
-  // What the configuration asked for the costly animations, restored when animation
-  // comes back on.
-  static bool configuredExpensiveAnimation();
+  // What the configuration files asked of the animation classes: animation on means
+  // as configured.
+  struct Configured {
+    bool lowCost, expensive;
+  };
+  static const Configured& configuredAnimation();
 };
 
 }  // namespace qg
