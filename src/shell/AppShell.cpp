@@ -375,7 +375,7 @@ void AppShell::goBack() {
       return leaveToLevelSelect();
     case Screen::NONE:
       // A room that could not be opened: its message leads back to the cover.
-      if (_started && !_session && !_document) showCover();
+      if (_started && !_document && !room()) showCover();
       return;
     case Screen::COVER:
       return;
@@ -466,8 +466,8 @@ void AppShell::leaveRoom() {
   showFinish();
 }
 
+// May run from inside the session's own report: the session stays until the next screen.
 void AppShell::showMessage(const std::string& text) {
-  _session.reset();
   clearScreen();
   removeChildren();
   _screen = Screen::NONE;
