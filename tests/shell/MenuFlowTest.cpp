@@ -195,6 +195,21 @@ TEST_F(MenuFlowTest, RoomsOpenInOrderAndFinishedOnesShowFinished) {
   EXPECT_EQ(shell->roomNumber(), 3);
 }
 
+TEST_F(MenuFlowTest, TheArrowsShowOnlyWhereThereIsAPageToGoTo) {
+  start();
+  press("playButton");
+  const int pages = int(AppShell::rooms().size() + AppShell::ROOMS_PER_PAGE - 1) / AppShell::ROOMS_PER_PAGE;
+  for (int page = 0; page < pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    ASSERT_EQ(shell->levelPage(), page);
+    auto doc = shell->screenDocument();
+    EXPECT_EQ(doc->object("leftButton")->enabled(), page > 0);
+    EXPECT_EQ(doc->object("rightButton")->enabled(), page < pages - 1);
+    EXPECT_FALSE(shell->levelButtons().empty());
+    if (page < pages - 1) press("rightButton");
+  }
+}
+
 TEST_F(MenuFlowTest, AFinishedRoomLeadsOnAndTheLastOneToTheFinishScreenThenTheCover) {
   start(AppShell::Options{14});
   shell->room()->finishRoom();
