@@ -41,9 +41,9 @@ class LevelButtonView : public Document {
 
  private:
   ObjectSpec<InteractiveSprite> icon(const char* name) {
-    auto spec = picture(name);
-    spec.size(WIDTH, HEIGHT).hidden().in(icons);
-    return spec;
+    auto object = picture(name);
+    object.size(WIDTH, HEIGHT).hidden().in(icons);
+    return object;
   }
 };
 

@@ -39,14 +39,14 @@ class OptionsScreen : public Document {
 
  private:
   ObjectSpec<InteractiveSprite> label(const char* name, const char* asset, const SpritePtr& toggle) {
-    auto spec = picture(name);
-    spec.asset(asset).size(260, 96).in(toggle).unlisted();
-    return spec;
+    auto object = picture(name);
+    object.asset(asset).size(260, 96).in(toggle).unlisted();
+    return object;
   }
   ObjectSpec<InteractiveSprite> state(const char* name, const char* asset, const SpritePtr& toggle) {
-    auto spec = picture(name);
-    spec.asset(asset).at(280, 3).size(120, 90).in(toggle).unlisted();
-    return spec;
+    auto object = picture(name);
+    object.asset(asset).at(280, 3).size(120, 90).in(toggle).unlisted();
+    return object;
   }
 };
 
