@@ -17,6 +17,7 @@ Runtime::Runtime() : stage_(std::make_shared<Stage>()), random_(defaultRandom())
   codec_ = std::make_unique<NullImageCodec>();
   sound_ = std::make_unique<RecordingSoundManager>();
   desktop_ = std::make_unique<HeadlessDesktop>();
+  http_ = std::make_unique<OfflineHttpService>();
 }
 
 Runtime& Runtime::get() {
@@ -46,12 +47,14 @@ void Runtime::resetServices() {
   r.codec_ = std::make_unique<NullImageCodec>();
   r.sound_ = std::make_unique<RecordingSoundManager>();
   r.desktop_ = std::make_unique<HeadlessDesktop>();
+  r.http_ = std::make_unique<OfflineHttpService>();
 }
 
 void Runtime::advance(double ms) {
   now_ += ms > 0 ? ms : 0;
   // A tween started by a timer starts at this frame's time, not the last one's.
   tweens_.setNow(now_);
+  http_->poll();
   timers_.runDue(now_);
   tweens_.update(now_);
   broadcastFrame();

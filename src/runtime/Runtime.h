@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/HttpService.h"
 #include "runtime/Services.h"
 #include "runtime/Stage.h"
 #include "runtime/Timers.h"
@@ -23,14 +24,15 @@ class Runtime {
   // services stay.
   static void reset();
   // Back to the headless services (estimating measurer, blank rasterizer, no image
-  // codec, recording sound, headless desktop).
+  // codec, recording sound, headless desktop, offline HTTP).
   static void resetServices();
 
   // Milliseconds since start. Tests drive it with advance().
   double now() const { return now_; }
 
-  // One frame step: the clock moves by ms, then due timers run, then tweens step,
-  // then every listener of the per-frame event runs (in the order they were added).
+  // One frame step: the clock moves by ms, then finished HTTP requests report, then
+  // due timers run, then tweens step, then every listener of the per-frame event runs
+  // (in the order they were added).
   void advance(double ms);
 
   Timers& timers() { return timers_; }
@@ -61,6 +63,8 @@ class Runtime {
   void setSoundManager(std::unique_ptr<SoundManager> s) { sound_ = std::move(s); }
   Desktop& desktop() { return *desktop_; }
   void setDesktop(std::unique_ptr<Desktop> d) { desktop_ = std::move(d); }
+  HttpService& http() { return *http_; }
+  void setHttp(std::unique_ptr<HttpService> h) { http_ = std::move(h); }
 
   // Per-frame broadcast registry, kept by EventDispatcher.
   void addFrameListener(EventDispatcher* d);
@@ -84,6 +88,7 @@ class Runtime {
   std::unique_ptr<ImageCodec> codec_;
   std::unique_ptr<SoundManager> sound_;
   std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<HttpService> http_;
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/Letterbox.h"
@@ -60,6 +61,7 @@ int DesktopApp::run(const std::function<void(Stage&)>& build) {
   if (!options_.errors.empty()) return 2;
   installHeadlessServices(false);
   Runtime::get().setSoundManager(std::make_unique<SdlSoundManager>());
+  Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
   bool windowed = !options_.headless && displayAvailable() && openWindow();
   if (!windowed && !options_.headless) {
     if (options_.screenshot.empty() && options_.frames < 0) {

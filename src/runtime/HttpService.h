@@ -1,0 +1,74 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One GET. The limits keep a slow or hostile server from holding the game up or
+// filling its memory.
+struct HttpRequest {
+  std::string url;
+  double timeoutSeconds = 20;         // the whole exchange
+  double connectTimeoutSeconds = 10;  // reaching the server
+  size_t maxBytes = 4 * 1024 * 1024;  // a longer reply fails
+  int maxRedirects = 3;
+};
+
+// What came back. ok only for a complete reply with a 2xx status; otherwise error
+// holds a text fit for the log.
+struct HttpReply {
+  bool ok = false;
+  long status = 0;
+  std::vector<uint8_t> body;
+  std::string error;
+  std::string text() const { return std::string(body.begin(), body.end()); }
+};
+
+using HttpRequestId = uint64_t;
+
+// HTTP on the game's one thread: requests run in the background of the transfer
+// library, and their callbacks run only from poll(), which the frame loop calls, so no
+// other thread ever reaches game state.
+class HttpService {
+ public:
+  using Callback = std::function<void(const HttpReply&)>;
+  using TextCallback = std::function<void(bool ok, const std::string& text, const std::string& error)>;
+  using BytesCallback =
+      std::function<void(bool ok, const std::vector<uint8_t>& bytes, const std::string& error)>;
+
+  virtual ~HttpService() = default;
+  // Starts the request; the callback runs once, from a later poll().
+  virtual HttpRequestId get(const HttpRequest& request, Callback onDone) = 0;
+  // Drops the request; its callback never runs.
+  virtual void cancel(HttpRequestId id) = 0;
+  // Moves the transfers on and runs the callbacks of those that ended.
+  virtual void poll() = 0;
+  virtual size_t pending() const = 0;
+
+  HttpRequestId getText(const HttpRequest& request, TextCallback onDone);
+  HttpRequestId getBytes(const HttpRequest& request, BytesCallback onDone);
+};
+
+// Without a network backend every request fails on the next poll.
+class OfflineHttpService : public HttpService {
+ public:
+  HttpRequestId get(const HttpRequest& request, Callback onDone) override;
+  void cancel(HttpRequestId id) override;
+  void poll() override;
+  size_t pending() const override { return waiting_.size(); }
+
+  std::vector<std::string> requestedUrls;
+
+ private:
+  struct Waiting {
+    HttpRequestId id;
+    Callback onDone;
+  };
+  std::vector<Waiting> waiting_;
+  HttpRequestId next_ = 1;
+};
+
+}  // namespace rt

@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "runtime/HttpService.h"
+
+namespace rt::curl {
+
+// HTTP through libcurl's multi interface, driven by poll() on the frame loop: no
+// thread of ours runs, and callbacks run inside poll(). Only http and https are
+// spoken, also after a redirect; certificates and host names are verified.
+class CurlHttpService : public HttpService {
+ public:
+  CurlHttpService();
+  ~CurlHttpService() override;
+  CurlHttpService(const CurlHttpService&) = delete;
+  CurlHttpService& operator=(const CurlHttpService&) = delete;
+
+  HttpRequestId get(const HttpRequest& request, Callback onDone) override;
+  void cancel(HttpRequestId id) override;
+  void poll() override;
+  size_t pending() const override { return transfers_.size(); }
+
+  struct Transfer;
+
+ private:
+  void* multi_ = nullptr;
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
+  HttpRequestId next_ = 1;
+};
+
+}  // namespace rt::curl

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "runtime/curl/CurlHttpService.h"
+#include "support/LocalHttpServer.h"
+#include "support/RuntimeTest.h"
+
+namespace {
+
+class CurlHttpServiceTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    runtime().setHttp(std::make_unique<rt::curl::CurlHttpService>());
+  }
+  void TearDown() override {
+    rt::Runtime::resetServices();
+    RuntimeTest::TearDown();
+  }
+  // Runs one GET through the frame loop and gives its reply.
+  rt::HttpReply fetch(rt::HttpRequest request) {
+    std::optional<rt::HttpReply> reply;
+    runtime().http().get(request, [&](const rt::HttpReply& r) { reply = r; });
+    EXPECT_TRUE(pumpFramesUntil([&] { return reply.has_value(); }));
+    return reply.value_or(rt::HttpReply{});
+  }
+  rt::HttpRequest at(const std::string& path) { return {server.base() + path}; }
+  LocalHttpServer server;
+};
+
+TEST_F(CurlHttpServiceTest, TextAndBytesArriveOnTheFrameLoopOnly) {
+  server.set("/list.xml", "<a/>");
+  server.set("/icon", std::string("\x00\xff\x01", 3));
+  std::optional<std::string> text;
+  std::optional<std::vector<uint8_t>> bytes;
+  auto& http = runtime().http();
+  http.getText(at("/list.xml"), [&](bool ok, const std::string& t, const std::string&) {
+    if (ok) text = t;
+  });
+  http.getBytes(at("/icon"), [&](bool ok, const std::vector<uint8_t>& b, const std::string&) {
+    if (ok) bytes = b;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(text || bytes) << "a reply must wait for the frame loop";
+  ASSERT_TRUE(pumpFramesUntil([&] { return text && bytes; }));
+  EXPECT_EQ(*text, "<a/>");
+  EXPECT_EQ(*bytes, (std::vector<uint8_t>{0x00, 0xff, 0x01}));
+  EXPECT_EQ(http.pending(), 0u);
+}
+
+TEST_F(CurlHttpServiceTest, FailuresAreRepliesWithAnError) {
+  server.set("/big", std::string(2000, 'x'));
+  server.set("/lying", LocalHttpServer::Route{200, "small", "", false, 5000});
+  server.set("/slow", LocalHttpServer::Route{200, "", "", true});
+  struct Case {
+    std::string what;
+    rt::HttpRequest request;
+    std::string errorHas;
+  };
+  rt::HttpRequest big = at("/big");
+  big.maxBytes = 1000;
+  rt::HttpRequest lying = at("/lying");
+  lying.maxBytes = 1000;
+  rt::HttpRequest slow = at("/slow");
+  slow.timeoutSeconds = 0.3;
+  rt::HttpRequest refused{"http://127.0.0.1:1/"};
+  rt::HttpRequest file{"file:///etc/passwd"};
+  const Case cases[] = {
+      {"missing", at("/nothing"), "HTTP status 404"},        {"over the cap", big, "larger than 1000"},
+      {"announced over the cap", lying, "larger than 1000"}, {"time-out", slow, "/slow"},
+      {"nobody listening", refused, "127.0.0.1:1"},          {"not http", file, "file:///etc/passwd"},
+  };
+  for (const auto& c : cases) {
+    rt::HttpReply reply = fetch(c.request);
+    EXPECT_FALSE(reply.ok) << c.what;
+    EXPECT_TRUE(reply.body.empty()) << c.what;
+    EXPECT_NE(reply.error.find(c.errorHas), std::string::npos) << c.what << ": " << reply.error;
+  }
+}
+
+TEST_F(CurlHttpServiceTest, RedirectsAreFollowedOnlySoFar) {
+  server.set("/end", "arrived");
+  server.set("/hop2", LocalHttpServer::Route{302, "", server.base() + "/end"});
+  server.set("/hop1", LocalHttpServer::Route{302, "", server.base() + "/hop2"});
+  server.set("/away", LocalHttpServer::Route{302, "", "file:///etc/passwd"});
+  EXPECT_EQ(fetch(at("/hop1")).text(), "arrived");
+  rt::HttpRequest shortLeash = at("/hop1");
+  shortLeash.maxRedirects = 1;
+  EXPECT_FALSE(fetch(shortLeash).ok);
+  EXPECT_FALSE(fetch(at("/away")).ok);
+}
+
+TEST_F(CurlHttpServiceTest, ACancelledRequestNeverCallsBack) {
+  server.set("/slow", LocalHttpServer::Route{200, "", "", true});
+  server.set("/fast", "done");
+  bool cancelledRan = false;
+  bool fastRan = false;
+  auto id = runtime().http().get(at("/slow"), [&](const rt::HttpReply&) { cancelledRan = true; });
+  runtime().http().get(at("/fast"), [&](const rt::HttpReply&) { fastRan = true; });
+  runtime().http().cancel(id);
+  ASSERT_TRUE(pumpFramesUntil([&] { return fastRan; }));
+  EXPECT_FALSE(cancelledRan);
+}
+
+TEST_F(CurlHttpServiceTest, ACallbackMayStartTheNextRequest) {
+  server.set("/a", "1");
+  server.set("/b", "2");
+  std::string got;
+  runtime().http().getText(at("/a"), [&](bool, const std::string& t, const std::string&) {
+    got += t;
+    runtime().http().getText(at("/b"), [&](bool, const std::string& t2, const std::string&) { got += t2; });
+  });
+  ASSERT_TRUE(pumpFramesUntil([&] { return got.size() == 2; }));
+  EXPECT_EQ(got, "12");
+}
+
+TEST(OfflineHttpServiceTest, EveryRequestFailsOnTheNextPoll) {
+  rt::OfflineHttpService http;
+  std::string error;
+  http.get({"http://example.invalid/"}, [&](const rt::HttpReply& r) { error = r.error; });
+  EXPECT_EQ(error, "");
+  http.poll();
+  EXPECT_EQ(error, "HTTP is not available");
+}
+
+}  // namespace
