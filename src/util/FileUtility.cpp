@@ -113,6 +113,10 @@ bool FileUtility::moveFile(const std::string& from, const std::string& to) {
   return rt::Files::rename(from, to);
 }
 
+bool FileUtility::createFolder(const std::string& folder) {
+  return rt::Files::createDirectories(folder) && rt::Files::isDirectory(folder);
+}
+
 bool FileUtility::removeFile(const std::string& file) {
   return rt::Files::removeAll(file) && !rt::Files::exists(file);
 }

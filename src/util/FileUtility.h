@@ -54,7 +54,11 @@ class FileUtility {
   static bool isDirectory(const std::string& file);
   // Renames a file or folder in place of whatever file is at `to`.
   static bool moveFile(const std::string& from, const std::string& to);
-  // Removes a file or a folder with its contents; true when nothing is left.
+  // Creates the folder and any missing ones above it; true when it is there.
+  static bool createFolder(const std::string& folder);
+  // Removes a file or a folder with its contents; true when nothing is left. A link is
+  // removed itself: what it points to is never touched, nor is anything reached
+  // through a link inside the folder.
   static bool removeFile(const std::string& file);
   // The names of a folder's entries, sorted.
   static std::vector<std::string> listFolder(const std::string& folder);
