@@ -13,6 +13,7 @@
 #include "game/GameFonts.h"
 #include "game/GameMain.h"
 #include "language/Language.h"
+#include "moreGames/GameIconManager.h"
 #include "rooms/RoomTable.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -142,6 +143,9 @@ void AppShell::loadStores() {
     _notices->tell(ShellNotice::PROGRESS_SET_ASIDE);
   _gameOptions.load(GameOptions::path());
   _gameOptions.apply();
+  // The more-games list refreshes in the background; nothing waits for it.
+  GameIconManager::shared().init(GameIconManager::DEFAULT_LIST_NAME);
+  GameIconManager::shared().sync(Publisher::ICONS_LINK(), Publisher::ICONS_GAME_ID);
   OverlayView::tipCoins = [this] { return _player.tipCoins; };
 }
 

@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "WalkSetup.h"
+#include "core/Publisher.h"
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "language/Language.h"
+#include "moreGames/GameIconManager.h"
 #include "rooms/RoomTable.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -79,6 +81,17 @@ TEST_F(AppShellTest, SavesEveryInputAndRestoresTheRoomWhereItWas) {
   EXPECT_EQ(shell->room()->replay(), *saved);
   EXPECT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2) << "back in the well";
   EXPECT_TRUE(rt::Log::contains("Restored room 1"));
+}
+
+TEST_F(AppShellTest, TheMoreGamesListSyncsOnceAtStartAndNothingWaitsForIt) {
+  auto http = std::make_unique<rt::OfflineHttpService>();
+  auto* seen = http.get();
+  rt::Runtime::get().setHttp(std::move(http));
+  start();
+  EXPECT_EQ(seen->requestedUrls, std::vector<std::string>{Publisher::ICONS_LINK() + "MoreGames.xml"});
+  EXPECT_TRUE(rt::Log::contains("HTTP is not available"));
+  EXPECT_FALSE(GameIconManager::shared().isSyncing());
+  GameIconManager::resetShared();
 }
 
 TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
