@@ -27,10 +27,13 @@ GameIconManager& GameIconManager::shared() {
   return *slot;
 }
 
+// A request still out would call back into a manager that is gone.
+GameIconManager::~GameIconManager() {
+  if (request_) rt::Runtime::get().http().cancel(request_);
+}
+
 void GameIconManager::resetShared() {
-  auto& slot = sharedSlot();
-  if (slot && slot->request_) rt::Runtime::get().http().cancel(slot->request_);
-  slot.reset();
+  sharedSlot().reset();
 }
 
 void GameIconManager::init(const std::string& xmlName) {

@@ -31,6 +31,8 @@ class GameIconManager : public rt::EventDispatcher {
   using IconCallback = std::function<void(const GameIconPtr&)>;
 
   static GameIconManager& shared();
+  GameIconManager() = default;
+  ~GameIconManager() override;
 
   void init(const std::string& xmlName);
   // Starts a sync and returns at once; throws "Call init before sync!" before init. A

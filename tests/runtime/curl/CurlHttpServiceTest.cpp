@@ -66,10 +66,13 @@ TEST_F(CurlHttpServiceTest, FailuresAreRepliesWithAnError) {
   slow.timeoutSeconds = 0.3;
   rt::HttpRequest refused{"http://127.0.0.1:1/"};
   rt::HttpRequest file{"file:///etc/passwd"};
+  server.set("/plain", "not encrypted");
+  rt::HttpRequest plain{"https://127.0.0.1:" + server.base().substr(server.base().rfind(':') + 1) + "/plain"};
   const Case cases[] = {
       {"missing", at("/nothing"), "HTTP status 404"},        {"over the cap", big, "larger than 1000"},
       {"announced over the cap", lying, "larger than 1000"}, {"time-out", slow, "/slow"},
       {"nobody listening", refused, "127.0.0.1:1"},          {"not http", file, "file:///etc/passwd"},
+      {"https to a server without TLS", plain, "/plain"},
   };
   for (const auto& c : cases) {
     rt::HttpReply reply = fetch(c.request);
