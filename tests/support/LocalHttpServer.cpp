@@ -102,7 +102,7 @@ void LocalHttpServer::serve(int fd) {
   char buf[2048];
   while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 2000) <= 0) break;
+    if (::poll(&p, 1, 500) <= 0) break;
     ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n <= 0) break;
     request.append(buf, size_t(n));
