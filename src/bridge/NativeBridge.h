@@ -29,6 +29,8 @@ class NativeBridge : public rt::EventDispatcher {
   // Built on first use; throws when the extension cannot be had, and then the next
   // call tries again.
   static std::shared_ptr<NativeBridge> getInstance();
+  // The shared bridge when it has been built, else none; builds nothing.
+  static std::shared_ptr<NativeBridge> getInstanceIfBuilt() { return _instance; }
   // Only getInstance may build it.
   NativeBridge();
   ~NativeBridge() override;
