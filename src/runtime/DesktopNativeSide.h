@@ -21,7 +21,6 @@ struct DesktopNativeSideSettings {
 // played, analytics events appended to a local log file.
 class DesktopNativeSide : public NativeExtension {
  public:
-  static constexpr const char* EXTENSION_ID = "quelmgate2.publisherSdk";
   using Settings = DesktopNativeSideSettings;
   static inline Settings settings;
 

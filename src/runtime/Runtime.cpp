@@ -38,6 +38,16 @@ void Runtime::reset() {
   r.random_ = defaultRandom();
   r.debugger_ = false;
   r.textLanguage_.clear();
+  r.closeHandler_ = nullptr;
+}
+
+void Runtime::requestClose() {
+  if (closeHandler_ && !desktop().exitRequested()) {
+    auto handler = closeHandler_;  // it may replace itself
+    handler();
+  } else {
+    desktop().exitApplication();
+  }
 }
 
 void Runtime::resetServices() {

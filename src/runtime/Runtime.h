@@ -66,6 +66,12 @@ class Runtime {
   HttpService& http() { return *http_; }
   void setHttp(std::unique_ptr<HttpService> h) { http_ = std::move(h); }
 
+  // The window's close button (or the system's quit): the game may ask first through
+  // the handler, which must lead to an exit in the end. With no handler, or when the
+  // game is already leaving, the application exits at once.
+  void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+  void requestClose();
+
   // Per-frame broadcast registry, kept by EventDispatcher.
   void addFrameListener(EventDispatcher* d);
   void removeFrameListener(EventDispatcher* d);
@@ -81,6 +87,7 @@ class Runtime {
   std::function<double()> random_;
   bool debugger_ = false;
   std::string textLanguage_;
+  std::function<void()> closeHandler_;
   std::vector<EventDispatcher*> frameOrder_;
   std::unordered_set<EventDispatcher*> frameSet_;
   std::unique_ptr<TextMeasurer> measurer_;

@@ -198,9 +198,10 @@ bool DesktopApp::handleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) {
-      // Closing the window is the application's own exit.
-      Runtime::get().desktop().exitApplication();
-      return false;
+      // Closing the window asks the game first; the game always lets it close in the end.
+      if (!Runtime::get().desktop().exitRequested()) Runtime::get().requestClose();
+      if (Runtime::get().desktop().exitRequested()) return false;
+      continue;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat &&
         (e.key.keysym.sym == SDLK_F11 ||

@@ -1,0 +1,60 @@
+#include "billing/PublisherLink.h"
+
+#include "billing/SDKManager.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+
+namespace qg {
+
+PublisherLink::PublisherLink() : _sdk(SDKManager::tryGetInstance()) {
+  auto& runtime = rt::Runtime::get();
+  runtime.setCloseHandler([this] { onCloseRequest(); });
+  if (!_sdk) return;
+  _sdk->getSimType();
+  _stage = runtime.stagePtr();
+  _activate = runtime.stage().addEventListener(rt::EventType::ACTIVATE, [this](rt::Event&) {
+    if (_sdk) _sdk->handleActivate();
+  });
+  _deactivate = runtime.stage().addEventListener(rt::EventType::DEACTIVATE, [this](rt::Event&) {
+    if (_sdk) _sdk->handleDeactivate();
+  });
+}
+
+PublisherLink::~PublisherLink() {
+  auto& runtime = rt::Runtime::get();
+  runtime.setCloseHandler(nullptr);
+  if (_fallback) runtime.timers().clear(_fallback);
+  if (auto stage = _stage.lock()) {
+    stage->removeEventListener(_activate);
+    stage->removeEventListener(_deactivate);
+  }
+}
+
+void PublisherLink::requestExit() {
+  if (_sdk)
+    _sdk->onExit();
+  else
+    exitNow();
+}
+
+void PublisherLink::onCloseRequest() {
+  if (!_sdk || _sdk->exitPending()) {
+    exitNow();
+    return;
+  }
+  _sdk->onExit();
+  auto& timers = rt::Runtime::get().timers();
+  if (_fallback) timers.clear(_fallback);
+  _fallback = timers.setTimeout(closeFallbackMs, [this] {
+    _fallback = 0;
+    if (!_sdk->exitPending()) return;  // answered: the player chose to stay
+    rt::Log::write("The exit flow had no answer; the window closes.");
+    exitNow();
+  });
+}
+
+void PublisherLink::exitNow() {
+  rt::Runtime::get().desktop().exitApplication();
+}
+
+}  // namespace qg

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+#include "runtime/EventDispatcher.h"
+
+namespace rt {
+class Stage;
+}
+
+namespace qg {
+
+class SDKManager;
+
+// What the shell asks of the publisher SDK while it runs: the SIM type at start, the
+// sound muted in the background, and leaving through the SDK's exit flow. Without a
+// native side the game runs on and leaves directly. Closing the window always ends
+// in an exit: a second close while the flow waits exits at once, and so does a flow
+// that has had no answer for closeFallbackMs.
+class PublisherLink {
+ public:
+  // --- settings ---
+  static inline double closeFallbackMs = 15000;
+
+  PublisherLink();
+  ~PublisherLink();
+  PublisherLink(const PublisherLink&) = delete;
+  PublisherLink& operator=(const PublisherLink&) = delete;
+
+  // The player asks to leave (a quit button).
+  void requestExit();
+  // The window's close button.
+  void onCloseRequest();
+  // None when the game runs without the SDK.
+  SDKManager* sdk() const { return _sdk; }
+
+ private:
+  static void exitNow();
+
+  SDKManager* _sdk = nullptr;
+  std::weak_ptr<rt::Stage> _stage;
+  rt::ListenerId _activate = 0, _deactivate = 0;
+  uint64_t _fallback = 0;
+};
+
+}  // namespace qg
