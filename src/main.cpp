@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/NativeBridge.h"
+#include "runtime/DesktopNativeSide.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DesktopMain.h"
@@ -39,6 +41,9 @@ qg::AppShell::Options shellOptions(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   return rt::sdl::runDesktop(argc, argv, [](rt::Stage& stage, const std::vector<std::string>& args) {
     auto options = shellOptions(args);
+    // On the desktop the publisher SDK is our own stand-in.
+    rt::NativeExtension::registerExtension(qg::NativeBridge::packageName,
+                                           [] { return std::make_shared<rt::DesktopNativeSide>(); });
     qg::Main::setShellFactory([options] { return std::make_shared<qg::AppShell>(options); });
     stage.addChild(std::make_shared<qg::Main>());
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "billing/PublisherLink.h"
 #include "core/Configuration.h"
 #include "core/Platform.h"
 #include "core/Publisher.h"
@@ -118,6 +119,7 @@ void AppShell::begin() {
                              })});
   addChild(_popups);
   addChild(_notices);
+  _publisher = std::make_unique<PublisherLink>();
   loadStores();
   _sounds = std::make_unique<MenuSounds>();
   _sounds->startMusic();

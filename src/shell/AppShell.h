@@ -14,6 +14,7 @@ namespace qg {
 
 class Room;
 class RoomSession;
+class PublisherLink;
 class ShellNotice;
 class MenuSounds;
 class LevelButtonView;
@@ -113,6 +114,7 @@ class AppShell : public rt::Sprite {
   std::vector<std::shared_ptr<LevelButtonView>> _levelButtons;
   Screen _screen = Screen::NONE;
   Screen _optionsFrom = Screen::COVER;
+  std::unique_ptr<PublisherLink> _publisher;  // the SDK's exit flow, the background mute
   int _roomNumber = 0;
   int _page = 0;
   int _pendingRoom = 0;
