@@ -33,6 +33,7 @@ namespace qg {
   X(bool, expensiveAnimation, false)                  \
   X(bool, lowCostAnimation, true)                     \
   X(bool, reserveAdArea, true)                        \
+  X(int, maxImagePixels, 4096 * 4096)                 \
   X(int, contentWidthNoInventory, contentWidth + 100) \
   X(int, levelDisplayWidth, itemWidth)                \
   X(int, actorHeight, itemHeight * 3)

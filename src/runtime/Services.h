@@ -7,6 +7,7 @@
 
 #include "runtime/BitmapData.h"
 #include "runtime/DisplayTypes.h"
+#include "runtime/ImageDecoder.h"
 #include "runtime/TextField.h"
 
 namespace rt {
@@ -56,10 +57,16 @@ class BlankRasterizer : public NodeRasterizer {
 class ImageCodec {
  public:
   virtual ~ImageCodec() = default;
-  // Null when the bytes cannot be decoded.
+  // Null when the bytes cannot be decoded or the picture has more than maxPixels().
   virtual BitmapDataPtr decode(const std::vector<uint8_t>& bytes) const = 0;
   // Empty when encoding failed.
   virtual std::vector<uint8_t> encodePng(const BitmapData& image) const = 0;
+
+  uint64_t maxPixels() const { return maxPixels_; }
+  void setMaxPixels(uint64_t pixels) { maxPixels_ = pixels; }
+
+ private:
+  uint64_t maxPixels_ = ImageDecoder::DEFAULT_MAX_PIXELS;
 };
 
 // Without a backend nothing decodes.

@@ -3,37 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "runtime/Log.h"
 #include "runtime/sdl/SdlLibraries.h"
 
 namespace rt::sdl {
 
 BitmapDataPtr SdlImageCodec::decode(const std::vector<uint8_t>& bytes) const {
-  if (bytes.empty() || !SdlLibraries::images()) {
-    Log::write("Image: nothing to decode");
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    Log::write(std::string("Image: cannot decode ") + std::to_string(bytes.size()) +
-               " bytes: " + IMG_GetError());
-    return nullptr;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::write(std::string("Image: cannot convert a decoded image: ") + SDL_GetError());
-    return nullptr;
-  }
-  auto out = std::make_shared<BitmapData>(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out->data() + size_t(y) * rgba->w * 4,
-                static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
-  SDL_FreeSurface(rgba);
-  out->touch();
+  std::string error;
+  BitmapDataPtr out = ImageDecoder::decode(bytes.data(), bytes.size(), maxPixels(), error);
+  if (!out) Log::write("Image: cannot decode " + std::to_string(bytes.size()) + " bytes: " + error);
   return out;
 }
 

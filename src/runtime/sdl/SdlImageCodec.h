@@ -3,8 +3,8 @@
 
 namespace rt::sdl {
 
-// PNG and JPEG decoding and PNG encoding on SDL2_image; bytes that do not decode give
-// null and a log line.
+// PNG and JPEG decoding by their own libraries (nothing else reaches a decoder) and PNG
+// encoding on SDL2_image; bytes that do not decode give null and a log line.
 class SdlImageCodec : public ImageCodec {
  public:
   BitmapDataPtr decode(const std::vector<uint8_t>& bytes) const override;

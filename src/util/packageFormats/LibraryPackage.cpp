@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/Configuration.h"
 #include "core/Platform.h"
 #include "runtime/Log.h"
@@ -18,6 +21,24 @@ constexpr zip_uint64_t MAX_ENTRY_BYTES = 256u << 20;
 std::string baseName(const std::string& entry) {
   auto slash = entry.find_last_of('/');
   return slash == std::string::npos ? entry : entry.substr(slash + 1);
+}
+
+// What an archiver of one desktop adds beside the real entries: forks and folder data.
+bool isArchiverLitter(const std::string& entry, const std::string& name) {
+  return entry.starts_with("__MACOSX/") || entry.find("/__MACOSX/") != std::string::npos ||
+         name.starts_with("._");
+}
+
+// The entry's name as it is looked up: the extension in lower case, ".jpeg" as ".jpg",
+// so art from any tool is found.
+std::string lookupName(const std::string& name) {
+  auto dot = name.find_last_of('.');
+  if (dot == std::string::npos) return name;
+  std::string extension = name.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".jpeg") extension = ".jpg";
+  return name.substr(0, dot) + extension;
 }
 
 bool readEntry(zip_t* archive, zip_uint64_t i, const zip_stat_t& stat, std::vector<uint8_t>& out) {
@@ -37,7 +58,7 @@ void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, 
       !(stat.valid & ZIP_STAT_SIZE))
     return;
   const std::string name = baseName(stat.name);
-  if (name.empty()) return;  // a folder
+  if (name.empty() || isArchiverLitter(stat.name, name)) return;  // a folder or litter
   std::vector<uint8_t> bytes;
   rt::BitmapDataPtr image;
   if (readEntry(archive, i, stat, bytes)) image = rt::Runtime::get().imageCodec().decode(bytes);
@@ -45,7 +66,7 @@ void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, 
     rt::Log::write("NOTE(Varnek): library " + file + ": the image " + name + " does not decode");
     return;
   }
-  library.images[name] = std::move(image);
+  library.images[lookupName(name)] = std::move(image);
 }
 
 }  // namespace
@@ -65,6 +86,7 @@ LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, 
     return nullptr;
   }
   auto library = std::make_shared<Library>();
+  rt::Runtime::get().imageCodec().setMaxPixels(uint64_t(std::max(0, Configuration::maxImagePixels)));
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) addImage(archive, zip_uint64_t(i), *library, file);
   zip_discard(archive);
@@ -72,6 +94,7 @@ LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, 
 }
 
 void LibraryPackage::load(const std::string& path) {
+  _path = path;
   auto shared = libraryRepositoryIOS.find(path);
   if (Platform::isAppStore() && shared != libraryRepositoryIOS.end()) {
     _library = shared->second;
@@ -106,8 +129,12 @@ rt::BitmapPtr LibraryPackage::createBitmap(const std::string& assetId) {
   if (!_library) return picture;
   auto found = _library->images.find(assetId + ".png");
   if (found == _library->images.end()) found = _library->images.find(assetId + ".jpg");
-  if (found != _library->images.end())
-    picture->setBitmapData(std::make_shared<rt::BitmapData>(*found->second));
+  if (found == _library->images.end()) {
+    // A missing picture can leave an object that must be clicked invisible.
+    rt::Log::write("NOTE(Varnek): library " + _path + " has no image for the asset " + assetId);
+    return picture;
+  }
+  picture->setBitmapData(std::make_shared<rt::BitmapData>(*found->second));
   return picture;
 }
 

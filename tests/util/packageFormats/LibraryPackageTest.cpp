@@ -71,8 +71,52 @@ TEST_F(LibraryPackageTest, MissingOrUndecodableIdGivesAnEmptyPicture) {
   auto missing = package->createBitmap("Room1House_nothing");
   ASSERT_TRUE(missing);
   EXPECT_FALSE(missing->bitmapData());
-  EXPECT_TRUE(rt::Log::captured().empty()) << "no message for a missing id";
+  EXPECT_TRUE(rt::Log::contains("has no image for the asset Room1House_nothing"))
+      << "a missing picture can leave a room unfinishable";
   EXPECT_FALSE(package->createBitmap("Room1House_broken")->bitmapData());
+}
+
+TEST_F(LibraryPackageTest, EntriesAreFoundWhateverTheCaseOfTheirExtension) {
+  auto package = loaded(writeLibrary({{"Room1Well_bucket.PNG", TestImageCodec::solid(1, 1, 0xFF010101)},
+                                      {"Room1Well_rope.Jpg", TestImageCodec::solid(2, 1, 0xFF020202)},
+                                      {"Room1Well_stone.jpeg", TestImageCodec::solid(3, 1, 0xFF030303)},
+                                      {"art/Room1Well_lid.JPEG", TestImageCodec::solid(4, 1, 0xFF040404)},
+                                      {"Room1Well_both.PNG", TestImageCodec::solid(5, 1, 0xFF050505)},
+                                      {"Room1Well_both.jpeg", TestImageCodec::solid(6, 1, 0xFF060606)}}));
+  const std::pair<const char*, int> cases[] = {{"Room1Well_bucket", 1},
+                                               {"Room1Well_rope", 2},
+                                               {"Room1Well_stone", 3},
+                                               {"Room1Well_lid", 4},
+                                               {"Room1Well_both", 5}};
+  for (const auto& [id, width] : cases) {
+    auto data = package->createBitmap(id)->bitmapData();
+    ASSERT_TRUE(data) << id;
+    EXPECT_EQ(data->width(), width) << id;
+  }
+  EXPECT_FALSE(package->createBitmap("room1well_bucket")->bitmapData()) << "the id itself keeps its case";
+}
+
+TEST_F(LibraryPackageTest, ArchiverLitterIsSkippedQuietly) {
+  auto file = writeLibrary({{"Room1Well_bucket.png", TestImageCodec::solid(1, 1, 0xFF010101)},
+                            {"__MACOSX/._Room1Well_bucket.png", {0, 5, 22, 7}},
+                            {"__MACOSX/art/Room1Well_rope.png", TestImageCodec::solid(2, 1, 0xFF020202)},
+                            {"art/._Room1Well_stone.png", {0, 5, 22, 7}}});
+  rt::Log::clearCaptured();
+  auto package = loaded(file);
+  EXPECT_FALSE(rt::Log::contains("does not decode"));
+  EXPECT_TRUE(package->createBitmap("Room1Well_bucket")->bitmapData());
+  EXPECT_FALSE(package->createBitmap("Room1Well_rope")->bitmapData());
+}
+
+TEST_F(LibraryPackageTest, PicturesOverThePixelCapAreRefusedWithALine) {
+  const int cap = qg::Configuration::maxImagePixels;
+  qg::Configuration::maxImagePixels = 8;
+  auto package = loaded(writeLibrary({{"Room1Well_small.png", TestImageCodec::solid(2, 4, 0xFF010101)},
+                                      {"Room1Well_large.png", TestImageCodec::solid(3, 3, 0xFF010101)}}));
+  qg::Configuration::maxImagePixels = cap;
+  EXPECT_TRUE(package->createBitmap("Room1Well_small")->bitmapData());
+  EXPECT_FALSE(package->createBitmap("Room1Well_large")->bitmapData());
+  EXPECT_TRUE(rt::Log::contains("the image Room1Well_large.png does not decode"));
 }
 
 TEST_F(LibraryPackageTest, CompleteComesAfterLoadReturnsWithTheLoadLine) {

@@ -15,7 +15,8 @@ class TestImageCodec : public rt::ImageCodec {
   rt::BitmapDataPtr decode(const std::vector<uint8_t>& bytes) const override {
     if (bytes.size() < 13 || std::memcmp(bytes.data(), MAGIC, 5) != 0) return nullptr;
     uint32_t w = read(bytes, 5), h = read(bytes, 9);
-    if (w > 4096 || h > 4096 || bytes.size() != 13 + size_t(w) * h * 4) return nullptr;
+    if (w > 4096 || h > 4096 || uint64_t(w) * h > maxPixels() || bytes.size() != 13 + size_t(w) * h * 4)
+      return nullptr;
     auto image = std::make_shared<rt::BitmapData>(int(w), int(h));
     std::memcpy(image->data(), bytes.data() + 13, image->byteSize());
     return image;

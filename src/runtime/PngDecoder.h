@@ -1,0 +1,17 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "runtime/BitmapData.h"
+
+namespace rt {
+
+// PNG on libpng: every colour type and bit depth, a transparency colour, interlacing;
+// 16-bit channels keep their high byte. Gamma and colour profiles are not applied.
+class PngDecoder {
+ public:
+  static BitmapDataPtr decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error);
+};
+
+}  // namespace rt
