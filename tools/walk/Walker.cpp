@@ -146,6 +146,14 @@ void Walker::clickObject(const std::shared_ptr<InteractiveSprite>& target, const
   clickNode(*target, area ? *area : *target, label);
 }
 
+// The middle of the item's slot: a picture larger than its slot reaches off screen.
+void Walker::clickItem(const std::shared_ptr<InteractiveSprite>& item, const std::string& label) {
+  rt::DisplayObject* slot = item->parent();
+  if (!slot) fail(label + ": the item is in no slot");
+  rt::Point middle{Configuration::itemWidth / 2.0, Configuration::itemHeight / 2.0};
+  clickAt(*item, slot->localToGlobal(middle), label);
+}
+
 void Walker::command(const std::vector<std::string>& w, const std::string& line) {
   const std::string& verb = w[0];
   if (verb == "room") {
@@ -169,7 +177,7 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     clickAt(*target, canvasOf(*target).localToGlobal(at), line);
   } else if (verb == "item" && w.size() == 2) {
     for (const auto& item : _room->inventory()->items())
-      if (item->name() == w[1]) return clickObject(item, line);
+      if (item->name() == w[1]) return clickItem(item, line);
     fail(line + ": the inventory holds no " + w[1]);
   } else if (verb == "back" && w.size() == 1) {
     clickNode(*_room->backButton(), *_room->backButton(), line);

@@ -49,6 +49,7 @@ class Walker {
   void listen(Room& room);
   void command(const std::vector<std::string>& words, const std::string& line);
   void clickObject(const std::shared_ptr<InteractiveSprite>& target, const std::string& label);
+  void clickItem(const std::shared_ptr<InteractiveSprite>& item, const std::string& label);
   void clickNode(rt::DisplayObject& node, rt::DisplayObject& region, const std::string& label);
   void clickAt(rt::DisplayObject& node, rt::Point at, const std::string& label);
   static rt::DisplayObject& canvasOf(rt::DisplayObject& object);

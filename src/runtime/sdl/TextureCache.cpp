@@ -23,6 +23,26 @@ uint8_t apply(uint8_t v, double mul, double off) {
   return uint8_t(std::clamp(std::lround(v * mul + off), 0L, 255L));
 }
 
+// Clear pixels take the colour of their visible neighbours (alpha weighted), their alpha
+// left at 0. Filtering a scaled picture mixes in the colour of clear pixels, and real art
+// stores them black: without this every cut-out edge gets a dark fringe.
+void bleedIntoClear(std::vector<uint8_t>& px, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[(size_t(y) * w + x) * 4];
+      if (p[3] != 0) continue;
+      unsigned sum[3] = {0, 0, 0}, weight = 0;
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+          const uint8_t* n = &px[(size_t(ny) * w + nx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += n[c] * n[3];
+          weight += n[3];
+        }
+      if (weight == 0) continue;
+      for (int c = 0; c < 3; ++c) p[c] = uint8_t((sum[c] + weight / 2) / weight);
+    }
+}
+
 // RGBA pixels in the form asked for.
 std::vector<uint8_t> prepared(const BitmapData& data, TextureCache::Form form, const ColorTransform& ct) {
   std::vector<uint8_t> px(data.data(), data.data() + data.byteSize());
@@ -41,7 +61,33 @@ std::vector<uint8_t> prepared(const BitmapData& data, TextureCache::Form form, c
       for (int c = 0; c < 3; ++c) px[i + c] = uint8_t((px[i + c] * px[i + 3] + 127) / 255);
     }
   }
+  // Premultiplied clear pixels are black, which is right for them.
+  if (!premultiplied) bleedIntoClear(px, data.width(), data.height());
   return px;
+}
+
+// The picture averaged down to w x h (colours weighted by alpha).
+BitmapData shrunk(const BitmapData& data, int w, int h) {
+  BitmapData out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int x0 = int(int64_t(x) * data.width() / w),
+                x1 = std::max(x0 + 1, int(int64_t(x + 1) * data.width() / w));
+      const int y0 = int(int64_t(y) * data.height() / h),
+                y1 = std::max(y0 + 1, int(int64_t(y + 1) * data.height() / h));
+      uint64_t sum[3] = {0, 0, 0}, alpha = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const uint8_t* p = data.data() + (size_t(sy) * data.width() + sx) * 4;
+          for (int c = 0; c < 3; ++c) sum[c] += uint64_t(p[c]) * p[3];
+          alpha += p[3];
+        }
+      const uint64_t count = uint64_t(x1 - x0) * (y1 - y0);
+      uint8_t* q = out.data() + (size_t(y) * w + x) * 4;
+      for (int c = 0; c < 3; ++c) q[c] = alpha ? uint8_t((sum[c] + alpha / 2) / alpha) : 0;
+      q[3] = uint8_t((alpha + count / 2) / count);
+    }
+  return out;
 }
 }  // namespace
 
@@ -54,6 +100,23 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), format
                   uint32_t(SDL_PIXELFORMAT_ARGB8888)) != info.texture_formats + info.num_texture_formats;
     if (!argb) format_ = info.texture_formats[0];
   }
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    setTextureLimit(info.max_texture_width, info.max_texture_height);
+}
+
+void TextureCache::setTextureLimit(int width, int height) {
+  maxWidth_ = width > 0 ? width : 0;
+  maxHeight_ = height > 0 ? height : 0;
+}
+
+// The size a picture's texture can have: its own, or scaled down to fit the limit.
+std::pair<int, int> TextureCache::textureSize(int width, int height) const {
+  double scale = 1;
+  if (maxWidth_ > 0 && width > maxWidth_) scale = std::min(scale, double(maxWidth_) / width);
+  if (maxHeight_ > 0 && height > maxHeight_) scale = std::min(scale, double(maxHeight_) / height);
+  if (scale >= 1) return {width, height};
+  return {std::clamp(int(width * scale), 1, maxWidth_ > 0 ? maxWidth_ : width),
+          std::clamp(int(height * scale), 1, maxHeight_ > 0 ? maxHeight_ : height)};
 }
 
 TextureCache::~TextureCache() {
@@ -62,24 +125,30 @@ TextureCache::~TextureCache() {
 }
 
 bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
-  if (e.texture && (e.width != data.width() || e.height != data.height())) {
+  const auto [w, h] = textureSize(data.width(), data.height());
+  if (e.texture && (e.width != w || e.height != h)) {
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
   }
   if (!e.texture) {
-    e.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, data.width(), data.height());
+    e.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!e.texture) {
       Log::write(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
       return false;
     }
-    e.width = data.width();
-    e.height = data.height();
+    if (w != data.width() || h != data.height())
+      Log::write("Renderer: a picture of " + std::to_string(data.width()) + " x " +
+                 std::to_string(data.height()) + " is over the texture limit; drawn from " +
+                 std::to_string(w) + " x " + std::to_string(h));
+    e.width = w;
+    e.height = h;
   }
-  std::vector<uint8_t> rgba = prepared(data, form, e.transform);
+  const bool fits = w == data.width() && h == data.height();
+  std::vector<uint8_t> rgba =
+      fits ? prepared(data, form, e.transform) : prepared(shrunk(data, w, h), form, e.transform);
   std::vector<uint8_t> native(rgba.size());
-  SDL_ConvertPixels(data.width(), data.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), data.width() * 4,
-                    format_, native.data(), data.width() * 4);
-  SDL_UpdateTexture(e.texture, nullptr, native.data(), data.width() * 4);
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, format_, native.data(), w * 4);
+  SDL_UpdateTexture(e.texture, nullptr, native.data(), w * 4);
   ++uploads_;
   return true;
 }

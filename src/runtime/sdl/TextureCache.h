@@ -14,6 +14,9 @@ namespace rt::sdl {
 // One texture per pixel buffer and form, rebuilt only when the buffer's version moves
 // (or, for a colour-transformed form, when the transform changes). Entries whose
 // buffer is gone or that went unused for a while are dropped at the end of a frame.
+// Clear pixels carry their neighbours' colour, so scaled edges blend only with what is
+// below them; a picture over the renderer's texture limit is scaled down to fit, once,
+// with a log line, and still drawn at its own size.
 class TextureCache {
  public:
   enum class Form { Plain, Premultiplied, Transformed, TransformedPremultiplied };
@@ -26,6 +29,8 @@ class TextureCache {
   // The texture for a buffer in a form; null for an empty buffer or on failure.
   SDL_Texture* get(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
   void endFrame();
+  // The largest texture the renderer takes (0: no limit); the renderer's own unless set.
+  void setTextureLimit(int width, int height);
   size_t size() const { return entries_.size(); }
   uint64_t uploads() const { return uploads_; }
 
@@ -39,9 +44,11 @@ class TextureCache {
     uint64_t lastUsed = 0;
   };
   bool upload(Entry& e, const BitmapData& data, Form form);
+  std::pair<int, int> textureSize(int width, int height) const;
 
   SDL_Renderer* renderer_;
   uint32_t format_;
+  int maxWidth_ = 0, maxHeight_ = 0;
   std::map<std::pair<const BitmapData*, Form>, Entry> entries_;
   uint64_t frame_ = 0, uploads_ = 0;
 };

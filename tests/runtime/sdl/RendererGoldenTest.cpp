@@ -296,3 +296,45 @@ TEST_F(RendererGolden, TurnedPictureInAStretchedParentIsSkewed) {
   EXPECT_TRUE(near(at(100, 75), BG));
   EXPECT_TRUE(near(at(60, 93), BG));
 }
+
+TEST_F(RendererGolden, AScaledCutOutEdgeBlendsOnlyWithWhatIsBelow) {
+  // Real art stores its clear pixels black; a scaled edge must not pick that up.
+  stage_->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  auto cutOut = std::make_shared<BitmapData>(4, 1, 0x00000000);
+  cutOut->fillRect(0, 0, 2, 1, RED);
+  auto scaled = picture(cutOut, 0, 0);
+  scaled->setScaleX(20);
+  scaled->setScaleY(20);
+  scaled->setSmoothing(true);
+  stage_->addChild(scaled);
+  bool blended = false;
+  for (int x = 0; x < 80; ++x) {
+    uint32_t p = at(x, 10);
+    int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+    EXPECT_GE(r + b, 250) << "dark fringe at " << x << ": " << std::hex << p;
+    EXPECT_LE(g, 2);
+    blended = blended || (r > 40 && b > 40);
+  }
+  EXPECT_TRUE(blended) << "the edge is smoothed at all";
+}
+
+TEST_F(RendererGolden, APictureOverTheTextureLimitIsScaledDownOnceAndDrawnAtItsSize) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  renderer.textures().setTextureLimit(8, 8);
+  stage_->addChild(picture(halves(32, 4, RED, BLUE), 10, 10));
+  Log::clearCaptured();
+  BitmapDataPtr shot;
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer.drawStage(*stage_, Matrix{});
+    renderer.endFrame();
+    shot = canvas.read(false);
+  }
+  EXPECT_TRUE(near(shot->getPixel32(12, 12), RED));
+  EXPECT_TRUE(near(shot->getPixel32(39, 12), BLUE));
+  EXPECT_TRUE(near(shot->getPixel32(43, 12), BG)) << "drawn at its own width";
+  int lines = 0;
+  for (const auto& line : Log::captured()) lines += line.find("over the texture limit") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Log::contains("a picture of 32 x 4 is over the texture limit; drawn from 8 x 1"));
+}
