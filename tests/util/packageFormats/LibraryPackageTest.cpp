@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/Configuration.h"
 #include "core/Platform.h"
 #include "runtime/Files.h"
+#include "runtime/core/JpegFixture.h"
+#include "runtime/sdl/SdlImageCodec.h"
 #include "util/packageFormats/LibraryPackage.h"
 #include "util/packageFormats/LibraryPackageWriter.h"
 #include "util/packageFormats/PackageTest.h"
@@ -203,3 +207,28 @@ TEST_F(LibraryPackageTest, WriterReplacesTheFileAndWritesEmptyLibraries) {
 }
 
 }  // namespace
+
+TEST_F(LibraryPackageTest, RealArtDecodesInItsTrueColoursAndATruncatedJpegIsRefused) {
+  rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
+  std::ifstream in(std::string(QG_SOURCE_DIR) + "/tests/runtime/core/images/grey8-trns.png",
+                   std::ios::binary);
+  std::vector<uint8_t> greyCutOut{std::istreambuf_iterator<char>(in), {}};
+  auto jpeg = JpegFixture::bars(4, {{0, 255, 255, 0}}).encode();  // red, as ink
+  auto file = writeLibrary({{"Room1Well_bucket.PNG", greyCutOut},
+                            {"Room1Well_rope.jpeg", jpeg},
+                            {"Room1Well_lid.jpg", std::vector<uint8_t>(jpeg.begin(), jpeg.end() - 40)}});
+  rt::Log::clearCaptured();
+  auto package = loaded(file);
+  auto bucket = package->createBitmap("Room1Well_bucket")->bitmapData();
+  ASSERT_TRUE(bucket);
+  EXPECT_EQ(bucket->getPixel32(1, 0), 0x00666666u) << "the transparency colour is clear";
+  EXPECT_EQ(bucket->getPixel32(2, 0), 0xFFC8C8C8u);
+  auto rope = package->createBitmap("Room1Well_rope")->bitmapData();
+  ASSERT_TRUE(rope);
+  EXPECT_NEAR(int(rope->getPixel32(4, 4) >> 16 & 0xFF), 255, 4);
+  EXPECT_NEAR(int(rope->getPixel32(4, 4) & 0xFF), 0, 4);
+  EXPECT_EQ(rope->getPixel32(4, 4) >> 24, 0xFFu);
+  EXPECT_FALSE(package->createBitmap("Room1Well_lid")->bitmapData());
+  EXPECT_TRUE(rt::Log::contains("the image Room1Well_lid.jpg does not decode"));
+  EXPECT_TRUE(rt::Log::contains("Premature end"));
+}
