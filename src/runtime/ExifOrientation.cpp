@@ -57,8 +57,13 @@ void place(int orientation, int x, int y, int w, int h, int& ox, int& oy) {
 
 int ExifOrientation::read(const uint8_t* data, size_t size) {
   static constexpr uint8_t EXIF[6] = {'E', 'x', 'i', 'f', 0, 0};
-  if (!data || size < 6 + 8 || std::memcmp(data, EXIF, 6) != 0) return 1;
-  Tiff tiff{data + 6, size - 6, data[6] == 'I'};
+  if (!data || size < 6 || std::memcmp(data, EXIF, 6) != 0) return 1;
+  return readTiff(data + 6, size - 6);
+}
+
+int ExifOrientation::readTiff(const uint8_t* data, size_t size) {
+  if (!data || size < 8) return 1;
+  Tiff tiff{data, size, data[0] == 'I'};
   if (!(tiff.data[0] == tiff.data[1] && (tiff.data[0] == 'I' || tiff.data[0] == 'M')) || tiff.u16(2) != 42)
     return 1;
   const size_t ifd = tiff.u32(4);

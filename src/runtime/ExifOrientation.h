@@ -13,6 +13,8 @@ class ExifOrientation {
   // From the body of an APP1 segment ("Exif\0\0" and a TIFF block); 1 when it is
   // absent, out of range or the block is damaged.
   static int read(const uint8_t* data, size_t size);
+  // The same from the TIFF block alone (a PNG's "eXIf" chunk).
+  static int readTiff(const uint8_t* data, size_t size);
   // The picture as it should be seen; the same one for 1 or an unknown value.
   static BitmapDataPtr apply(const BitmapDataPtr& picture, int orientation);
 };

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/ExifOrientation.h"
+
 namespace rt {
 namespace {
 
@@ -56,6 +58,7 @@ struct Output {
   std::vector<uint8_t> pixels;
   std::vector<png_bytep> rows;
   png_uint_32 width = 0, height = 0;
+  int orientation = 1;
 };
 
 bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels, Output& out) {
@@ -87,7 +90,11 @@ bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels
   out.rows.resize(height);
   for (png_uint_32 y = 0; y < height; ++y) out.rows[y] = out.pixels.data() + size_t(y) * width * 4;
   png_read_image(png, out.rows.data());
-  png_read_end(png, nullptr);
+  png_read_end(png, info);
+  png_uint_32 exifSize = 0;
+  png_bytep exif = nullptr;
+  if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
+    out.orientation = ExifOrientation::readTiff(exif, exifSize);
   return true;
 }
 
@@ -112,7 +119,7 @@ BitmapDataPtr PngDecoder::decode(const uint8_t* data, size_t size, uint64_t maxP
   auto out = std::make_shared<BitmapData>(int(read.width), int(read.height));
   std::memcpy(out->data(), read.pixels.data(), read.pixels.size());
   out->touch();
-  return out;
+  return ExifOrientation::apply(out, read.orientation);
 }
 
 }  // namespace rt

@@ -8,7 +8,8 @@
 namespace rt {
 
 // PNG on libpng: every colour type and bit depth, a transparency colour, interlacing;
-// 16-bit channels keep their high byte. Gamma and colour profiles are not applied.
+// 16-bit channels keep their high byte; an "eXIf" orientation is applied. Gamma and
+// colour profiles are not.
 class PngDecoder {
  public:
   static BitmapDataPtr decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error);

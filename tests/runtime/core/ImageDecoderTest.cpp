@@ -96,6 +96,16 @@ TEST(PngDecoding, InterlacedPicturesAreWhole) {
   EXPECT_EQ(grey->getPixel32(0, 2), 0xFFFFFFFFu);
 }
 
+TEST(PngDecoding, AnExifOrientationIsApplied) {
+  std::string error;
+  auto turned = decode(fixture("rgb8-exif8.png"), error);
+  ASSERT_TRUE(turned) << error;
+  ASSERT_EQ(turned->width(), 1);
+  ASSERT_EQ(turned->height(), 3);
+  EXPECT_EQ(turned->getPixel32(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(turned->getPixel32(0, 2), 0xFFFF0000u);
+}
+
 TEST(PngDecoding, HostileOrDamagedFilesAreRefusedWithAReason) {
   const auto whole = fixture("rgb8.png");
   const struct {

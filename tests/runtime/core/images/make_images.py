@@ -109,6 +109,10 @@ write("interlaced-grey2.png", png([[(v,)] * 3 for v in (0, 1, 3)], 2, 0, interla
 # A gamma chunk is not applied: the pixels come out as stored.
 write("rgb8-gamma.png", png([RGB], 8, 2, chunk(b"gAMA", struct.pack(">I", 45455))))
 
+# Red, green, blue stored across, tagged to be turned a quarter to the left: blue ends on top.
+exif = b"MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x08\0\0\0\0\0\0"
+write("rgb8-exif8.png", png([RGB[:3]], 8, 2, chunk(b"eXIf", exif)))
+
 # Damage: a data chunk claiming far more than the file holds; a header claiming a huge picture.
 whole = png([RGB], 8, 2)
 idat = whole.index(b"IDAT") - 4
