@@ -131,6 +131,15 @@ TEST_F(Room1Test, TheHorsesDrinkingSpotIsOutlinedUntilTheHorseHasDrunk) {
   EXPECT_EQ(labels(), std::vector<std::string>{});
 }
 
+TEST_F(Room1Test, AnItemWhosePictureReachesPastItsSlotIsClickedOnTheSlot) {
+  walk("room 1\ntap\nclick Room1Main.well\nclick Room1Well.rope\n");
+  // Real art larger than its slot: the middle of slot and picture together lies on neither.
+  auto rope = walker->room()->inventory()->items().at(0);
+  rope->setX(400);
+  walk("item rope\n");
+  EXPECT_EQ(walker->room()->inventory()->selectedItem(), rope);
+}
+
 TEST_F(Room1Test, TheMainViewShowsItsPlaceholderArt) {
   walk("room 1\n");
   auto& stage = rt::Runtime::get().stage();
