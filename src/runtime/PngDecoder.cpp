@@ -19,6 +19,7 @@ constexpr uint64_t MAX_INFLATE_RATIO = 2 * 1032;
 constexpr png_byte IGNORED_CHUNKS[] = {'i', 'C', 'C', 'P', 0,   'z', 'T', 'X', 't', 0,   'i', 'T', 'X',
                                        't', 0,   't', 'E', 'X', 't', 0,   's', 'P', 'L', 'T', 0};
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = 8u << 20;
+constexpr png_uint_32 MAX_KEPT_CHUNKS = 128;
 
 struct Source {
   const uint8_t* data;
@@ -40,6 +41,28 @@ void fail(png_structp png, png_const_charp message) {
 }
 
 void ignoreWarning(png_structp, png_const_charp) {}
+
+uint32_t bigEndian(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// Every chunk's length against the bytes that follow it, up to the end chunk: a length
+// claiming more than the file holds is refused before the library starts on it.
+bool chunksFit(const uint8_t* data, size_t size, std::string& message) {
+  size_t at = 8;
+  while (size - at >= 12) {
+    const uint64_t length = bigEndian(data + at);
+    if (length > size - at - 12) {
+      message = "a chunk claims " + std::to_string(length) + " bytes where " +
+                std::to_string(size - at - 12) + " remain";
+      return false;
+    }
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+    at += size_t(length) + 12;
+  }
+  message = "the file ends early";
+  return false;
+}
 
 // Straight RGBA, 8 bits a channel, whatever the file's own form.
 void requestRgba(png_structp png, png_infop info) {
@@ -65,6 +88,7 @@ bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED_CHUNKS, int(sizeof IGNORED_CHUNKS / 5));
   png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
+  png_set_chunk_cache_max(png, MAX_KEPT_CHUNKS);
   png_set_read_fn(png, &src, readBytes);
   png_read_info(png, info);
   const png_uint_32 width = out.width = png_get_image_width(png, info);
@@ -102,6 +126,10 @@ bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels
 
 BitmapDataPtr PngDecoder::decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error) {
   Source src{data, size, 0, {}};
+  if (!chunksFit(data, size, src.message)) {
+    error = "PNG: " + src.message;
+    return nullptr;
+  }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, fail, ignoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {

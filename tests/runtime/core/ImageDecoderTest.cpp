@@ -113,8 +113,9 @@ TEST(PngDecoding, HostileOrDamagedFilesAreRefusedWithAReason) {
     const char* reason;
   } cases[] = {
       {fixture("huge-header.png"), "over the limit"},
-      {fixture("huge-chunk.png"), "PNG:"},
+      {fixture("huge-chunk.png"), "PNG: a chunk claims 2147483632 bytes where"},
       {std::vector<uint8_t>(whole.begin(), whole.end() - 20), "PNG:"},
+      {std::vector<uint8_t>(whole.begin(), whole.end() - 1), "PNG: the file ends early"},
       {std::vector<uint8_t>(whole.begin(), whole.begin() + 8), "PNG:"},
       {{}, "no bytes"},
       {{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "neither PNG nor JPEG"},
