@@ -53,10 +53,10 @@ class Room13MinigameBrick : public Document {
  private:
   // A button's glow: marker9's picture, faint, shown only while it blinks.
   ObjectSpec<InteractiveSprite> marker(std::string name) {
-    auto spec =
+    auto described =
         picture(std::move(name)).asset("Room13MinigameBrick_marker9").size(155, 136).alpha(51 / 255.0);
-    spec.hidden();
-    return spec;
+    described.hidden();
+    return described;
   }
 };
 

@@ -81,15 +81,15 @@ class Room13MinigameEnd : public Document {
   // shows at first.
   ObjectSpec<InteractiveSprite> symbol(const SpritePtr& dial, int s) {
     const std::string n = std::to_string(s);
-    auto spec = picture(dial->name() + "_s" + n).asset("Room13MinigameEnd_lock6_s" + n).in(dial);
+    auto described = picture(dial->name() + "_s" + n).asset("Room13MinigameEnd_lock6_s" + n).in(dial);
     if (s == 5)
-      spec.at(32, 26).size(84, 84);
+      described.at(32, 26).size(84, 84);
     else if (s == 6)
-      spec.at(30, 42).size(88, 62);
+      described.at(30, 42).size(88, 62);
     else
-      spec.at(34, 36).size(80, 70);
-    if (s != 1) spec.hidden();
-    return spec;
+      described.at(34, 36).size(80, 70);
+    if (s != 1) described.hidden();
+    return described;
   }
 };
 
