@@ -129,8 +129,10 @@ void Walker::clickAt(rt::DisplayObject& node, rt::Point at, const std::string& l
   if (hit != &node)
     fail(label + ": " + describe(hit) + " takes the click at (" + std::to_string(int(x)) + ", " +
          std::to_string(int(y)) + ")");
-  stage.mouseDown(x, y);
-  stage.mouseUp(x, y);
+  press([&] {
+    stage.mouseDown(x, y);
+    stage.mouseUp(x, y);
+  });
   settle();
 }
 
@@ -203,10 +205,12 @@ void Walker::command(const std::vector<std::string>& w, const std::string& line)
     } else {
       to = canvasOf(*target).localToGlobal({number(w[2], line, false), number(w[3], line, false)});
     }
-    stage.mouseDown(x, y);
-    stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);
-    stage.mouseMove(to.x, to.y);
-    stage.mouseUp(to.x, to.y);
+    press([&] {
+      stage.mouseDown(x, y);
+      stage.mouseMove((x + to.x) / 2, (y + to.y) / 2);
+      stage.mouseMove(to.x, to.y);
+      stage.mouseUp(to.x, to.y);
+    });
     settle();
   } else if (verb == "shot" && w.size() == 2) {
     shoot(w[1], line);
@@ -289,7 +293,7 @@ Walker::Result Walker::run(const std::string& script) {
       command(words, line);
     }
     if (!_room) fail("the script creates no room");
-    checkReplay();
+    if (replayCheck) checkReplay();
     result.ok = true;
   } catch (const WalkFailure& f) {
     result.reason = "line " + std::to_string(lineNumber) + ": " + f.what();

@@ -41,6 +41,11 @@ class Walker {
   // Runs a whole script; prints through `out` as it goes.
   Result run(const std::string& script);
   std::function<void(const std::string&)> out = [](const std::string&) {};
+  // Runs each press of the mouse (down and up, or a drag's down, moves and up); a
+  // benchmark times the presses through it.
+  std::function<void(const std::function<void()>&)> press = [](const std::function<void()>& p) { p(); };
+  // False: a run ends after its last line, without replaying the record.
+  bool replayCheck = true;
 
   const std::shared_ptr<Room>& room() const { return _room; }
 

@@ -1,0 +1,78 @@
+// Each press of the tutorial's walk (tests/walks/room1.walk) through the stage: the hit
+// test, the room's handler, the sound match, the step tables and the record. The room
+// is brought to the state before the press by the walk itself; only the press is timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RealRoom.h"
+#include "Walker.h"
+
+using namespace qg;
+
+namespace {
+
+bool isPress(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::string verb;
+  in >> verb;
+  return verb == "click" || verb == "item" || verb == "back" || verb == "tap" || verb == "drag";
+}
+
+std::string trimmed(const std::string& line) {
+  std::string text = line.substr(0, line.find('#'));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void timePress(benchmark::State& state, const std::string& prefix, int presses) {
+  std::vector<double> times;
+  for (auto _ : state) {
+    RealRoom::prepare();
+    double seconds = 0;
+    {
+      Walker walker;
+      walker.replayCheck = false;
+      int seen = 0;
+      walker.press = [&](const std::function<void()>& press) {
+        if (++seen != presses) return press();
+        const auto start = std::chrono::steady_clock::now();
+        press();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      };
+      auto result = walker.run(prefix);
+      if (!result.ok) state.SkipWithError(result.reason.c_str());
+    }
+    RealRoom::finish();
+    state.SetIterationTime(seconds);
+    times.push_back(seconds);
+  }
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) state.counters["median_us"] = times[times.size() / 2] * 1e6;
+}
+
+// One benchmark a press, named by its number and its line of the walk.
+const bool registered = [] {
+  std::istringstream in(RealRoom::walkScript("room1"));
+  std::string prefix;
+  int presses = 0;
+  for (std::string line; std::getline(in, line);) {
+    prefix += line + "\n";
+    if (!isPress(line)) continue;
+    ++presses;
+    char name[32];
+    std::snprintf(name, sizeof name, "BM_Room1TutorialPress/%02d:", presses);
+    benchmark::RegisterBenchmark((name + trimmed(line)).c_str(), timePress, prefix, presses)
+        ->UseManualTime()
+        ->Iterations(15)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+}  // namespace

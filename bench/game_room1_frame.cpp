@@ -1,0 +1,83 @@
+// A drawn frame of room 1 on the software canvas, drawn as the window draws (one
+// renderer kept from frame to frame, with its textures): the main view at rest, and
+// the first frame after each scene change (into the horse's close-up and back).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "RealRoom.h"
+#include "Walker.h"
+#include "escapes/Room.h"
+#include "escapes/SceneStack.h"
+#include "runtime/Runtime.h"
+#include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/SoftwareCanvas.h"
+
+using namespace qg;
+
+namespace {
+
+struct Screen {
+  rt::sdl::SoftwareCanvas canvas{960, 640};
+  rt::sdl::DisplayRenderer renderer{canvas.renderer()};
+
+  // One turn of the loop and the stage drawn.
+  void frame() {
+    rt::Runtime::get().advance(16);
+    renderer.drawStage(rt::Runtime::get().stage(), rt::Matrix{});
+    renderer.endFrame();
+    SDL_RenderFlush(canvas.renderer());
+  }
+};
+
+// Room 1 played up to its first way back (the well's task done).
+std::unique_ptr<Walker> room1() {
+  RealRoom::prepare();
+  auto walker = std::make_unique<Walker>();
+  walker->replayCheck = false;
+  const std::string walk = RealRoom::walkScript("room1");
+  auto result = walker->run(walk.substr(0, walk.find("\nback\n") + 6));
+  if (!result.ok) throw std::runtime_error(result.reason);
+  return walker;
+}
+
+void BM_Room1FrameAtRest(benchmark::State& state) {
+  auto walker = room1();
+  Screen screen;
+  screen.frame();  // the textures of the view are made
+  for (auto _ : state) screen.frame();
+  walker.reset();
+  RealRoom::finish();
+}
+BENCHMARK(BM_Room1FrameAtRest)->Unit(benchmark::kMillisecond);
+
+void BM_Room1FirstFrameAfterSceneChange(benchmark::State& state) {
+  auto walker = room1();
+  const auto& room = walker->room();
+  Screen screen;
+  screen.frame();
+  auto horse = RealRoom::object(*room, "Room1Main.horse");
+  bool inside = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int depth = room->sceneStack()->sceneRecordCount();
+    if (inside)
+      RealRoom::click(*room->backButton());
+    else
+      RealRoom::click(*horse);
+    inside = !inside;
+    state.ResumeTiming();
+    screen.frame();
+    state.PauseTiming();
+    RealRoom::settle();
+    screen.frame();
+    state.ResumeTiming();
+  }
+  RealRoom::dispose(room);
+  RealRoom::finish();
+}
+BENCHMARK(BM_Room1FirstFrameAfterSceneChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
