@@ -25,6 +25,7 @@ Skin::~Skin() {
 
 void Skin::registerHook(const std::string& pattern, Hook hook) {
   _hooks[pattern] = std::move(hook);
+  _matches.clear();
 }
 
 void Skin::attach(const rt::DisplayObjectPtr& root) {
@@ -58,14 +59,24 @@ void Skin::refresh() {
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
   auto keep = object.weak_from_this().lock();  // a hook may take the object out of the tree
-  const std::string* lastPattern = nullptr;
-  for (auto& [pattern, hook] : _hooks) {
-    if (!patternMatches(path, pattern)) continue;
-    Hook run = hook;  // the hook may register hooks itself
+  const std::vector<std::string> patterns = patternsMatching(path);  // a hook may register hooks
+  for (const auto& pattern : patterns) {
+    auto found = _hooks.find(pattern);
+    if (found == _hooks.end()) continue;
+    Hook run = found->second;
     run(object);
-    lastPattern = &pattern;
   }
-  if (lastPattern) remember(object, *lastPattern);
+  if (!patterns.empty()) remember(object, patterns.back());
+}
+
+const std::vector<std::string>& Skin::patternsMatching(const std::string& path) {
+  auto known = _matches.find(path);
+  if (known != _matches.end()) return known->second;
+  if (_matches.size() > 4096) _matches.clear();  // paths of objects long gone
+  std::vector<std::string> patterns;
+  for (const auto& [pattern, hook] : _hooks)
+    if (patternMatches(path, pattern)) patterns.push_back(pattern);
+  return _matches.emplace(path, std::move(patterns)).first->second;
 }
 
 void Skin::remember(rt::DisplayObject& object, const std::string& pattern) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/DisplayObject.h"
@@ -33,12 +34,15 @@ class Skin {
   void onNewObjectAdded(rt::DisplayObject& added);
 
  private:
+  const std::vector<std::string>& patternsMatching(const std::string& path);
   void remember(rt::DisplayObject& object, const std::string& pattern);
   static std::string pathTo(const rt::DisplayObject* node, const rt::DisplayObject& root);
 
   std::weak_ptr<rt::DisplayObject> _root;
   rt::ListenerId _listener = 0;
   std::map<std::string, Hook> _hooks;
+  // The patterns each path matches: a subtree added again has the paths it had.
+  std::unordered_map<std::string, std::vector<std::string>> _matches;
   // The last hook run on each styled object; objects dropped elsewhere fall out.
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> _hookedObjects;
 };

@@ -123,6 +123,18 @@ TEST_F(SkinTest, AnObjectAddedAgainIsStyledAgain) {
   EXPECT_EQ(styled.size(), 2u);
 }
 
+TEST_F(SkinTest, AHookRegisteredLaterStylesAPathAlreadyStyled) {
+  record("#marker");
+  auto room = node("room");
+  auto marker = node("#marker", room);
+  stage().addChild(room);
+  skin.attach(room);
+  record(".room.#marker");
+  room->addChild(marker);
+  EXPECT_EQ(styled,
+            (std::vector<std::string>{"#marker@#marker", "#marker@#marker", ".room.#marker@#marker"}));
+}
+
 TEST_F(SkinTest, ARoomPutIntoAContainerThatReachesTheStageLaterIsNotStyled) {
   record(".room");
   auto holder = node("holder");
