@@ -1,6 +1,7 @@
 #include "export/EmbeddedImages.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "runtime/Log.h"
@@ -85,8 +86,14 @@ bool EmbeddedImages::has(const std::string& name) {
 }
 
 rt::BitmapDataPtr EmbeddedImages::get(const std::string& name) {
+  // Painted once a name (pixel by pixel, the rings dearly); each caller gets its own
+  // copy, which it may draw on.
+  static std::map<std::string, rt::BitmapDataPtr> painted;
   for (const auto& image : table()) {
-    if (image.name == name) return draw(image);
+    if (image.name != name) continue;
+    auto& master = painted[name];
+    if (!master) master = draw(image);
+    return std::make_shared<rt::BitmapData>(*master);
   }
   static std::set<std::string> reported;
   if (reported.insert(name).second) rt::Log::write("NOTE(Varnek): no embedded image named " + name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/Configuration.h"
 #include "escapes/ScreenLayout.h"
@@ -42,8 +43,13 @@ void handCursor(rt::DisplayObject& object) {
   object.setUseHandCursor(true);
 }
 
+// The skin's pictures are never drawn on: every use of a name shares one buffer (and
+// so one texture).
 rt::BitmapPtr embedded(const std::string& name) {
-  return std::make_shared<rt::Bitmap>(EmbeddedImages::get(name), true);
+  static std::map<std::string, rt::BitmapDataPtr> shared;
+  auto& pixels = shared[name];
+  if (!pixels) pixels = EmbeddedImages::get(name);
+  return std::make_shared<rt::Bitmap>(pixels, true);
 }
 
 // The available area: the screen less the inventory column and the ad band.
@@ -138,10 +144,13 @@ void GameSkin::setFrameListener(rt::DisplayObject& object, rt::Listener listener
 // ---------------------------------------------------------------- hooks
 
 void GameSkin::onMarker(rt::DisplayObject& marker) {
-  auto ring = embedded("FocusPoint");
-  ring->setX(-ring->width() / 2);
-  ring->setY(-ring->height() / 2);
-  attachNewDisplayObject(ring, marker, "FocusPointBitmap");
+  // A marker moved or shown again keeps its ring.
+  if (!marker.getChildByName("FocusPointBitmap")) {
+    auto ring = embedded("FocusPoint");
+    ring->setX(-ring->width() / 2);
+    ring->setY(-ring->height() / 2);
+    attachNewDisplayObject(ring, marker, "FocusPointBitmap");
+  }
   setFrameListener(marker, [](rt::Event& event) {
     auto* target = dynamic_cast<rt::DisplayObject*>(event.currentTarget());
     if (!target) return;

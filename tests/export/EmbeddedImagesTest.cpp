@@ -21,6 +21,11 @@ TEST_F(EmbeddedImagesTest, EveryTableEntryDrawsAtItsSize) {
   }
   EXPECT_TRUE(rt::Log::captured().empty());
   EXPECT_NE(EmbeddedImages::get("BackButton"), EmbeddedImages::get("BackButton")) << "new pixels each call";
+  // Painted once, but a caller's drawing stays its own.
+  auto drawnOn = EmbeddedImages::get("FocusPoint");
+  const uint32_t centre = drawnOn->getPixel32(32, 32);
+  drawnOn->setPixel32(32, 32, 0xFF123456);
+  EXPECT_EQ(EmbeddedImages::get("FocusPoint")->getPixel32(32, 32), centre);
 }
 
 TEST_F(EmbeddedImagesTest, MasksCarryTheirShapeInRed) {
