@@ -181,6 +181,8 @@ void Inventory::startAppearance(const SpritePtr& item, bool fromScene) {
 
 void Inventory::blink(const SpritePtr& item) {
   item->setAlpha(1);
+  // Without the animation (a replay) the bright copy would go as soon as it came.
+  if (Duration::itemPickupBlink() <= 0) return;
   rt::ColorTransform brighter;
   brighter.redMultiplier = brighter.greenMultiplier = brighter.blueMultiplier = BLINK_BRIGHTNESS;
   const int width = static_cast<int>(item->width());

@@ -60,6 +60,8 @@ rt::Point flightStart(const Room& room, const InteractiveSprite& target) {
 // The copy of a taken item that flies from the taken object to the item's slot while
 // the item itself is still invisible.
 void flyToSlot(Room& room, rt::Point start, const InteractiveSprite& item) {
+  // Without the animation (a replay) the copy would land as soon as it took off.
+  if (Duration::itemPickup() <= 0) return;
   const rt::Point finish = toRoomSpace(item, {0, 0}, room);
 
   const int width = static_cast<int>(item.width());
