@@ -135,13 +135,9 @@ int FontLibrary::faceIndex(const std::string& path, Variant variant) {
   auto it = faces_.find(key);
   if (it != faces_.end()) return it->second;
   int chosen = 0;
-  for (int i = 0; i < 16; ++i) {
-    TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), 12, i);
-    if (!probe) break;
-    const char* fam = TTF_FontFaceFamilyName(probe);
-    std::string family = fam ? fam : "";
-    TTF_CloseFont(probe);
-    std::string tag = variantTag(variant);
+  const std::string tag = variantTag(variant);
+  std::string family;
+  for (int i = 0; i < 16 && faceFamily(path, i, family); ++i) {
     if (family.find("Mono") == std::string::npos && family.size() >= tag.size() &&
         family.compare(family.size() - tag.size(), tag.size(), tag) == 0) {
       chosen = i;
@@ -150,6 +146,25 @@ int FontLibrary::faceIndex(const std::string& path, Variant variant) {
   }
   faces_[key] = chosen;
   return chosen;
+}
+
+// The family of face `index` of a collection, each face opened at most once; false
+// past its last face.
+bool FontLibrary::faceFamily(const std::string& path, int index, std::string& family) {
+  auto& [families, complete] = faceFamilies_[path];
+  while (int(families.size()) <= index && !complete) {
+    TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), 12, int(families.size()));
+    if (!probe) {
+      complete = true;
+      break;
+    }
+    const char* fam = TTF_FontFaceFamilyName(probe);
+    families.push_back(fam ? fam : "");
+    TTF_CloseFont(probe);
+  }
+  if (index >= int(families.size())) return false;
+  family = families[size_t(index)];
+  return true;
 }
 
 TTF_Font* FontLibrary::open(Family family, Variant variant, int pixelSize, bool bold) {

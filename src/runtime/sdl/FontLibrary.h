@@ -45,10 +45,13 @@ class FontLibrary {
  private:
   FontLibrary() = default;
   int faceIndex(const std::string& path, Variant variant);
+  bool faceFamily(const std::string& path, int index, std::string& family);
   static std::vector<std::string> candidates(Family family, bool bold);
 
   std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> opened_;
   std::map<std::pair<std::string, int>, int> faces_;
+  // The family names of a collection's faces read so far, and whether that is all.
+  std::map<std::string, std::pair<std::vector<std::string>, bool>> faceFamilies_;
   std::map<std::pair<Family, bool>, std::string> files_;
 };
 

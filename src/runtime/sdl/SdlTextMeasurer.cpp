@@ -1,14 +1,23 @@
 #include "runtime/sdl/SdlTextMeasurer.h"
 
+#include "runtime/Runtime.h"
 #include "runtime/sdl/TextLayout.h"
 
 namespace rt::sdl {
 
 TextMeasurer::Size SdlTextMeasurer::measure(const std::string& utf8, const TextFormat& format,
                                             double wrapWidth, bool multiline) const {
+  std::string key = Runtime::get().textLanguage() + '\n' + format.font + '\n' + std::to_string(format.size) +
+                    '\n' + std::to_string(wrapWidth) + (format.bold ? "b" : "r") + (multiline ? "m" : "s") +
+                    '\n' + utf8;
+  auto known = measured_.find(key);
+  if (known != measured_.end()) return known->second;
   TextLayout layout(utf8, format, wrapWidth, multiline);
-  if (!layout.usable()) return estimate_.measure(utf8, format, wrapWidth, multiline);
-  return {double(layout.width()), double(layout.height())};
+  Size size = layout.usable() ? Size{double(layout.width()), double(layout.height())}
+                              : estimate_.measure(utf8, format, wrapWidth, multiline);
+  if (measured_.size() > 2048) measured_.clear();
+  measured_.emplace(std::move(key), size);
+  return size;
 }
 
 }  // namespace rt::sdl

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <unordered_map>
+
 #include "runtime/Services.h"
 
 namespace rt::sdl {
@@ -12,6 +15,9 @@ class SdlTextMeasurer : public TextMeasurer {
 
  private:
   EstimatingTextMeasurer estimate_;
+  // Sizes already measured, by text, format, wrap and language: the same lines and
+  // item names are measured again and again.
+  mutable std::unordered_map<std::string, Size> measured_;
 };
 
 }  // namespace rt::sdl
