@@ -65,7 +65,7 @@ const bool registered = [] {
     prefix += line + "\n";
     if (!isPress(line)) continue;
     ++presses;
-    char name[32];
+    char name[48];
     std::snprintf(name, sizeof name, "BM_Room1TutorialPress/%02d:", presses);
     benchmark::RegisterBenchmark((name + trimmed(line)).c_str(), timePress, prefix, presses)
         ->UseManualTime()

@@ -72,10 +72,11 @@ void BM_Room1FirstFrameAfterSceneChange(benchmark::State& state) {
     screen.frame();
     state.PauseTiming();
     RealRoom::settle();
+    if (room->sceneStack()->sceneRecordCount() == depth) state.SkipWithError("the scene did not change");
     screen.frame();
     state.ResumeTiming();
   }
-  RealRoom::dispose(room);
+  walker.reset();
   RealRoom::finish();
 }
 BENCHMARK(BM_Room1FirstFrameAfterSceneChange)->Unit(benchmark::kMillisecond);
