@@ -63,17 +63,21 @@ std::string dialClicks(int inputs) {
   return script;
 }
 
+// Twenty replays each: every one needs a fresh room, built (untimed) with its package.
 const bool registered = [] {
   for (const char* walk : {"room1", "room5", "room9", "room13", "room15", "roomSpecial1"})
-    benchmark::RegisterBenchmark((std::string("BM_ReplayWalkRecord/") + walk).c_str(), replay, [walk] {
-      return RealRoom::walkScript(walk);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_ReplayWalkRecord/") + walk).c_str(), replay,
+                                 [walk] { return RealRoom::walkScript(walk); })
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
   for (int inputs : {50, 100, 200, 400, 800}) {
     benchmark::RegisterBenchmark(("BM_ReplayRoom1SceneChanges/" + std::to_string(inputs)).c_str(), replay,
                                  [inputs] { return sceneChanges(inputs); })
+        ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_ReplayRoom1DialClicks/" + std::to_string(inputs)).c_str(), replay,
                                  [inputs] { return dialClicks(inputs); })
+        ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
   }
   return true;
