@@ -5,6 +5,7 @@
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "util/FileError.h"
 #include "util/FileUtility.h"
 
 namespace qg {
@@ -54,6 +55,14 @@ std::vector<std::string> splitAtBraces(const std::string& line) {
   return pieces;
 }
 
+// The bytes the combinations would hold once each of them is followed by one of options.
+size_t expandedBytes(const std::vector<std::string>& combinations, const std::vector<std::string>& options) {
+  size_t heads = 0, tails = 0;
+  for (const auto& c : combinations) heads += c.size();
+  for (const auto& o : options) tails += o.size();
+  return heads * options.size() + tails * std::max<size_t>(combinations.size(), 1);
+}
+
 // Combination i followed by option j lands at j * L + i: the last group varies slowest.
 void appendOptions(std::vector<std::string>& combinations, const std::vector<std::string>& options) {
   if (combinations.empty()) {
@@ -94,8 +103,10 @@ std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& 
 }
 
 std::vector<std::string> Language::getLineCombinations(const std::string& line) {
-  // A corrupt file could ask for billions of expansions; such a line stays as written.
+  // A corrupt file could ask for billions of expansions, or a few of great length; such
+  // a line stays as written.
   constexpr size_t MAX_COMBINATIONS = 4096;
+  constexpr size_t MAX_COMBINATION_BYTES = 256 * 1024;
   std::vector<std::string> combinations;
   auto pieces = splitAtBraces(line);
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -104,7 +115,8 @@ std::vector<std::string> Language::getLineCombinations(const std::string& line) 
       // An empty group ({}) holds one empty option.
       bool hasBody = i + 1 < pieces.size() && pieces[i + 1] != "{" && pieces[i + 1] != "}";
       auto options = hasBody ? splitAt(pieces[++i], '|') : std::vector<std::string>{""};
-      if (std::max<size_t>(combinations.size(), 1) * options.size() > MAX_COMBINATIONS) {
+      if (std::max<size_t>(combinations.size(), 1) * options.size() > MAX_COMBINATIONS ||
+          expandedBytes(combinations, options) > MAX_COMBINATION_BYTES) {
         rt::Log::write("NOTE(Varnek): Too many combinations in a line; it is kept unexpanded: " +
                        line.substr(0, 80));
         return {line};
@@ -139,9 +151,19 @@ void Language::loadLanguage(const std::string& name, const std::string& path) {
 }
 
 void Language::addLanguage(const std::string& name, const std::string& data) {
+  // Every expansion of a key holds its own copy of the text: a small file of long texts
+  // behind many-way keys would otherwise take gigabytes.
+  size_t bytes = 0;
   Lines lines;
-  for (const auto& [key, text] : parseSimpleYAML(data))
-    for (auto& expanded : getLineCombinations(key)) lines[std::move(expanded)] = text;
+  for (const auto& [key, text] : parseSimpleYAML(data)) {
+    for (auto& expanded : getLineCombinations(key)) {
+      bytes += expanded.size() + text.size() + LINE_OVERHEAD_BYTES;
+      if (bytes > MAX_EXPANDED_BYTES)
+        throw FileError("its lines would take more than " + std::to_string(MAX_EXPANDED_BYTES >> 20) +
+                        " MB once expanded; the file is refused");
+      lines[std::move(expanded)] = text;
+    }
+  }
   languages_[name] = std::move(lines);
 }
 

@@ -192,4 +192,27 @@ TEST_F(LanguageTest, AKeyThatWouldExpandWithoutBoundStaysAsWritten) {
   EXPECT_EQ(qg::Language::getLineCombinations(key), std::vector<std::string>{key});
   EXPECT_TRUE(rt::Log::contains("Too many combinations"));
   EXPECT_EQ(qg::Language::getLineCombinations("x{1|2}{3|4}").size(), 4u);
+
+  // Few expansions, but each of them long.
+  const std::string part(40000, 'p');
+  const std::string longKey = part + "{a|b|c|d}{a|b|c|d}";
+  rt::Log::clearCaptured();
+  EXPECT_EQ(qg::Language::getLineCombinations(longKey), std::vector<std::string>{longKey});
+  EXPECT_TRUE(rt::Log::contains("Too many combinations"));
+  EXPECT_EQ(qg::Language::getLineCombinations(part + "{a|b}").size(), 2u);
+}
+
+TEST_F(LanguageTest, LinesThatWouldExpandPastTheCapRefuseTheFileAndKeepTheLanguageBefore) {
+  Language language;
+  language.addLanguage("English", "hello: Hello");
+  const std::string text(Language::MAX_EXPANDED_BYTES / 4096 + 1, 't');
+  EXPECT_THROW(
+      language.addLanguage("English",
+                           "k{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}: " + text),
+      qg::FileError);
+  language.setActiveLanguage("English");
+  EXPECT_EQ(language.getText("hello"), "Hello");
+  // A file within the cap replaces it.
+  language.addLanguage("English", "k{0|1}: " + std::string(1000, 't'));
+  EXPECT_EQ(language.getText("k1"), std::string(1000, 't'));
 }
