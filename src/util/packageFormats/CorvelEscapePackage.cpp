@@ -5,6 +5,7 @@
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/StopRequest.h"
 #include "util/FileUtility.h"
 #include "util/packageFormats/MaskedBitmapData.h"
 #include "util/packageFormats/PackageError.h"
@@ -51,8 +52,10 @@ std::vector<CorvelEscapePackage::Asset> CorvelEscapePackage::decodeFile(const st
   if (bytes.size() < 8 || std::memcmp(bytes.data(), MAGIC, 4) != 0) refuse("no \"CEP0\" at the start");
   const uint64_t count = readU32(bytes, 4);
   const uint64_t tableEnd = 8 + 8 * count;
-  if (tableEnd > bytes.size())
-    refuse("the table of " + std::to_string(count) + " assets is longer than the file");
+  // Every asset takes its line of the table and at least a byte of picture: a file
+  // cannot hold more, and a table of empty assets would only fill the log.
+  if (tableEnd + count > bytes.size())
+    refuse("the table of " + std::to_string(count) + " assets is longer than the file can hold");
   uint64_t total = 0;
   for (uint64_t i = 0; i < count; ++i)
     total += uint64_t(readU32(bytes, 8 + 8 * i)) + readU32(bytes, 12 + 8 * i);
@@ -75,7 +78,8 @@ void CorvelEscapePackage::load(const std::string& path) {
   std::vector<Asset> assets = decodeFile(*bytes);
   bytes.reset();
   _bitmaps.assign(assets.size(), nullptr);
-  for (size_t i = 0; i < assets.size(); ++i) {
+  // A game asked to stop leaves the rest undecoded.
+  for (size_t i = 0; i < assets.size() && !rt::StopRequest::pending(); ++i) {
     _bitmaps[i] = decodeAsset(assets[i], i, path);
     assets[i] = Asset{};  // drop the blobs as we go
   }
@@ -96,6 +100,11 @@ void CorvelEscapePackage::load(const std::string& path) {
 
 rt::BitmapDataPtr CorvelEscapePackage::decodeAsset(const Asset& asset, size_t id,
                                                    const std::string& path) const {
+  if (asset.image.empty()) {
+    rt::Log::write("NOTE(Varnek): escape package " + path + ": asset " + std::to_string(id) +
+                   " has no picture; it stays empty");
+    return nullptr;
+  }
   const auto& codec = rt::Runtime::get().imageCodec();
   rt::BitmapDataPtr colour = codec.decode(asset.image);
   rt::BitmapDataPtr mask = asset.mask.empty() ? nullptr : codec.decode(asset.mask);

@@ -33,7 +33,8 @@ class CorvelEscapePackage : public IPackage {
   // Reads and decodes the whole file, then reports "complete" on a later turn (at
   // once, before returning, when the file holds no asset).
   // Throws PackageError ("Can't read this file") when the file is missing, has the
-  // wrong magic or is shorter than its table says; nothing is decoded then. A blob
+  // wrong magic, is shorter than its table says or lists more assets than it has bytes
+  // of pictures (every asset needs one at least); nothing is decoded then. A blob
   // that does not decode leaves its asset empty (logged); "complete" still comes.
   void load(const std::string& path) override;
 

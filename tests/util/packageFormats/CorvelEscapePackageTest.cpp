@@ -67,6 +67,9 @@ TEST_F(CorvelEscapePackageTest, FilesItCannotReadAreRefusedBeforeDecoding) {
   auto oversized = CorvelEscapePackage::encode({{}, {}});
   for (size_t at = 8; at < 24; ++at) oversized[at] = 0xFF;  // 4 x 4 GiB: wraps in 32 bits
   auto hugeCount = std::vector<uint8_t>{'C', 'E', 'P', '0', 0xFF, 0xFF, 0xFF, 0xFF};
+  // A table of empty assets, padded to a byte short of one per asset.
+  auto emptyAssets = CorvelEscapePackage::encode(std::vector<Asset>(1000));
+  emptyAssets.resize(emptyAssets.size() + 999);
 
   struct Case {
     const char* what;
@@ -77,6 +80,7 @@ TEST_F(CorvelEscapePackageTest, FilesItCannotReadAreRefusedBeforeDecoding) {
                                          {"blob past the end", truncatedBlob},
                                          {"sizes past the end", oversized},
                                          {"huge count", hugeCount},
+                                         {"more assets than bytes", emptyAssets},
                                          {"too short", {'C', 'E', 'P'}}}) {
     SCOPED_TRACE(c.what);
     auto file = writeFile(c.bytes);
@@ -108,6 +112,17 @@ TEST_F(CorvelEscapePackageTest, UndecodableBlobLeavesItsAssetEmptyAndStillComple
   EXPECT_TRUE(package->createBitmap(2)->bitmapData());
   EXPECT_TRUE(rt::Log::contains("asset 0 does not decode"));
   EXPECT_TRUE(rt::Log::contains("asset 1 does not decode"));
+}
+
+TEST_F(CorvelEscapePackageTest, AnAssetWithoutPictureStaysEmptyWithoutReachingTheDecoder) {
+  auto file = writeAssets({{{}, {}}, {TestImageCodec::solid(1, 1, 0xFF000000), {}}});
+  auto reports = listen(*package);
+  package->load(file);
+  runtime().advance(0);
+  EXPECT_EQ(reports->complete, 1);
+  EXPECT_FALSE(package->createBitmap(0)->bitmapData());
+  EXPECT_TRUE(package->createBitmap(1)->bitmapData());
+  EXPECT_TRUE(rt::Log::contains("asset 0 has no picture"));
 }
 
 TEST_F(CorvelEscapePackageTest, EmptyPackageCompletesAndTrailingBytesAreIgnored) {
