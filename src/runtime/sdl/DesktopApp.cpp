@@ -7,6 +7,7 @@
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/StopRequest.h"
 #include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/HeadlessServices.h"
@@ -14,6 +15,7 @@
 #include "runtime/sdl/SdlImageCodec.h"
 #include "runtime/sdl/SdlRasterizer.h"
 #include "runtime/sdl/SdlSoundManager.h"
+#include "runtime/sdl/StopSignals.h"
 #include "runtime/sdl/TestStage.h"
 #include "runtime/sdl/WindowSize.h"
 
@@ -47,6 +49,7 @@ bool savePng(const BitmapData& image, const std::string& path) {
 }  // namespace
 
 DesktopApp::DesktopApp(int argc, char** argv) : options_(AppOptions::parse(argc, argv)) {
+  StopSignals::install();
   for (const auto& e : options_.errors) Log::write("Options: " + e);
 }
 
@@ -155,7 +158,7 @@ int DesktopApp::runWindowed() {
   int frames = 0;
   while (true) {
     Uint64 start = SDL_GetPerformanceCounter();
-    if (!handleEvents() || Runtime::get().desktop().exitRequested()) return 0;
+    if (!handleEvents() || Runtime::get().desktop().exitRequested() || stopRequested()) return 0;
     if (testStage_ && testStage_->clicked() && clickedAtFrame_ < 0) clickedAtFrame_ = frames;
     double elapsed = std::clamp((start - last) * 1000.0 / freq, 0.0, MAX_STEP_MS);
     last = start;
@@ -186,12 +189,27 @@ int DesktopApp::runHeadless() {
   int frames = 0;
   int wanted = options_.lastFrame() < 0 ? 1 : options_.lastFrame();
   while (frames < wanted && !Runtime::get().desktop().exitRequested()) {
+    if (stopRequested()) return 0;
     Runtime::get().advance(HEADLESS_STEP_MS);
     ++frames;
   }
   if (options_.screenshot.empty()) return 0;
   auto shot = SdlRasterizer::drawStage(Runtime::get().stage());
   return savePng(*shot, options_.screenshot) ? 0 : 1;
+}
+
+// A signal asked the game to end: it ends as when the window closes, between frames,
+// so every save already started is whole on the disk.
+bool DesktopApp::stopRequested() {
+  if (!StopRequest::pending()) return false;
+  const int number = StopRequest::signalNumber();
+  Log::write("Stopping: " +
+             std::string(number == SIGINT    ? "SIGINT"
+                         : number == SIGTERM ? "SIGTERM"
+                                             : "a signal") +
+             " received");
+  Runtime::get().desktop().exitApplication();
+  return true;
 }
 
 bool DesktopApp::handleEvents() {

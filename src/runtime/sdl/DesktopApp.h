@@ -37,6 +37,7 @@ class DesktopApp {
   int runWindowed();
   int runHeadless();
   bool handleEvents();
+  bool stopRequested();
   void render();
   void updateView();
   void followRealSize();

@@ -9,6 +9,7 @@
 #include "core/Platform.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/StopRequest.h"
 #include "util/packageFormats/PackageErrorEvent.h"
 
 namespace qg {
@@ -88,8 +89,14 @@ LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, 
   auto library = std::make_shared<Library>();
   rt::Runtime::get().imageCodec().setMaxPixels(uint64_t(std::max(0, Configuration::maxImagePixels)));
   const zip_int64_t count = zip_get_num_entries(archive, 0);
-  for (zip_int64_t i = 0; i < count; ++i) addImage(archive, zip_uint64_t(i), *library, file);
+  // A game asked to stop does not wait for the rest of a large package.
+  for (zip_int64_t i = 0; i < count && !rt::StopRequest::pending(); ++i)
+    addImage(archive, zip_uint64_t(i), *library, file);
   zip_discard(archive);
+  if (rt::StopRequest::pending()) {
+    error = "the game is stopping";
+    return nullptr;
+  }
   return library;
 }
 
