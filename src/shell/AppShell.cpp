@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "billing/PublisherLink.h"
 #include "core/Configuration.h"
@@ -52,6 +53,26 @@ std::string percentEncoded(const std::string& text) {
   return out;
 }
 }  // namespace
+
+AppShellOptions AppShellOptions::fromArguments(const std::vector<std::string>& args) {
+  AppShellOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--room" && i + 1 < args.size()) {
+      char* end = nullptr;
+      long n = std::strtol(args[i + 1].c_str(), &end, 10);
+      if (end && *end == '\0' && n > 0 && n < 1000)
+        options.firstRoom = int(n);
+      else
+        rt::Log::write("Ignored --room " + args[i + 1] + ": not a room number");
+      ++i;
+    } else if (args[i] == "--debug") {
+      rt::Runtime::get().setDebugger(true);
+    } else {
+      rt::Log::write("Ignored the option " + args[i]);
+    }
+  }
+  return options;
+}
 
 AppShell::AppShell(Options options) : _options(options), _notices(std::make_shared<ShellNotice>()) {
   setName("AppShell");

@@ -28,6 +28,10 @@ class LevelButtonView;
 // be read or written.
 struct AppShellOptions {
   int firstRoom = 0;  // 0: the cover; else straight into that room
+
+  // The game's own command-line options: --room N starts room N (666 the secret room),
+  // --debug turns on the developer facilities; anything else is logged and ignored.
+  static AppShellOptions fromArguments(const std::vector<std::string>& args);
 };
 
 class AppShell : public rt::Sprite {
