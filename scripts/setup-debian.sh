@@ -11,6 +11,7 @@ packages=(
   zip unzip
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth xdotool
+  clang libclang-rt-14-dev
 )
 
 missing=()
