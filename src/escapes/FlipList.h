@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "escapes/EngineTypes.h"
+// The collections convert to flippables here: the sprite must be complete.
+#include "export/objects/InteractiveSprite.h"
 
 namespace qg {
 

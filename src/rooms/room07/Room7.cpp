@@ -10,8 +10,9 @@ Room7::Room7(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   auto [items, main, box, hint, ladders, lantern, puzzleZoom, crane] = createScenes(Scenes{});
 
   // Each bar hands out the next ladder piece, whichever bar it is: the first gives
-  // piece 1, the second turns it into piece 2, the third into piece 3.
-  auto specialTakeLadderPiece = [this, items](const SpritePtr& bar) {
+  // piece 1, the second turns it into piece 2, the third into piece 3. (items is copied
+  // by name: clang 14 cannot capture a structured binding.)
+  auto specialTakeLadderPiece = [this, items = items](const SpritePtr& bar) {
     Action nextPiece = actionGateMapping({
         {predicateInInventory(items->ladderPiece1),
          actionMultiple({actionRemoveItem(items->ladderPiece1), actionAddItem(items->ladderPiece2)})},
