@@ -13,3 +13,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+# Then every fuzz target for a bounded time in its own clang build: a finding fails the run.
+cd "$here"
+"$here/scripts/fuzz.sh"
