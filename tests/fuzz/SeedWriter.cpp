@@ -10,6 +10,7 @@
 #include "FuzzGame.h"
 #include "Walker.h"
 #include "escapes/Room.h"
+#include "game/GameMain.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -78,12 +79,18 @@ void playerAndCommandLine() {
   for (const auto& line : lines) seedText("command_line", "line" + std::to_string(++n), line);
 }
 
+// "room3", or "roomSpecial1" for the secret room: the walk script's name.
+std::string walkName(int number) {
+  return number >= qg::GameMain::SPECIAL_ROOM
+             ? "roomSpecial" + std::to_string(qg::GameMain::specialRoomIndex(number))
+             : "room" + std::to_string(number);
+}
+
 // Every room's walk, played, gives its record.
 void records() {
   const auto& rooms = qg::FuzzGame::rooms();
   for (size_t index = 0; index < rooms.size(); ++index) {
-    const fs::path script =
-        fs::path(QG_SOURCE_DIR) / "tests/walks" / ("room" + std::to_string(rooms[index]) + ".walk");
+    const fs::path script = fs::path(QG_SOURCE_DIR) / "tests/walks" / (walkName(rooms[index]) + ".walk");
     if (!fs::exists(script)) continue;
     std::stringstream text;
     text << std::ifstream(script).rdbuf();
@@ -93,7 +100,7 @@ void records() {
       continue;
     }
     const Bytes record = walker.room()->replay();
-    const std::string name = "room" + std::to_string(rooms[index]);
+    const std::string name = walkName(rooms[index]);
     for (const auto& [suffix, length] :
          {std::pair<const char*, size_t>{"", record.size()}, {"_half", record.size() / 2}}) {
       Bytes saved{uint8_t(index)};
