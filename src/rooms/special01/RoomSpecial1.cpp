@@ -97,7 +97,8 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
       actionMultiple({actionPopScene(), actionToggle({hub->shieldUp, hub->shieldDown})}), 0, true);
 
   // SwordPuzzle: each button switches both pictures of each of its slots, in order.
-  auto switchSlots = [&](std::initializer_list<int> slots) {
+  // (sword is copied by name: clang 14 cannot capture a structured binding.)
+  auto switchSlots = [&, sword = sword](std::initializer_list<int> slots) {
     Flippables pictures;
     for (int k : slots) {
       pictures.push_back(sword->slotACollection[size_t(k - 1)]);
