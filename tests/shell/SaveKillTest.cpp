@@ -122,7 +122,7 @@ TEST_F(SaveKillTest, EveryFileLeftIsAWholeVersionAndTheNextStartRestoresIt) {
   PlayerState left;
   left.load(AppShell::playerStatePath());
   rt::Log::startCapture();
-  auto shell = std::make_shared<AppShell>();
+  auto shell = std::make_shared<AppShell>(AppShell::Options{1});
   rt::Runtime::get().stage().addChild(shell);
   for (int i = 0; i < 20 && !shell->room(); ++i) rt::Runtime::get().advance(16);
   ASSERT_TRUE(shell->room());
