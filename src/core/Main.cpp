@@ -8,12 +8,12 @@ namespace qg {
 
 Main::Main() {
   setName("Main");
-  addedListener_ = addEventListener(rt::EventType::ADDED_TO_STAGE, [this](rt::Event&) { start(); });
+  _addedListener = addEventListener(rt::EventType::ADDED_TO_STAGE, [this](rt::Event&) { start(); });
 }
 
 Main::~Main() {
   // The stage outlives us unless the runtime was reset meanwhile.
-  if (auto stage = stage_.lock()) stage->removeEventListener(stageClickListener_);
+  if (auto stage = _stage.lock()) stage->removeEventListener(_stageClickListener);
 }
 
 Main::ShellFactory& Main::shellFactory() {
@@ -26,7 +26,7 @@ void Main::setShellFactory(ShellFactory factory) {
 }
 
 void Main::start() {
-  removeEventListener(addedListener_);
+  removeEventListener(_addedListener);
   Platform::init(Platform::GOOGLE_PLAY);
   auto& runtime = rt::Runtime::get();
   runtime.stage().setColor(0);
@@ -35,8 +35,8 @@ void Main::start() {
   } else {
     rt::Log::write("NOTE(Varnek): no application shell installed");
   }
-  stage_ = runtime.stagePtr();
-  stageClickListener_ = runtime.stage().addEventListener(rt::EventType::MOUSE_UP, [](rt::Event& event) {
+  _stage = runtime.stagePtr();
+  _stageClickListener = runtime.stage().addEventListener(rt::EventType::MOUSE_UP, [](rt::Event& event) {
     auto* mouse = dynamic_cast<rt::MouseEvent*>(&event);
     const rt::DisplayObject* clicked = mouse ? mouse->hitObject : nullptr;
     if (!clicked) clicked = dynamic_cast<const rt::DisplayObject*>(event.target());

@@ -23,9 +23,9 @@ class Main : public rt::Sprite {
   void start();
   static ShellFactory& shellFactory();
 
-  rt::ListenerId addedListener_ = 0;
-  rt::ListenerId stageClickListener_ = 0;
-  std::weak_ptr<rt::DisplayObject> stage_;
+  rt::ListenerId _addedListener = 0;
+  rt::ListenerId _stageClickListener = 0;
+  std::weak_ptr<rt::DisplayObject> _stage;
 };
 
 }  // namespace qg

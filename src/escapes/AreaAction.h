@@ -14,15 +14,15 @@ class AreaAction {
   AreaAction() = default;
   AreaAction(std::nullptr_t) {}
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, AreaAction>>>
-  AreaAction(F f) : fn_([f = std::move(f)](const SpritePtr& area) mutable { Utility::execute(f, area); }) {}
+  AreaAction(F f) : _fn([f = std::move(f)](const SpritePtr& area) mutable { Utility::execute(f, area); }) {}
 
   void operator()(const SpritePtr& area) const {
-    if (fn_) fn_(area);
+    if (_fn) _fn(area);
   }
-  explicit operator bool() const { return static_cast<bool>(fn_); }
+  explicit operator bool() const { return static_cast<bool>(_fn); }
 
  private:
-  std::function<void(const SpritePtr&)> fn_;
+  std::function<void(const SpritePtr&)> _fn;
 };
 
 }  // namespace qg

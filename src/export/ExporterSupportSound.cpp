@@ -19,18 +19,18 @@ namespace qg {
 class ExporterSupportSound::Expression {
  public:
   Expression(const std::string& source, bool match)
-      : regex_(anchored(source), std::regex::ECMAScript), match_(match) {
-    literal_ =
+      : _regex(anchored(source), std::regex::ECMAScript), _match(match) {
+    _literal =
         std::all_of(source.begin(), source.end(), [](char c) { return isWordCharacter(c) || c == '$'; }) &&
         std::count(source.begin(), source.end(), '$') <= 1;
-    if (!literal_) return;
+    if (!_literal) return;
     const size_t dollar = source.find('$');
-    wildcard_ = dollar != std::string::npos;
-    prefix_ = source.substr(0, wildcard_ ? dollar : source.size());
-    suffix_ = wildcard_ ? source.substr(dollar + 1) : std::string();
+    _wildcard = dollar != std::string::npos;
+    _prefix = source.substr(0, _wildcard ? dollar : source.size());
+    _suffix = _wildcard ? source.substr(dollar + 1) : std::string();
   }
 
-  bool pass(std::string_view part) const { return fits(part) == match_; }
+  bool pass(std::string_view part) const { return fits(part) == _match; }
 
  private:
   static bool isWordCharacter(char c) {
@@ -52,20 +52,20 @@ class ExporterSupportSound::Expression {
   }
 
   bool fits(std::string_view part) const {
-    if (!literal_) return std::regex_match(part.begin(), part.end(), regex_);
-    if (!wildcard_) return part == prefix_;
-    if (part.size() < prefix_.size() + suffix_.size() || !part.starts_with(prefix_) ||
-        !part.ends_with(suffix_))
+    if (!_literal) return std::regex_match(part.begin(), part.end(), _regex);
+    if (!_wildcard) return part == _prefix;
+    if (part.size() < _prefix.size() + _suffix.size() || !part.starts_with(_prefix) ||
+        !part.ends_with(_suffix))
       return false;
-    const auto middle = part.substr(prefix_.size(), part.size() - prefix_.size() - suffix_.size());
+    const auto middle = part.substr(_prefix.size(), part.size() - _prefix.size() - _suffix.size());
     return middle.find_first_of("\r\n") == std::string_view::npos;
   }
 
-  std::regex regex_;
-  bool match_;
-  bool literal_ = false;
-  bool wildcard_ = false;
-  std::string prefix_, suffix_;
+  std::regex _regex;
+  bool _match;
+  bool _literal = false;
+  bool _wildcard = false;
+  std::string _prefix, _suffix;
 };
 
 // One expanded pattern: its part tests and the sound list it shares with the other
@@ -73,20 +73,20 @@ class ExporterSupportSound::Expression {
 class ExporterSupportSound::Combination {
  public:
   Combination(const std::string& pattern, std::shared_ptr<const SoundList> sounds)
-      : sounds_(std::move(sounds)) {
-    for (const auto& part : splitParts(pattern)) expressions_.push_back(compile(std::string(part)));
+      : _sounds(std::move(sounds)) {
+    for (const auto& part : splitParts(pattern)) _expressions.push_back(compile(std::string(part)));
   }
 
   static std::vector<std::string_view> prepareForMatch(std::string_view test) { return splitParts(test); }
 
   bool match(const std::vector<std::string_view>& parts) const {
-    if (parts.size() != expressions_.size()) return false;
+    if (parts.size() != _expressions.size()) return false;
     for (size_t i = 0; i < parts.size(); ++i)
-      if (!expressions_[i].pass(parts[i])) return false;
+      if (!_expressions[i].pass(parts[i])) return false;
     return true;
   }
 
-  const SoundList* sounds() const { return sounds_.get(); }
+  const SoundList* sounds() const { return _sounds.get(); }
 
  private:
   static std::vector<std::string_view> splitParts(std::string_view text) {
@@ -111,15 +111,15 @@ class ExporterSupportSound::Combination {
     return Expression(part, match);
   }
 
-  std::shared_ptr<const SoundList> sounds_;
-  std::vector<Expression> expressions_;
+  std::shared_ptr<const SoundList> _sounds;
+  std::vector<Expression> _expressions;
 };
 
 ExporterSupportSound::ExporterSupportSound() = default;
 ExporterSupportSound::~ExporterSupportSound() = default;
 
 void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundList& sounds) {
-  definedIds_.insert(definedIds_.end(), sounds.begin(), sounds.end());
+  _definedIds.insert(_definedIds.end(), sounds.begin(), sounds.end());
   auto shared = std::make_shared<const SoundList>(sounds);
   for (const auto& combination : Language::getLineCombinations(pattern)) {
     try {
@@ -143,7 +143,7 @@ std::string ExporterSupportSound::clipPath(const std::string& id) {
 
 void ExporterSupportSound::registerSound(const std::string& id) {
   rt::Runtime::get().sound().registerSound(id, clipPath(id));
-  registeredIds_.push_back(id);
+  _registeredIds.push_back(id);
 }
 
 }  // namespace qg

@@ -26,9 +26,9 @@ class ExporterSupportSound {
   const SoundList* match(const std::string& test) const;
 
   // The ids this catalogue registered, in order (for tools).
-  const std::vector<std::string>& registeredIds() const { return registeredIds_; }
+  const std::vector<std::string>& registeredIds() const { return _registeredIds; }
   // The ids its patterns play, in the order they were defined (for checks).
-  const std::vector<std::string>& definedIds() const { return definedIds_; }
+  const std::vector<std::string>& definedIds() const { return _definedIds; }
   // The clip file of a sound id: "Sounds/" + id + ".wav" in the asset directory.
   static std::string clipPath(const std::string& id);
 
@@ -41,8 +41,8 @@ class ExporterSupportSound {
   class Expression;
   class Combination;
   std::vector<Combination> _soundPatterns;
-  std::vector<std::string> registeredIds_;
-  std::vector<std::string> definedIds_;
+  std::vector<std::string> _registeredIds;
+  std::vector<std::string> _definedIds;
 };
 
 }  // namespace qg

@@ -164,14 +164,14 @@ void Language::addLanguage(const std::string& name, const std::string& data) {
       lines[std::move(expanded)] = text;
     }
   }
-  languages_[name] = std::move(lines);
+  _languages[name] = std::move(lines);
 }
 
 void Language::setActiveLanguage(const std::string& name) {
-  std::erase_if(pictures_, [](const auto& p) { return p.expired(); });
-  if (!active_.empty()) showLanguageParts(active_, false);
-  active_ = name;
-  if (!active_.empty()) showLanguageParts(active_, true);
+  std::erase_if(_pictures, [](const auto& p) { return p.expired(); });
+  if (!_active.empty()) showLanguageParts(_active, false);
+  _active = name;
+  if (!_active.empty()) showLanguageParts(_active, true);
   rt::Runtime::get().setTextLanguage(codeOf(name));
 }
 
@@ -182,12 +182,12 @@ std::string Language::codeOf(const std::string& name) {
 }
 
 const Language::Lines* Language::activeLines() const {
-  auto it = languages_.find(active_);
-  return it == languages_.end() ? nullptr : &it->second;
+  auto it = _languages.find(_active);
+  return it == _languages.end() ? nullptr : &it->second;
 }
 
 std::string Language::getText(const std::string& line) const {
-  if (active_.empty()) return ERROR_NOT_SET;
+  if (_active.empty()) return ERROR_NOT_SET;
   const Lines* lines = activeLines();
   if (!lines) return ERROR_NOT_DEFINED;
   auto it = lines->find(line);
@@ -195,7 +195,7 @@ std::string Language::getText(const std::string& line) const {
 }
 
 bool Language::lineExists(const std::string& line) const {
-  if (active_.empty()) return false;
+  if (_active.empty()) return false;
   const Lines* lines = activeLines();
   return lines && lines->count(line) > 0;
 }
@@ -207,9 +207,9 @@ bool Language::linesMatch(const std::string& regexLine, const std::string& concr
 
 rt::DisplayObjectPtr Language::makeTranslatableSprite(const rt::DisplayObjectPtr& picture) {
   if (!picture) return picture;
-  std::erase_if(pictures_, [](const auto& p) { return p.expired(); });
-  pictures_.push_back(picture);
-  if (!active_.empty()) setLanguageParts(*picture, "Language" + active_, true);
+  std::erase_if(_pictures, [](const auto& p) { return p.expired(); });
+  _pictures.push_back(picture);
+  if (!_active.empty()) setLanguageParts(*picture, "Language" + _active, true);
   return picture;
 }
 
@@ -224,7 +224,7 @@ int Language::recommendedFontSize() const {
 
 void Language::showLanguageParts(const std::string& language, bool visible) {
   const std::string marker = "Language" + language;
-  for (const auto& weak : pictures_)
+  for (const auto& weak : _pictures)
     if (auto picture = weak.lock()) setLanguageParts(*picture, marker, visible);
 }
 

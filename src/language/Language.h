@@ -45,7 +45,7 @@ class Language {
   void addLanguage(const std::string& name, const std::string& data);
 
   // The active language name; empty when none is active.
-  const std::string& activeLanguage() const { return active_; }
+  const std::string& activeLanguage() const { return _active; }
   // Hides the old language's parts of every translatable picture, then shows the new one's;
   // the runtime's text language follows.
   void setActiveLanguage(const std::string& name);
@@ -65,9 +65,9 @@ class Language {
   void showLanguageParts(const std::string& language, bool visible);
   static void setLanguageParts(rt::DisplayObject& node, const std::string& marker, bool visible);
 
-  std::string active_;
-  std::map<std::string, Lines> languages_;
-  std::vector<rt::DisplayObjectWeak> pictures_;
+  std::string _active;
+  std::map<std::string, Lines> _languages;
+  std::vector<rt::DisplayObjectWeak> _pictures;
 };
 
 }  // namespace qg

@@ -15,8 +15,8 @@ rt::BitmapPtr whitePicture(int width, int height) {
 GameIcon::GameIcon()
     : title(whitePicture(TITLE_WIDTH, TITLE_HEIGHT)),
       icon(whitePicture(ICON_SIZE_LARGE, ICON_SIZE_LARGE)),
-      defaultTitle_(title),
-      defaultIcon_(icon) {}
+      _defaultTitle(title),
+      _defaultIcon(icon) {}
 
 void GameIcon::scaleIconForCoverScreen() {
   icon->setWidth(ICON_SIZE_SMALL);
@@ -25,7 +25,7 @@ void GameIcon::scaleIconForCoverScreen() {
 }
 
 bool GameIcon::isPlaceholder() const {
-  return title == defaultTitle_ && icon == defaultIcon_ && titleText == " " && link == "#";
+  return title == _defaultTitle && icon == _defaultIcon && titleText == " " && link == "#";
 }
 
 bool GameIcon::hasOpenableLink() const {

@@ -29,8 +29,8 @@ class GameIcon {
   void openLink() const;
 
  private:
-  rt::BitmapPtr defaultTitle_;
-  rt::BitmapPtr defaultIcon_;
+  rt::BitmapPtr _defaultTitle;
+  rt::BitmapPtr _defaultIcon;
 };
 
 using GameIconPtr = std::shared_ptr<GameIcon>;

@@ -29,7 +29,7 @@ GameIconManager& GameIconManager::shared() {
 
 // A request still out would call back into a manager that is gone.
 GameIconManager::~GameIconManager() {
-  if (request_) rt::Runtime::get().http().cancel(request_);
+  if (_request) rt::Runtime::get().http().cancel(_request);
 }
 
 void GameIconManager::resetShared() {
@@ -37,7 +37,7 @@ void GameIconManager::resetShared() {
 }
 
 void GameIconManager::init(const std::string& xmlName) {
-  xmlName_ = xmlName;
+  _xmlName = xmlName;
   _initialized = true;
 }
 
@@ -55,18 +55,18 @@ std::string GameIconManager::stagingFolder() const {
 }
 
 XmlDocumentPtr GameIconManager::getIconsXML() const {
-  std::string cached = cacheFolder() + "/" + xmlName_;
+  std::string cached = cacheFolder() + "/" + _xmlName;
   if (FileUtility::exists(cached)) {
     if (auto text = FileUtility::readTextNow(cached))
-      if (auto list = MoreGamesXml::parse(*text, "the cached list " + xmlName_)) return list;
+      if (auto list = MoreGamesXml::parse(*text, "the cached list " + _xmlName)) return list;
     log("NOTE(Varnek): the cached list cannot be read; the installed one is used.");
   }
-  auto text = FileUtility::readTextNow(installedFolder() + "/" + xmlName_);
+  auto text = FileUtility::readTextNow(installedFolder() + "/" + _xmlName);
   if (!text) {
     log("NOTE(Varnek): no list of more games can be read.");
     return nullptr;
   }
-  return MoreGamesXml::parse(*text, "the installed list " + xmlName_);
+  return MoreGamesXml::parse(*text, "the installed list " + _xmlName);
 }
 
 std::string GameIconManager::pictureFile(const std::string& gameId, const char* fileName) const {
@@ -101,27 +101,27 @@ void GameIconManager::sync(const std::string& url, const std::string& gameId) {
   }
   _url = url;
   _gameId = gameId;
-  step_ = Step::LIST;
-  request_ = rt::Runtime::get().http().getText(
-      requestFor(xmlName_, MoreGamesXml::MAX_BYTES),
+  _step = Step::LIST;
+  _request = rt::Runtime::get().http().getText(
+      requestFor(_xmlName, MoreGamesXml::MAX_BYTES),
       [this](bool ok, const std::string& text, const std::string& error) { onList(ok, text, error); });
 }
 
 void GameIconManager::endSync() {
-  step_ = Step::IDLE;
-  request_ = 0;
-  downloaded_ = {};
-  entries_.clear();
-  nextEntry_ = 0;
+  _step = Step::IDLE;
+  _request = 0;
+  _downloaded = {};
+  _entries.clear();
+  _nextEntry = 0;
 }
 
 void GameIconManager::onList(bool ok, const std::string& text, const std::string& error) {
-  request_ = 0;
+  _request = 0;
   if (!ok) {
     log(error);
     return endSync();
   }
-  XmlDocumentPtr reply = MoreGamesXml::parse(text, "the downloaded list " + xmlName_);
+  XmlDocumentPtr reply = MoreGamesXml::parse(text, "the downloaded list " + _xmlName);
   if (!reply) return endSync();
   XmlDocumentPtr current = getIconsXML();
   std::string oldVersion = current ? MoreGamesXml::version(*current) : "";
@@ -135,10 +135,10 @@ void GameIconManager::onList(bool ok, const std::string& text, const std::string
   log("New version: " + newVersion);
   log("Downloading new content...");
   if (!checkEntries(*reply)) return endSync();
-  downloaded_.iconsXML = reply;
+  _downloaded.iconsXML = reply;
   for (pugi::xml_node game : reply->document_element().child("Games").children("Game"))
-    entries_.push_back(game);
-  step_ = Step::PICTURES;
+    _entries.push_back(game);
+  _step = Step::PICTURES;
   requestNextPicture();
 }
 
@@ -166,15 +166,15 @@ bool GameIconManager::checkEntries(const pugi::xml_document& list) {
 }
 
 void GameIconManager::requestNextPicture() {
-  if (nextEntry_ >= entries_.size()) return finishDownload();
-  pugi::xml_node game = entries_[nextEntry_];
-  downloaded_.iconDirectories.push_back({game.attribute("Id").value(), {}, std::nullopt});
+  if (_nextEntry >= _entries.size()) return finishDownload();
+  pugi::xml_node game = _entries[_nextEntry];
+  _downloaded.iconDirectories.push_back({game.attribute("Id").value(), {}, std::nullopt});
   requestPicture(game.child("Icon").attribute("link").value(), false);
 }
 
 void GameIconManager::requestPicture(const std::string& link, bool title) {
   rt::HttpRequest request = requestFor(link, MAX_PICTURE_BYTES);
-  request_ = rt::Runtime::get().http().getBytes(
+  _request = rt::Runtime::get().http().getBytes(
       request,
       [this, url = request.url, title](bool ok, const std::vector<uint8_t>& bytes, const std::string& error) {
         onPicture(url, title, ok, bytes, error);
@@ -183,22 +183,22 @@ void GameIconManager::requestPicture(const std::string& link, bool title) {
 
 void GameIconManager::onPicture(const std::string& url, bool title, bool ok,
                                 const std::vector<uint8_t>& bytes, const std::string& error) {
-  request_ = 0;
+  _request = 0;
   if (!ok) {
     log(error);
     return endSync();
   }
   log("Downloaded " + url + ".");
-  IconDirectory& directory = downloaded_.iconDirectories.back();
-  pugi::xml_node game = entries_[nextEntry_];
+  IconDirectory& directory = _downloaded.iconDirectories.back();
+  pugi::xml_node game = _entries[_nextEntry];
   if (title) {
     directory.titleData = bytes;
   } else {
     directory.iconData = bytes;
-    if (MoreGamesXml::apiVersion(*downloaded_.iconsXML) == 1 && game.child("Title"))
+    if (MoreGamesXml::apiVersion(*_downloaded.iconsXML) == 1 && game.child("Title"))
       return requestPicture(game.child("Title").attribute("link").value(), true);
   }
-  ++nextEntry_;
+  ++_nextEntry;
   requestNextPicture();
 }
 
@@ -245,7 +245,7 @@ bool GameIconManager::removeFile(const std::string& path) {
 bool GameIconManager::stageNewCache() {
   log("Saving downloaded content...");
   if (!removeFile(stagingFolder())) return false;
-  for (const IconDirectory& directory : downloaded_.iconDirectories) {
+  for (const IconDirectory& directory : _downloaded.iconDirectories) {
     std::string folder = stagingFolder() + "/" + directory.directoryName + "/";
     if (!writeFile(directory.iconData, folder + ICON_FILE_NAME)) return false;
     if (directory.titleData && !writeFile(*directory.titleData, folder + TITLE_FILE_NAME)) return false;
@@ -254,12 +254,12 @@ bool GameIconManager::stageNewCache() {
 }
 
 bool GameIconManager::removeOldCache() {
-  std::string cachedList = cacheFolder() + "/" + xmlName_;
+  std::string cachedList = cacheFolder() + "/" + _xmlName;
   if (!FileUtility::exists(cachedList)) return true;
   log("Removing old content...");
   XmlDocumentPtr old;
   if (auto text = FileUtility::readTextNow(cachedList))
-    old = MoreGamesXml::parse(*text, "the cached list " + xmlName_);
+    old = MoreGamesXml::parse(*text, "the cached list " + _xmlName);
   if (old) {
     for (pugi::xml_node game : old->document_element().child("Games").children("Game")) {
       std::string id = game.attribute("Id").value();
@@ -277,14 +277,14 @@ bool GameIconManager::removeOldCache() {
     }
   }
   if (!removeFile(cachedList)) return false;
-  log("Removed " + xmlName_ + ".");
+  log("Removed " + _xmlName + ".");
   log("Removing complete!");
   log("---");
   return true;
 }
 
 bool GameIconManager::saveNewCache() {
-  for (const IconDirectory& directory : downloaded_.iconDirectories) {
+  for (const IconDirectory& directory : _downloaded.iconDirectories) {
     const std::string& id = directory.directoryName;
     std::string from = stagingFolder() + "/" + id + "/";
     std::string to = cacheFolder() + "/" + id + "/";
@@ -299,10 +299,10 @@ bool GameIconManager::saveNewCache() {
       log("Saved " + id + "/" + TITLE_FILE_NAME + ".");
     }
   }
-  std::string text = MoreGamesXml::toText(*downloaded_.iconsXML);
-  if (!writeFile(std::vector<uint8_t>(text.begin(), text.end()), cacheFolder() + "/" + xmlName_))
+  std::string text = MoreGamesXml::toText(*_downloaded.iconsXML);
+  if (!writeFile(std::vector<uint8_t>(text.begin(), text.end()), cacheFolder() + "/" + _xmlName))
     return false;
-  log("Saved " + xmlName_ + ".");
+  log("Saved " + _xmlName + ".");
   log("Saving complete!");
   log("---");
   return true;

@@ -38,7 +38,7 @@ class GameIconManager : public rt::EventDispatcher {
   // Starts a sync and returns at once; throws "Call init before sync!" before init. A
   // sync asked for while one runs is refused.
   void sync(const std::string& url, const std::string& gameId);
-  bool isSyncing() const { return step_ != Step::IDLE; }
+  bool isSyncing() const { return _step != Step::IDLE; }
 
   // The cached list when that file exists and reads, else the installed one; null when
   // neither reads.
@@ -58,7 +58,7 @@ class GameIconManager : public rt::EventDispatcher {
 
   std::string cacheFolder() const;
   std::string installedFolder() const;
-  static std::string xmlName() { return xmlName_; }
+  static std::string xmlName() { return _xmlName; }
 
   std::string _url;
   std::optional<std::string> _gameId;
@@ -99,12 +99,12 @@ class GameIconManager : public rt::EventDispatcher {
   static std::string storeLink(pugi::xml_node gameXML);
   static void readPicture(const std::string& file, std::function<void(rt::BitmapPtr)> onDone);
 
-  static inline std::string xmlName_ = DEFAULT_LIST_NAME;
-  Step step_ = Step::IDLE;
-  rt::HttpRequestId request_ = 0;
-  DownloadedIcons downloaded_;
-  std::vector<pugi::xml_node> entries_;
-  size_t nextEntry_ = 0;
+  static inline std::string _xmlName = DEFAULT_LIST_NAME;
+  Step _step = Step::IDLE;
+  rt::HttpRequestId _request = 0;
+  DownloadedIcons _downloaded;
+  std::vector<pugi::xml_node> _entries;
+  size_t _nextEntry = 0;
 };
 
 }  // namespace qg

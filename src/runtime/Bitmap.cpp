@@ -3,17 +3,17 @@
 namespace rt {
 
 bool Bitmap::ownShapeContains(Point local) const {
-  return data_ && !data_->empty() && local.x >= 0 && local.y >= 0 && local.x < data_->width() &&
-         local.y < data_->height();
+  return _data && !_data->empty() && local.x >= 0 && local.y >= 0 && local.x < _data->width() &&
+         local.y < _data->height();
 }
 
 Rectangle Bitmap::ownBounds() const {
-  if (!data_ || data_->empty()) return {};
-  return {0, 0, double(data_->width()), double(data_->height())};
+  if (!_data || _data->empty()) return {};
+  return {0, 0, double(_data->width()), double(_data->height())};
 }
 
 void Bitmap::dispose() {
-  data_.reset();
+  _data.reset();
   DisplayObject::dispose();
 }
 

@@ -10,12 +10,12 @@ class Bitmap : public DisplayObject {
  public:
   Bitmap() = default;
   explicit Bitmap(BitmapDataPtr data, bool smoothing = false)
-      : data_(std::move(data)), smoothing_(smoothing) {}
+      : _data(std::move(data)), _smoothing(smoothing) {}
 
-  const BitmapDataPtr& bitmapData() const { return data_; }
-  void setBitmapData(BitmapDataPtr d) { data_ = std::move(d); }
-  bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool s) { smoothing_ = s; }
+  const BitmapDataPtr& bitmapData() const { return _data; }
+  void setBitmapData(BitmapDataPtr d) { _data = std::move(d); }
+  bool smoothing() const { return _smoothing; }
+  void setSmoothing(bool s) { _smoothing = s; }
 
   bool ownShapeContains(Point local) const override;
   Rectangle ownBounds() const override;
@@ -23,8 +23,8 @@ class Bitmap : public DisplayObject {
   void dispose() override;
 
  private:
-  BitmapDataPtr data_;
-  bool smoothing_ = false;
+  BitmapDataPtr _data;
+  bool _smoothing = false;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

@@ -13,28 +13,28 @@ class BitmapData {
   BitmapData() = default;
   BitmapData(int width, int height, uint32_t argb = 0x00000000);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  int width() const { return _width; }
+  int height() const { return _height; }
+  bool empty() const { return _width <= 0 || _height <= 0; }
 
   // Pixels as 0xAARRGGBB; reading outside gives 0, writing outside does nothing.
   uint32_t getPixel32(int x, int y) const;
   void setPixel32(int x, int y, uint32_t argb);
   void fillRect(int x, int y, int w, int h, uint32_t argb);
 
-  uint8_t* data() { return pixels_.data(); }
-  const uint8_t* data() const { return pixels_.data(); }
-  size_t byteSize() const { return pixels_.size(); }
+  uint8_t* data() { return _pixels.data(); }
+  const uint8_t* data() const { return _pixels.data(); }
+  size_t byteSize() const { return _pixels.size(); }
 
   // Bumped by every change, so renderers can tell a cached texture is stale.
-  uint64_t version() const { return version_; }
-  void touch() { ++version_; }
+  uint64_t version() const { return _version; }
+  void touch() { ++_version; }
 
  private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<uint8_t> pixels_;
-  uint64_t version_ = 1;
+  int _width = 0;
+  int _height = 0;
+  std::vector<uint8_t> _pixels;
+  uint64_t _version = 1;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

@@ -11,8 +11,8 @@ namespace rt {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-  if (auto area = hitArea_.lock()) --area->hitAreaUsers_;
-  for (auto& c : children_) c->parent_ = nullptr;
+  if (auto area = _hitArea.lock()) --area->_hitAreaUsers;
+  for (auto& c : _children) c->_parent = nullptr;
 }
 
 // ---------------------------------------------------------------- tree
@@ -30,19 +30,19 @@ void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
   DisplayObjectPtr keep = child;     // the old parent may hold the last reference
   if (keep->contains(this)) return;  // a node cannot hold its own ancestor
   bool wasOnStage = keep->stage() != nullptr;
-  if (keep->parent_ == this) {
-    children_.erase(children_.begin() + getChildIndex(keep.get()));
-  } else if (keep->parent_) {
-    keep->parent_->removeChild(keep.get());
+  if (keep->_parent == this) {
+    _children.erase(_children.begin() + getChildIndex(keep.get()));
+  } else if (keep->_parent) {
+    keep->_parent->removeChild(keep.get());
     wasOnStage = false;
   }
   if (index < 0 || index > numChildren()) index = numChildren();
-  children_.insert(children_.begin() + index, keep);
-  keep->parent_ = this;
+  _children.insert(_children.begin() + index, keep);
+  keep->_parent = this;
   // "added" comes on every add, a move to the top included, so stylers see it again.
   Event added(EventType::ADDED, true);
   keep->dispatchEvent(added);
-  if (!wasOnStage && keep->parent_ == this && stage()) keep->notifyStage(true);
+  if (!wasOnStage && keep->_parent == this && stage()) keep->notifyStage(true);
 }
 
 void DisplayObject::removeChild(const DisplayObjectPtr& child) {
@@ -56,67 +56,67 @@ void DisplayObject::removeChild(DisplayObject* child) {
 
 DisplayObjectPtr DisplayObject::removeChildAt(int index) {
   if (index < 0 || index >= numChildren()) return nullptr;
-  DisplayObjectPtr child = children_[index];
+  DisplayObjectPtr child = _children[index];
   bool wasOnStage = child->stage() != nullptr;
-  children_.erase(children_.begin() + index);
-  child->parent_ = nullptr;
+  _children.erase(_children.begin() + index);
+  child->_parent = nullptr;
   if (wasOnStage) child->notifyStage(false);
   return child;
 }
 
 void DisplayObject::removeChildren() {
-  while (!children_.empty()) removeChildAt(numChildren() - 1);
+  while (!_children.empty()) removeChildAt(numChildren() - 1);
 }
 
 void DisplayObject::setChildIndex(const DisplayObjectPtr& child, int index) {
   int i = getChildIndex(child.get());
   if (i < 0) return;
-  children_.erase(children_.begin() + i);
+  _children.erase(_children.begin() + i);
   index = std::clamp(index, 0, numChildren());
-  children_.insert(children_.begin() + index, child);
+  _children.insert(_children.begin() + index, child);
 }
 
 void DisplayObject::swapChildrenAt(int a, int b) {
   if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
-  std::swap(children_[a], children_[b]);
+  std::swap(_children[a], _children[b]);
 }
 
 DisplayObjectPtr DisplayObject::getChildAt(int index) const {
   if (index < 0 || index >= numChildren()) return nullptr;
-  return children_[index];
+  return _children[index];
 }
 
 DisplayObjectPtr DisplayObject::getChildByName(const std::string& n) const {
-  for (const auto& c : children_)
-    if (c->name_ == n) return c;
+  for (const auto& c : _children)
+    if (c->_name == n) return c;
   return nullptr;
 }
 
 int DisplayObject::getChildIndex(const DisplayObject* child) const {
   for (int i = 0; i < numChildren(); ++i)
-    if (children_[i].get() == child) return i;
+    if (_children[i].get() == child) return i;
   return -1;
 }
 
 bool DisplayObject::contains(const DisplayObject* node) const {
-  for (const DisplayObject* n = node; n; n = n->parent_)
+  for (const DisplayObject* n = node; n; n = n->_parent)
     if (n == this) return true;
   return false;
 }
 
 void DisplayObject::removeFromParent() {
-  if (parent_) parent_->removeChild(this);
+  if (_parent) _parent->removeChild(this);
 }
 
 Stage* DisplayObject::stage() const {
   const DisplayObject* n = this;
-  while (n->parent_) n = n->parent_;
+  while (n->_parent) n = n->_parent;
   return dynamic_cast<Stage*>(const_cast<DisplayObject*>(n));
 }
 
 DisplayObject* DisplayObject::root() {
   DisplayObject* n = this;
-  while (n->parent_) n = n->parent_;
+  while (n->_parent) n = n->_parent;
   return n;
 }
 
@@ -125,9 +125,9 @@ void DisplayObject::notifyStage(bool added) {
   Event e(added ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE);
   dispatchEvent(e);
   if (added) onAddedToStage();
-  auto kids = children_;  // listeners may change the tree
+  auto kids = _children;  // listeners may change the tree
   for (auto& c : kids)
-    if (c->parent_ == this) c->notifyStage(added);
+    if (c->_parent == this) c->notifyStage(added);
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {
@@ -137,7 +137,7 @@ bool DisplayObject::dispatchEvent(Event& event) {
   if (event.bubbles()) {
     // Each ancestor is held until its parent has been read: a listener may drop it.
     DisplayObjectPtr keep;
-    for (DisplayObject* p = parent_; p && !event.propagationStopped(); p = p->parent_) {
+    for (DisplayObject* p = _parent; p && !event.propagationStopped(); p = p->_parent) {
       keep = p->weak_from_this().lock();
       heard = p->runListeners(event) || heard;
     }
@@ -152,29 +152,29 @@ void DisplayObject::dispose() {
 // ---------------------------------------------------------------- hit areas
 
 void DisplayObject::setHitArea(const DisplayObjectPtr& area) {
-  if (auto old = hitArea_.lock()) --old->hitAreaUsers_;
-  hitArea_ = area;
-  hasHitArea_ = area != nullptr;
-  if (area) ++area->hitAreaUsers_;
+  if (auto old = _hitArea.lock()) --old->_hitAreaUsers;
+  _hitArea = area;
+  _hasHitArea = area != nullptr;
+  if (area) ++area->_hitAreaUsers;
 }
 
 // ---------------------------------------------------------------- geometry
 
 Matrix DisplayObject::localMatrix() const {
   double cs = 1, sn = 0;
-  if (rotation_ != 0) {  // most nodes are not turned: spare the trigonometry
-    double r = rotation_ * std::numbers::pi / 180.0;
+  if (_rotation != 0) {  // most nodes are not turned: spare the trigonometry
+    double r = _rotation * std::numbers::pi / 180.0;
     cs = std::cos(r);
     sn = std::sin(r);
   }
-  Matrix m{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
-  if (scrollRect_) m = m * Matrix::translation(-scrollRect_->x, -scrollRect_->y);
+  Matrix m{cs * _scaleX, sn * _scaleX, -sn * _scaleY, cs * _scaleY, _x, _y};
+  if (_scrollRect) m = m * Matrix::translation(-_scrollRect->x, -_scrollRect->y);
   return m;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
   Matrix m = localMatrix();
-  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+  for (const DisplayObject* p = _parent; p; p = p->_parent) m = p->localMatrix() * m;
   return m;
 }
 
@@ -232,20 +232,20 @@ void DisplayObject::setWidth(double w) {
   double cur = width();
   if (cur == 0) {
     Rectangle own = contentBounds(*this);
-    if (own.width > 0) scaleX_ = w / own.width;
+    if (own.width > 0) _scaleX = w / own.width;
     return;
   }
-  scaleX_ *= w / cur;
+  _scaleX *= w / cur;
 }
 
 void DisplayObject::setHeight(double h) {
   double cur = height();
   if (cur == 0) {
     Rectangle own = contentBounds(*this);
-    if (own.height > 0) scaleY_ = h / own.height;
+    if (own.height > 0) _scaleY = h / own.height;
     return;
   }
-  scaleY_ *= h / cur;
+  _scaleY *= h / cur;
 }
 
 // ---------------------------------------------------------------- hit testing
@@ -254,45 +254,45 @@ void DisplayObject::setHeight(double h) {
 // moved, so the general inversion is kept for the turned and scaled ones.
 Point DisplayObject::toContent(Point parentPoint) const {
   Point p;
-  if (rotation_ == 0 && scaleX_ == 1 && scaleY_ == 1)
-    p = {parentPoint.x - x_, parentPoint.y - y_};
+  if (_rotation == 0 && _scaleX == 1 && _scaleY == 1)
+    p = {parentPoint.x - _x, parentPoint.y - _y};
   else
     return localMatrix().inverted().apply(parentPoint);
-  if (scrollRect_) p = {p.x + scrollRect_->x, p.y + scrollRect_->y};
+  if (_scrollRect) p = {p.x + _scrollRect->x, p.y + _scrollRect->y};
   return p;
 }
 
 bool DisplayObject::shapeContainsGlobal(Point global, bool ignoreOwnVisibility) const {
-  Point parentPoint = parent_ ? parent_->globalToLocal(global) : global;
+  Point parentPoint = _parent ? _parent->globalToLocal(global) : global;
   return shapeContains(parentPoint, ignoreOwnVisibility);
 }
 
 bool DisplayObject::shapeContains(Point parentPoint, bool ignoreOwnVisibility) const {
-  if (!visible_ && !ignoreOwnVisibility) return false;
+  if (!_visible && !ignoreOwnVisibility) return false;
   if (flattened()) return false;
   Point local = toContent(parentPoint);
-  if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return false;
+  if (_scrollRect && !_scrollRect->contains(local.x, local.y)) return false;
   if (ownShapeContains(local)) return true;
-  for (const auto& c : children_)
+  for (const auto& c : _children)
     if (c->shapeContains(local, false)) return true;
   return false;
 }
 
 DisplayObject* DisplayObject::hitTest(Point global) {
-  Point parentPoint = parent_ ? parent_->globalToLocal(global) : global;
+  Point parentPoint = _parent ? _parent->globalToLocal(global) : global;
   return hitTestImpl(global, parentPoint);
 }
 
 DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
-  if (!visible_ || flattened()) return nullptr;
+  if (!_visible || flattened()) return nullptr;
   Point local = toContent(parentPoint);
-  if (scrollRect_ && !scrollRect_->contains(local.x, local.y)) return nullptr;
-  bool targetable = mouseEnabled_ && hitAreaUsers_ == 0;
+  if (_scrollRect && !_scrollRect->contains(local.x, local.y)) return nullptr;
+  bool targetable = _mouseEnabled && _hitAreaUsers == 0;
   // Locking the weak link costs an atomic operation; most nodes have no hit area.
-  auto area = hasHitArea_ ? hitArea_.lock() : nullptr;
-  if (mouseChildren_) {
+  auto area = _hasHitArea ? _hitArea.lock() : nullptr;
+  if (_mouseChildren) {
     for (int i = numChildren() - 1; i >= 0; --i) {
-      if (DisplayObject* t = children_[i]->hitTestImpl(global, local)) return t;
+      if (DisplayObject* t = _children[i]->hitTestImpl(global, local)) return t;
     }
     if (!targetable) return nullptr;
     if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;

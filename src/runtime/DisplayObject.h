@@ -29,11 +29,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   }
 
   // --- identity and tree ---
-  const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
-  DisplayObject* parent() const { return parent_; }
-  const std::vector<DisplayObjectPtr>& children() const { return children_; }
-  int numChildren() const { return static_cast<int>(children_.size()); }
+  const std::string& name() const { return _name; }
+  void setName(std::string n) { _name = std::move(n); }
+  DisplayObject* parent() const { return _parent; }
+  const std::vector<DisplayObjectPtr>& children() const { return _children; }
+  int numChildren() const { return static_cast<int>(_children.size()); }
 
   // Adding a child that is already here moves it to the top. A child held by another
   // parent is taken from it first. Dispatches "added" (bubbling) on the child and
@@ -57,47 +57,47 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject* root();  // top ancestor (itself when it has no parent)
 
   // --- transform and appearance ---
-  double x() const { return x_; }
-  double y() const { return y_; }
-  void setX(double v) { x_ = v; }
-  void setY(double v) { y_ = v; }
-  double scaleX() const { return scaleX_; }
-  double scaleY() const { return scaleY_; }
-  void setScaleX(double v) { scaleX_ = v; }
-  void setScaleY(double v) { scaleY_ = v; }
-  void setScale(double v) { scaleX_ = scaleY_ = v; }
+  double x() const { return _x; }
+  double y() const { return _y; }
+  void setX(double v) { _x = v; }
+  void setY(double v) { _y = v; }
+  double scaleX() const { return _scaleX; }
+  double scaleY() const { return _scaleY; }
+  void setScaleX(double v) { _scaleX = v; }
+  void setScaleY(double v) { _scaleY = v; }
+  void setScale(double v) { _scaleX = _scaleY = v; }
   // Degrees, kept exactly as written (450 reads back 450).
-  double rotation() const { return rotation_; }
-  void setRotation(double degrees) { rotation_ = degrees; }
-  double alpha() const { return alpha_; }
-  void setAlpha(double v) { alpha_ = v; }
-  bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
-  BlendMode blendMode() const { return blendMode_; }
-  void setBlendMode(BlendMode m) { blendMode_ = m; }
-  const ColorTransform& colorTransform() const { return colorTransform_; }
-  void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
-  const std::vector<Filter>& filters() const { return filters_; }
-  void setFilters(std::vector<Filter> f) { filters_ = std::move(f); }
+  double rotation() const { return _rotation; }
+  void setRotation(double degrees) { _rotation = degrees; }
+  double alpha() const { return _alpha; }
+  void setAlpha(double v) { _alpha = v; }
+  bool visible() const { return _visible; }
+  void setVisible(bool v) { _visible = v; }
+  BlendMode blendMode() const { return _blendMode; }
+  void setBlendMode(BlendMode m) { _blendMode = m; }
+  const ColorTransform& colorTransform() const { return _colorTransform; }
+  void setColorTransform(const ColorTransform& ct) { _colorTransform = ct; }
+  const std::vector<Filter>& filters() const { return _filters; }
+  void setFilters(std::vector<Filter> f) { _filters = std::move(f); }
 
   // Clip with scroll-rect semantics: the rectangle's top-left shows at the origin.
-  const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
-  void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+  const std::optional<Rectangle>& scrollRect() const { return _scrollRect; }
+  void setScrollRect(std::optional<Rectangle> r) { _scrollRect = r; }
 
   // --- mouse ---
-  bool mouseEnabled() const { return mouseEnabled_; }
-  void setMouseEnabled(bool v) { mouseEnabled_ = v; }
-  bool mouseChildren() const { return mouseChildren_; }
-  void setMouseChildren(bool v) { mouseChildren_ = v; }
-  bool buttonMode() const { return buttonMode_; }
-  void setButtonMode(bool v) { buttonMode_ = v; }
-  bool useHandCursor() const { return useHandCursor_; }
-  void setUseHandCursor(bool v) { useHandCursor_ = v; }
+  bool mouseEnabled() const { return _mouseEnabled; }
+  void setMouseEnabled(bool v) { _mouseEnabled = v; }
+  bool mouseChildren() const { return _mouseChildren; }
+  void setMouseChildren(bool v) { _mouseChildren = v; }
+  bool buttonMode() const { return _buttonMode; }
+  void setButtonMode(bool v) { _buttonMode = v; }
+  bool useHandCursor() const { return _useHandCursor; }
+  void setUseHandCursor(bool v) { _useHandCursor = v; }
   // Another node whose shape is this node's click region (used even while hidden).
   // A node serving as a hit area is never the target of a click itself.
-  DisplayObjectPtr hitArea() const { return hitArea_.lock(); }
+  DisplayObjectPtr hitArea() const { return _hitArea.lock(); }
   void setHitArea(const DisplayObjectPtr& area);
-  bool isHitAreaOfSomething() const { return hitAreaUsers_ > 0; }
+  bool isHitAreaOfSomething() const { return _hitAreaUsers > 0; }
 
   // --- coordinates ---
   // Transform from this node's content space to its parent's space.
@@ -144,21 +144,21 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   Point toContent(Point parentPoint) const;
   // Scaled to nothing on an axis: it covers no point, so it takes and blocks no click
   // (its inverted transform would send every point to its origin).
-  bool flattened() const { return scaleX_ == 0 || scaleY_ == 0; }
+  bool flattened() const { return _scaleX == 0 || _scaleY == 0; }
 
-  std::string name_;
-  DisplayObject* parent_ = nullptr;
-  std::vector<DisplayObjectPtr> children_;
-  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-  bool visible_ = true;
-  BlendMode blendMode_ = BlendMode::Normal;
-  ColorTransform colorTransform_;
-  std::vector<Filter> filters_;
-  std::optional<Rectangle> scrollRect_;
-  bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false, useHandCursor_ = true;
-  DisplayObjectWeak hitArea_;
-  bool hasHitArea_ = false;
-  int hitAreaUsers_ = 0;
+  std::string _name;
+  DisplayObject* _parent = nullptr;
+  std::vector<DisplayObjectPtr> _children;
+  double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
+  bool _visible = true;
+  BlendMode _blendMode = BlendMode::Normal;
+  ColorTransform _colorTransform;
+  std::vector<Filter> _filters;
+  std::optional<Rectangle> _scrollRect;
+  bool _mouseEnabled = true, _mouseChildren = true, _buttonMode = false, _useHandCursor = true;
+  DisplayObjectWeak _hitArea;
+  bool _hasHitArea = false;
+  int _hitAreaUsers = 0;
 };
 
 }  // namespace rt

@@ -31,29 +31,29 @@ inline constexpr const char* IO_ERROR = "ioError";
 // with bubbles = true travel up the display tree after their target.
 class Event {
  public:
-  explicit Event(std::string type, bool bubbles = false) : type_(std::move(type)), bubbles_(bubbles) {}
+  explicit Event(std::string type, bool bubbles = false) : _type(std::move(type)), _bubbles(bubbles) {}
   virtual ~Event() = default;
 
-  const std::string& type() const { return type_; }
-  bool bubbles() const { return bubbles_; }
+  const std::string& type() const { return _type; }
+  bool bubbles() const { return _bubbles; }
 
   // The object the event was dispatched on, and the one whose listeners run now.
-  EventDispatcher* target() const { return target_; }
-  EventDispatcher* currentTarget() const { return currentTarget_; }
+  EventDispatcher* target() const { return _target; }
+  EventDispatcher* currentTarget() const { return _currentTarget; }
 
-  void stopPropagation() { stopped_ = true; }
-  bool propagationStopped() const { return stopped_; }
+  void stopPropagation() { _stopped = true; }
+  bool propagationStopped() const { return _stopped; }
 
   // Used by the dispatcher.
-  void setTarget(EventDispatcher* t) { target_ = t; }
-  void setCurrentTarget(EventDispatcher* t) { currentTarget_ = t; }
+  void setTarget(EventDispatcher* t) { _target = t; }
+  void setCurrentTarget(EventDispatcher* t) { _currentTarget = t; }
 
  private:
-  std::string type_;
-  bool bubbles_;
-  bool stopped_ = false;
-  EventDispatcher* target_ = nullptr;
-  EventDispatcher* currentTarget_ = nullptr;
+  std::string _type;
+  bool _bubbles;
+  bool _stopped = false;
+  EventDispatcher* _target = nullptr;
+  EventDispatcher* _currentTarget = nullptr;
 };
 
 class MouseEvent : public Event {

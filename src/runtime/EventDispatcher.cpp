@@ -13,45 +13,45 @@ ListenerId nextListenerId() {
 }  // namespace
 
 EventDispatcher::~EventDispatcher() {
-  if (frameRegistered_) Runtime::get().removeFrameListener(this);
+  if (_frameRegistered) Runtime::get().removeFrameListener(this);
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
   ListenerId id = nextListenerId();
-  entries_.push_back({id, type, std::make_shared<Listener>(std::move(listener))});
+  _entries.push_back({id, type, std::make_shared<Listener>(std::move(listener))});
   if (type == EventType::ENTER_FRAME) {
     // Registering again is harmless, and brings an object back after Runtime::reset().
-    frameRegistered_ = true;
+    _frameRegistered = true;
     Runtime::get().addFrameListener(this);
   }
   return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-  if (it == entries_.end()) return;
+  auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == _entries.end()) return;
   it->fn.reset();  // a dispatch holding a snapshot skips it from now on
-  entries_.erase(it);
+  _entries.erase(it);
 }
 
 void EventDispatcher::removeAllListeners(const std::string& type) {
-  for (auto& e : entries_)
+  for (auto& e : _entries)
     if (e.type == type) e.fn.reset();
-  std::erase_if(entries_, [&](const Entry& e) { return e.type == type; });
+  std::erase_if(_entries, [&](const Entry& e) { return e.type == type; });
 }
 
 void EventDispatcher::removeAllListeners() {
-  for (auto& e : entries_) e.fn.reset();
-  entries_.clear();
+  for (auto& e : _entries) e.fn.reset();
+  _entries.clear();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == type; });
+  return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
 }
 
 bool EventDispatcher::runListeners(Event& event) {
   std::vector<std::shared_ptr<Listener>> snapshot;
-  for (const auto& e : entries_)
+  for (const auto& e : _entries)
     if (e.type == event.type()) snapshot.push_back(e.fn);
   if (snapshot.empty()) return false;
   event.setCurrentTarget(this);
@@ -61,7 +61,7 @@ bool EventDispatcher::runListeners(Event& event) {
     if (*fn) {
       auto keep = fn;
       bool stillListed =
-          std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.fn == keep; });
+          std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.fn == keep; });
       if (stillListed) (*keep)(event);
     }
   }

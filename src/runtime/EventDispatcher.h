@@ -42,8 +42,8 @@ class EventDispatcher {
     std::string type;
     std::shared_ptr<Listener> fn;  // reset when removed, so snapshots skip it
   };
-  std::vector<Entry> entries_;
-  bool frameRegistered_ = false;
+  std::vector<Entry> _entries;
+  bool _frameRegistered = false;
 };
 
 }  // namespace rt

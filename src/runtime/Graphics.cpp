@@ -3,18 +3,18 @@
 namespace rt {
 
 void Graphics::drawRect(double x, double y, double w, double h) {
-  fills_.push_back({Kind::Rect, color_, alpha_, {x, y, w, h}, {}});
-  ++version_;
+  _fills.push_back({Kind::Rect, _color, _alpha, {x, y, w, h}, {}});
+  ++_version;
 }
 
 void Graphics::drawCircle(double cx, double cy, double r) {
-  fills_.push_back({Kind::Circle, color_, alpha_, {cx - r, cy - r, 2 * r, 2 * r}, {}});
-  ++version_;
+  _fills.push_back({Kind::Circle, _color, _alpha, {cx - r, cy - r, 2 * r, 2 * r}, {}});
+  ++_version;
 }
 
 void Graphics::drawPolygon(const std::vector<Point>& points) {
   if (points.size() < 3) return;
-  Fill f{Kind::Polygon, color_, alpha_, {}, points};
+  Fill f{Kind::Polygon, _color, _alpha, {}, points};
   double l = points[0].x, t = points[0].y, r = l, b = t;
   for (auto& p : points) {
     l = std::min(l, p.x);
@@ -23,8 +23,8 @@ void Graphics::drawPolygon(const std::vector<Point>& points) {
     b = std::max(b, p.y);
   }
   f.rect = {l, t, r - l, b - t};
-  fills_.push_back(std::move(f));
-  ++version_;
+  _fills.push_back(std::move(f));
+  ++_version;
 }
 
 namespace {
@@ -40,7 +40,7 @@ bool polygonContains(const std::vector<Point>& pts, Point p) {
 }  // namespace
 
 bool Graphics::contains(Point p) const {
-  for (const auto& f : fills_) {
+  for (const auto& f : _fills) {
     switch (f.kind) {
       case Kind::Rect:
         if (f.rect.contains(p.x, p.y)) return true;
@@ -60,7 +60,7 @@ bool Graphics::contains(Point p) const {
 
 Rectangle Graphics::bounds() const {
   Rectangle r;
-  for (const auto& f : fills_) r = r.united(f.rect);
+  for (const auto& f : _fills) r = r.united(f.rect);
   return r;
 }
 

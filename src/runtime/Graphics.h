@@ -20,29 +20,29 @@ class Graphics {
   };
 
   void clear() {
-    fills_.clear();
-    ++version_;
+    _fills.clear();
+    ++_version;
   }
   void beginFill(uint32_t color, double alpha = 1) {
-    color_ = color;
-    alpha_ = alpha;
+    _color = color;
+    _alpha = alpha;
   }
   void endFill() {}
   void drawRect(double x, double y, double w, double h);
   void drawCircle(double cx, double cy, double radius);
   void drawPolygon(const std::vector<Point>& points);
 
-  const std::vector<Fill>& fills() const { return fills_; }
-  bool empty() const { return fills_.empty(); }
+  const std::vector<Fill>& fills() const { return _fills; }
+  bool empty() const { return _fills.empty(); }
   bool contains(Point p) const;
   Rectangle bounds() const;
-  uint64_t version() const { return version_; }
+  uint64_t version() const { return _version; }
 
  private:
-  std::vector<Fill> fills_;
-  uint32_t color_ = 0;
-  double alpha_ = 1;
-  uint64_t version_ = 0;
+  std::vector<Fill> _fills;
+  uint32_t _color = 0;
+  double _alpha = 1;
+  uint64_t _version = 0;
 };
 
 }  // namespace rt

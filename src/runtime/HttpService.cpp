@@ -19,17 +19,17 @@ HttpRequestId HttpService::getBytes(const HttpRequest& request, BytesCallback on
 
 HttpRequestId OfflineHttpService::get(const HttpRequest& request, Callback onDone) {
   requestedUrls.push_back(request.url);
-  waiting_.push_back({next_, std::move(onDone)});
-  return next_++;
+  _waiting.push_back({_next, std::move(onDone)});
+  return _next++;
 }
 
 void OfflineHttpService::cancel(HttpRequestId id) {
-  std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
+  std::erase_if(_waiting, [id](const Waiting& w) { return w.id == id; });
 }
 
 void OfflineHttpService::poll() {
-  auto due = std::move(waiting_);
-  waiting_.clear();
+  auto due = std::move(_waiting);
+  _waiting.clear();
   for (auto& w : due) {
     HttpReply reply;
     reply.error = "HTTP is not available";

@@ -58,7 +58,7 @@ class OfflineHttpService : public HttpService {
   HttpRequestId get(const HttpRequest& request, Callback onDone) override;
   void cancel(HttpRequestId id) override;
   void poll() override;
-  size_t pending() const override { return waiting_.size(); }
+  size_t pending() const override { return _waiting.size(); }
 
   std::vector<std::string> requestedUrls;
 
@@ -67,8 +67,8 @@ class OfflineHttpService : public HttpService {
     HttpRequestId id;
     Callback onDone;
   };
-  std::vector<Waiting> waiting_;
-  HttpRequestId next_ = 1;
+  std::vector<Waiting> _waiting;
+  HttpRequestId _next = 1;
 };
 
 }  // namespace rt

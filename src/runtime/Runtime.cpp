@@ -11,13 +11,13 @@ std::function<double()> defaultRandom() {
 }
 }  // namespace
 
-Runtime::Runtime() : stage_(std::make_shared<Stage>()), random_(defaultRandom()) {
-  measurer_ = std::make_unique<EstimatingTextMeasurer>();
-  rasterizer_ = std::make_unique<BlankRasterizer>();
-  codec_ = std::make_unique<NullImageCodec>();
-  sound_ = std::make_unique<RecordingSoundManager>();
-  desktop_ = std::make_unique<HeadlessDesktop>();
-  http_ = std::make_unique<OfflineHttpService>();
+Runtime::Runtime() : _stage(std::make_shared<Stage>()), _random(defaultRandom()) {
+  _measurer = std::make_unique<EstimatingTextMeasurer>();
+  _rasterizer = std::make_unique<BlankRasterizer>();
+  _codec = std::make_unique<NullImageCodec>();
+  _sound = std::make_unique<RecordingSoundManager>();
+  _desktop = std::make_unique<HeadlessDesktop>();
+  _http = std::make_unique<OfflineHttpService>();
 }
 
 Runtime& Runtime::get() {
@@ -27,23 +27,23 @@ Runtime& Runtime::get() {
 
 void Runtime::reset() {
   Runtime& r = get();
-  r.timers_.clearAll();
-  r.tweens_.clear();
-  r.now_ = 0;
-  r.timers_.setNow(0);
-  r.tweens_.setNow(0);
-  r.frameOrder_.clear();
-  r.frameSet_.clear();
-  r.stage_ = std::make_shared<Stage>();
-  r.random_ = defaultRandom();
-  r.debugger_ = false;
-  r.textLanguage_.clear();
-  r.closeHandler_ = nullptr;
+  r._timers.clearAll();
+  r._tweens.clear();
+  r._now = 0;
+  r._timers.setNow(0);
+  r._tweens.setNow(0);
+  r._frameOrder.clear();
+  r._frameSet.clear();
+  r._stage = std::make_shared<Stage>();
+  r._random = defaultRandom();
+  r._debugger = false;
+  r._textLanguage.clear();
+  r._closeHandler = nullptr;
 }
 
 void Runtime::requestClose() {
-  if (closeHandler_ && !desktop().exitRequested()) {
-    auto handler = closeHandler_;  // it may replace itself
+  if (_closeHandler && !desktop().exitRequested()) {
+    auto handler = _closeHandler;  // it may replace itself
     handler();
   } else {
     desktop().exitApplication();
@@ -52,36 +52,36 @@ void Runtime::requestClose() {
 
 void Runtime::resetServices() {
   Runtime& r = get();
-  r.measurer_ = std::make_unique<EstimatingTextMeasurer>();
-  r.rasterizer_ = std::make_unique<BlankRasterizer>();
-  r.codec_ = std::make_unique<NullImageCodec>();
-  r.sound_ = std::make_unique<RecordingSoundManager>();
-  r.desktop_ = std::make_unique<HeadlessDesktop>();
-  r.http_ = std::make_unique<OfflineHttpService>();
+  r._measurer = std::make_unique<EstimatingTextMeasurer>();
+  r._rasterizer = std::make_unique<BlankRasterizer>();
+  r._codec = std::make_unique<NullImageCodec>();
+  r._sound = std::make_unique<RecordingSoundManager>();
+  r._desktop = std::make_unique<HeadlessDesktop>();
+  r._http = std::make_unique<OfflineHttpService>();
 }
 
 void Runtime::advance(double ms) {
-  now_ += ms > 0 ? ms : 0;
+  _now += ms > 0 ? ms : 0;
   // A tween started by a timer starts at this frame's time, not the last one's.
-  tweens_.setNow(now_);
-  http_->poll();
-  timers_.runDue(now_);
-  tweens_.update(now_);
+  _tweens.setNow(_now);
+  _http->poll();
+  _timers.runDue(_now);
+  _tweens.update(_now);
   broadcastFrame();
 }
 
 void Runtime::addFrameListener(EventDispatcher* d) {
-  if (frameSet_.insert(d).second) frameOrder_.push_back(d);
+  if (_frameSet.insert(d).second) _frameOrder.push_back(d);
 }
 
 void Runtime::removeFrameListener(EventDispatcher* d) {
-  if (frameSet_.erase(d)) std::erase(frameOrder_, d);
+  if (_frameSet.erase(d)) std::erase(_frameOrder, d);
 }
 
 void Runtime::broadcastFrame() {
-  auto snapshot = frameOrder_;
+  auto snapshot = _frameOrder;
   for (EventDispatcher* d : snapshot) {
-    if (!frameSet_.count(d)) continue;  // gone since the snapshot
+    if (!_frameSet.count(d)) continue;  // gone since the snapshot
     auto* node = dynamic_cast<DisplayObject*>(d);
     std::shared_ptr<DisplayObject> keep = node ? node->weak_from_this().lock() : nullptr;
     Event e(EventType::ENTER_FRAME);

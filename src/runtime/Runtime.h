@@ -28,48 +28,48 @@ class Runtime {
   static void resetServices();
 
   // Milliseconds since start. Tests drive it with advance().
-  double now() const { return now_; }
+  double now() const { return _now; }
 
   // One frame step: the clock moves by ms, then finished HTTP requests report, then
   // due timers run, then tweens step, then every listener of the per-frame event runs
   // (in the order they were added).
   void advance(double ms);
 
-  Timers& timers() { return timers_; }
-  Tweens& tweens() { return tweens_; }
-  Stage& stage() { return *stage_; }
-  const StagePtr& stagePtr() const { return stage_; }
+  Timers& timers() { return _timers; }
+  Tweens& tweens() { return _tweens; }
+  Stage& stage() { return *_stage; }
+  const StagePtr& stagePtr() const { return _stage; }
 
   // Uniform random number in [0, 1).
-  double random() { return random_(); }
-  void setRandom(std::function<double()> source) { random_ = std::move(source); }
+  double random() { return _random(); }
+  void setRandom(std::function<double()> source) { _random = std::move(source); }
 
   // Developer facilities exist only in the debugger runtime.
-  bool isDebugger() const { return debugger_; }
-  void setDebugger(bool on) { debugger_ = on; }
+  bool isDebugger() const { return _debugger; }
+  void setDebugger(bool on) { _debugger = on; }
 
   // The language of the shown text, a two-letter code ("" when unknown): it picks the
   // glyph forms of a Han character and the rules of line breaking.
-  const std::string& textLanguage() const { return textLanguage_; }
-  void setTextLanguage(std::string code) { textLanguage_ = std::move(code); }
+  const std::string& textLanguage() const { return _textLanguage; }
+  void setTextLanguage(std::string code) { _textLanguage = std::move(code); }
 
-  TextMeasurer& textMeasurer() { return *measurer_; }
-  void setTextMeasurer(std::unique_ptr<TextMeasurer> m) { measurer_ = std::move(m); }
-  NodeRasterizer& rasterizer() { return *rasterizer_; }
-  void setRasterizer(std::unique_ptr<NodeRasterizer> r) { rasterizer_ = std::move(r); }
-  ImageCodec& imageCodec() { return *codec_; }
-  void setImageCodec(std::unique_ptr<ImageCodec> c) { codec_ = std::move(c); }
-  SoundManager& sound() { return *sound_; }
-  void setSoundManager(std::unique_ptr<SoundManager> s) { sound_ = std::move(s); }
-  Desktop& desktop() { return *desktop_; }
-  void setDesktop(std::unique_ptr<Desktop> d) { desktop_ = std::move(d); }
-  HttpService& http() { return *http_; }
-  void setHttp(std::unique_ptr<HttpService> h) { http_ = std::move(h); }
+  TextMeasurer& textMeasurer() { return *_measurer; }
+  void setTextMeasurer(std::unique_ptr<TextMeasurer> m) { _measurer = std::move(m); }
+  NodeRasterizer& rasterizer() { return *_rasterizer; }
+  void setRasterizer(std::unique_ptr<NodeRasterizer> r) { _rasterizer = std::move(r); }
+  ImageCodec& imageCodec() { return *_codec; }
+  void setImageCodec(std::unique_ptr<ImageCodec> c) { _codec = std::move(c); }
+  SoundManager& sound() { return *_sound; }
+  void setSoundManager(std::unique_ptr<SoundManager> s) { _sound = std::move(s); }
+  Desktop& desktop() { return *_desktop; }
+  void setDesktop(std::unique_ptr<Desktop> d) { _desktop = std::move(d); }
+  HttpService& http() { return *_http; }
+  void setHttp(std::unique_ptr<HttpService> h) { _http = std::move(h); }
 
   // The window's close button (or the system's quit): the game may ask first through
   // the handler, which must lead to an exit in the end. With no handler, or when the
   // game is already leaving, the application exits at once.
-  void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+  void setCloseHandler(std::function<void()> handler) { _closeHandler = std::move(handler); }
   void requestClose();
 
   // Per-frame broadcast registry, kept by EventDispatcher.
@@ -80,22 +80,22 @@ class Runtime {
   Runtime();
   void broadcastFrame();
 
-  double now_ = 0;
-  Timers timers_;
-  Tweens tweens_;
-  StagePtr stage_;
-  std::function<double()> random_;
-  bool debugger_ = false;
-  std::string textLanguage_;
-  std::function<void()> closeHandler_;
-  std::vector<EventDispatcher*> frameOrder_;
-  std::unordered_set<EventDispatcher*> frameSet_;
-  std::unique_ptr<TextMeasurer> measurer_;
-  std::unique_ptr<NodeRasterizer> rasterizer_;
-  std::unique_ptr<ImageCodec> codec_;
-  std::unique_ptr<SoundManager> sound_;
-  std::unique_ptr<Desktop> desktop_;
-  std::unique_ptr<HttpService> http_;
+  double _now = 0;
+  Timers _timers;
+  Tweens _tweens;
+  StagePtr _stage;
+  std::function<double()> _random;
+  bool _debugger = false;
+  std::string _textLanguage;
+  std::function<void()> _closeHandler;
+  std::vector<EventDispatcher*> _frameOrder;
+  std::unordered_set<EventDispatcher*> _frameSet;
+  std::unique_ptr<TextMeasurer> _measurer;
+  std::unique_ptr<NodeRasterizer> _rasterizer;
+  std::unique_ptr<ImageCodec> _codec;
+  std::unique_ptr<SoundManager> _sound;
+  std::unique_ptr<Desktop> _desktop;
+  std::unique_ptr<HttpService> _http;
 };
 
 }  // namespace rt

@@ -62,11 +62,11 @@ class ImageCodec {
   // Empty when encoding failed.
   virtual std::vector<uint8_t> encodePng(const BitmapData& image) const = 0;
 
-  uint64_t maxPixels() const { return maxPixels_; }
-  void setMaxPixels(uint64_t pixels) { maxPixels_ = pixels; }
+  uint64_t maxPixels() const { return _maxPixels; }
+  void setMaxPixels(uint64_t pixels) { _maxPixels = pixels; }
 
  private:
-  uint64_t maxPixels_ = ImageDecoder::DEFAULT_MAX_PIXELS;
+  uint64_t _maxPixels = ImageDecoder::DEFAULT_MAX_PIXELS;
 };
 
 // Without a backend nothing decodes.

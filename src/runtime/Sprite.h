@@ -7,13 +7,13 @@ namespace rt {
 // A container with a vector drawing of its own (shapes and sprites alike).
 class Sprite : public DisplayObject {
  public:
-  Graphics& graphics() { return graphics_; }
-  const Graphics& graphics() const { return graphics_; }
-  bool ownShapeContains(Point local) const override { return graphics_.contains(local); }
-  Rectangle ownBounds() const override { return graphics_.bounds(); }
+  Graphics& graphics() { return _graphics; }
+  const Graphics& graphics() const { return _graphics; }
+  bool ownShapeContains(Point local) const override { return _graphics.contains(local); }
+  Rectangle ownBounds() const override { return _graphics.bounds(); }
 
  private:
-  Graphics graphics_;
+  Graphics _graphics;
 };
 
 using SpriteNodePtr = std::shared_ptr<Sprite>;

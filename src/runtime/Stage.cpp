@@ -4,7 +4,7 @@
 
 namespace rt {
 
-Stage::Stage(double width, double height) : width_(width), height_(height) {
+Stage::Stage(double width, double height) : _width(width), _height(height) {
   setName("stage");
 }
 
@@ -47,7 +47,7 @@ DisplayObject* Stage::rightClick(double x, double y) {
 DisplayObject* Stage::mouseMove(double x, double y) {
   DisplayObjectPtr keep = deliver(EventType::MOUSE_MOVE, x, y);
   DisplayObject* hit = keep.get();
-  auto previous = over_.lock();
+  auto previous = _over.lock();
   if (previous.get() != hit) {
     if (previous) {
       MouseEvent out(EventType::MOUSE_OUT, x, y);
@@ -57,7 +57,7 @@ DisplayObject* Stage::mouseMove(double x, double y) {
       out.hitObject = hit;
       previous->dispatchEvent(out);
     }
-    over_ = hit && hit != this ? hit->weak_from_this() : DisplayObjectWeak{};
+    _over = hit && hit != this ? hit->weak_from_this() : DisplayObjectWeak{};
     if (hit && hit != this) {
       MouseEvent over(EventType::MOUSE_OVER, x, y);
       Point local = hit->globalToLocal({x, y});

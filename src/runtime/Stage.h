@@ -13,14 +13,14 @@ class Stage : public DisplayObject {
  public:
   Stage(double width = 960, double height = 640);
 
-  double stageWidth() const { return width_; }
-  double stageHeight() const { return height_; }
+  double stageWidth() const { return _width; }
+  double stageHeight() const { return _height; }
   void setSize(double w, double h) {
-    width_ = w;
-    height_ = h;
+    _width = w;
+    _height = h;
   }
-  uint32_t color() const { return color_; }
-  void setColor(uint32_t c) { color_ = c; }
+  uint32_t color() const { return _color; }
+  void setColor(uint32_t c) { _color = c; }
 
   // Input from the backend (or tests). Returns the object that took the event; a
   // listener may have let it go, so it is for comparing, not for use.
@@ -31,18 +31,18 @@ class Stage : public DisplayObject {
   void keyDown(int keyCode);
 
   // The input field that receives typed text, if any.
-  std::shared_ptr<class TextField> focus() const { return focus_.lock(); }
-  void setFocus(const std::shared_ptr<class TextField>& f) { focus_ = f; }
+  std::shared_ptr<class TextField> focus() const { return _focus.lock(); }
+  void setFocus(const std::shared_ptr<class TextField>& f) { _focus = f; }
   // The object the pointer last moved over, while it lives.
-  DisplayObjectPtr pointerOver() const { return over_.lock(); }
+  DisplayObjectPtr pointerOver() const { return _over.lock(); }
 
  private:
   DisplayObjectPtr deliver(const char* type, double x, double y);
 
-  double width_, height_;
-  uint32_t color_ = 0xFFFFFF;
-  DisplayObjectWeak over_;
-  std::weak_ptr<class TextField> focus_;
+  double _width, _height;
+  uint32_t _color = 0xFFFFFF;
+  DisplayObjectWeak _over;
+  std::weak_ptr<class TextField> _focus;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -9,14 +9,14 @@ namespace rt {
 class StopRequest {
  public:
   // Safe inside a signal handler: stores the signal's number and nothing else.
-  static void record(int signalNumber) noexcept { signal_ = signalNumber; }
-  static bool pending() noexcept { return signal_ != 0; }
+  static void record(int signalNumber) noexcept { _signal = signalNumber; }
+  static bool pending() noexcept { return _signal != 0; }
   // The signal that asked, 0 for none.
-  static int signalNumber() noexcept { return signal_; }
-  static void clear() noexcept { signal_ = 0; }  // tests
+  static int signalNumber() noexcept { return _signal; }
+  static void clear() noexcept { _signal = 0; }  // tests
 
  private:
-  static inline volatile std::sig_atomic_t signal_ = 0;
+  static inline volatile std::sig_atomic_t _signal = 0;
 };
 
 }  // namespace rt

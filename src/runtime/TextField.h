@@ -24,71 +24,71 @@ class TextField : public DisplayObject {
  public:
   TextField();
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return _text; }
   void setText(const std::string& t);
 
-  const TextFormat& defaultTextFormat() const { return format_; }
+  const TextFormat& defaultTextFormat() const { return _format; }
   void setDefaultTextFormat(const TextFormat& f);
   // Applies a format to the text already held (same effect in this model).
   void setTextFormat(const TextFormat& f) { setDefaultTextFormat(f); }
 
-  AutoSize autoSize() const { return autoSize_; }
+  AutoSize autoSize() const { return _autoSize; }
   void setAutoSize(AutoSize a);
-  bool multiline() const { return multiline_; }
+  bool multiline() const { return _multiline; }
   void setMultiline(bool v) {
-    multiline_ = v;
+    _multiline = v;
     relayout();
   }
-  bool wordWrap() const { return wordWrap_; }
+  bool wordWrap() const { return _wordWrap; }
   void setWordWrap(bool v) {
-    wordWrap_ = v;
+    _wordWrap = v;
     relayout();
   }
-  bool selectable() const { return selectable_; }
-  void setSelectable(bool v) { selectable_ = v; }
-  bool border() const { return border_; }
-  void setBorder(bool v) { border_ = v; }
-  uint32_t borderColor() const { return borderColor_; }
-  void setBorderColor(uint32_t c) { borderColor_ = c; }
+  bool selectable() const { return _selectable; }
+  void setSelectable(bool v) { _selectable = v; }
+  bool border() const { return _border; }
+  void setBorder(bool v) { _border = v; }
+  uint32_t borderColor() const { return _borderColor; }
+  void setBorderColor(uint32_t c) { _borderColor = c; }
 
   // Input fields.
-  bool isInput() const { return input_; }
-  void setInput(bool v) { input_ = v; }
-  int maxChars() const { return maxChars_; }  // 0 = no limit
-  void setMaxChars(int n) { maxChars_ = n; }
+  bool isInput() const { return _input; }
+  void setInput(bool v) { _input = v; }
+  int maxChars() const { return _maxChars; }  // 0 = no limit
+  void setMaxChars(int n) { _maxChars = n; }
   // Characters allowed in typed or pasted text; empty = any.
-  const std::u32string& restrict() const { return restrict_; }
-  void setRestrict(std::u32string chars) { restrict_ = std::move(chars); }
+  const std::u32string& restrict() const { return _restrict; }
+  void setRestrict(std::u32string chars) { _restrict = std::move(chars); }
   // Typed or pasted text goes through the filter and the length limit.
   void insertText(const std::string& utf8);
   void backspace();
 
   // The box (fixed, or from auto-size).
-  double boxWidth() const { return boxWidth_; }
-  double boxHeight() const { return boxHeight_; }
+  double boxWidth() const { return _boxWidth; }
+  double boxHeight() const { return _boxHeight; }
   void setBoxSize(double w, double h);
   // Measured size of the text itself.
-  double textWidth() const { return textWidth_; }
-  double textHeight() const { return textHeight_; }
+  double textWidth() const { return _textWidth; }
+  double textHeight() const { return _textHeight; }
 
   bool ownShapeContains(Point local) const override;
   Rectangle ownBounds() const override;
 
   // Renderers use this to notice changes.
-  uint64_t version() const { return version_; }
+  uint64_t version() const { return _version; }
 
  private:
   void relayout();
 
-  std::string text_;
-  TextFormat format_;
-  AutoSize autoSize_ = AutoSize::None;
-  bool multiline_ = false, wordWrap_ = false, selectable_ = true, border_ = false, input_ = false;
-  uint32_t borderColor_ = 0x000000;
-  int maxChars_ = 0;
-  std::u32string restrict_;
-  double boxWidth_ = 100, boxHeight_ = 100, textWidth_ = 0, textHeight_ = 0;
-  uint64_t version_ = 0;
+  std::string _text;
+  TextFormat _format;
+  AutoSize _autoSize = AutoSize::None;
+  bool _multiline = false, _wordWrap = false, _selectable = true, _border = false, _input = false;
+  uint32_t _borderColor = 0x000000;
+  int _maxChars = 0;
+  std::u32string _restrict;
+  double _boxWidth = 100, _boxHeight = 100, _textWidth = 0, _textHeight = 0;
+  uint64_t _version = 0;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -16,12 +16,12 @@ class Timers {
   TimerId setInterval(double periodMs, std::function<void()> fn);
   void clear(TimerId id);
   void clearAll();
-  size_t pending() const { return timers_.size(); }
+  size_t pending() const { return _timers.size(); }
 
   // Runs every callback due at or before `now`, including ones that become due
   // while running (a timeout of 0 set by a callback waits for the next call).
   void runDue(double now);
-  void setNow(double now) { now_ = now; }
+  void setNow(double now) { _now = now; }
 
  private:
   struct Timer {
@@ -30,11 +30,11 @@ class Timers {
     std::function<void()> fn;
   };
   // Ordered by (due, sequence id).
-  std::map<std::pair<double, TimerId>, Timer> queue_;
-  std::map<TimerId, double> timers_;  // id -> due, for clear()
-  TimerId next_ = 1;
-  double now_ = 0;
-  uint64_t pass_ = 0;
+  std::map<std::pair<double, TimerId>, Timer> _queue;
+  std::map<TimerId, double> _timers;  // id -> due, for clear()
+  TimerId _next = 1;
+  double _now = 0;
+  uint64_t _pass = 0;
 };
 
 }  // namespace rt

@@ -53,14 +53,14 @@ double Tweens::getProp(const DisplayObject& o, TweenProp p) {
 }
 
 void Tweens::cancel(const DisplayObject* target, const std::vector<TweenProp>& props) {
-  for (auto& t : tweens_)
+  for (auto& t : _tweens)
     if (t->key == target)
       for (auto p : props) t->props.erase(p);
-  std::erase_if(tweens_, [](const auto& t) { return t->props.empty(); });
+  std::erase_if(_tweens, [](const auto& t) { return t->props.empty(); });
 }
 
 void Tweens::cancelAll(const DisplayObject* target) {
-  std::erase_if(tweens_, [&](const auto& t) { return t->key == target; });
+  std::erase_if(_tweens, [&](const auto& t) { return t->key == target; });
 }
 
 uint64_t Tweens::to(const DisplayObjectPtr& target, double seconds, const TweenProps& props,
@@ -78,15 +78,15 @@ uint64_t Tweens::to(const DisplayObjectPtr& target, double seconds, const TweenP
     return 0;
   }
   auto t = std::make_shared<Tween>();
-  t->id = next_++;
+  t->id = _next++;
   t->target = target;
   t->key = target.get();
-  t->start = now_;
+  t->start = _now;
   t->durationMs = seconds * 1000;
   for (auto& [p, v] : props) t->props[p] = {getProp(*target, p), v};
   t->onComplete = std::move(onComplete);
   t->options = options;
-  tweens_.push_back(t);
+  _tweens.push_back(t);
   return t->id;
 }
 
@@ -102,10 +102,10 @@ void Tweens::applyAt(Tween& t, double k, bool reversed) {
 
 void Tweens::stop(const DisplayObject* target) {
   std::vector<std::shared_ptr<Tween>> mine;
-  for (auto& t : tweens_)
+  for (auto& t : _tweens)
     if (t->key == target) mine.push_back(t);
   if (mine.empty()) return;
-  std::erase_if(tweens_, [&](const auto& t) { return t->key == target; });
+  std::erase_if(_tweens, [&](const auto& t) { return t->key == target; });
   for (auto& t : mine) {
     int legs = 1 + t->options.repeat;
     bool endsReversed = t->options.reflect && legs % 2 == 0;
@@ -116,21 +116,21 @@ void Tweens::stop(const DisplayObject* target) {
 }
 
 bool Tweens::isTweening(const DisplayObject* target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->key == target; });
+  return std::any_of(_tweens.begin(), _tweens.end(), [&](const auto& t) { return t->key == target; });
 }
 
 void Tweens::clear() {
-  tweens_.clear();
+  _tweens.clear();
 }
 
 void Tweens::update(double nowMs) {
-  now_ = nowMs;
+  _now = nowMs;
   std::vector<std::shared_ptr<Tween>> finished;
-  auto snapshot = tweens_;
+  auto snapshot = _tweens;
   for (auto& t : snapshot) {
-    if (std::find(tweens_.begin(), tweens_.end(), t) == tweens_.end()) continue;
+    if (std::find(_tweens.begin(), _tweens.end(), t) == _tweens.end()) continue;
     if (t->target.expired()) {
-      std::erase(tweens_, t);
+      std::erase(_tweens, t);
       continue;
     }
     double k = (nowMs - t->start) / t->durationMs;
@@ -142,7 +142,7 @@ void Tweens::update(double nowMs) {
     bool reversed = t->options.reflect && t->runsDone % 2 == 1;
     if (k >= 1) {
       applyAt(*t, 1, reversed);
-      std::erase(tweens_, t);
+      std::erase(_tweens, t);
       finished.push_back(t);
     } else {
       applyAt(*t, k, reversed);

@@ -38,12 +38,12 @@ class Tweens {
   void cancel(const DisplayObject* target, const std::vector<TweenProp>& props);
   void cancelAll(const DisplayObject* target);  // no completions
   bool isTweening(const DisplayObject* target) const;
-  size_t running() const { return tweens_.size(); }
+  size_t running() const { return _tweens.size(); }
   void clear();
 
   // Steps every tween to `nowMs`; completions run after the step.
   void update(double nowMs);
-  void setNow(double nowMs) { now_ = nowMs; }
+  void setNow(double nowMs) { _now = nowMs; }
 
   static void setProp(DisplayObject& o, TweenProp p, double v);
   static double getProp(const DisplayObject& o, TweenProp p);
@@ -61,9 +61,9 @@ class Tweens {
     int runsDone = 0;
   };
   void applyAt(Tween& t, double k, bool reversed);
-  std::vector<std::shared_ptr<Tween>> tweens_;
-  uint64_t next_ = 1;
-  double now_ = 0;
+  std::vector<std::shared_ptr<Tween>> _tweens;
+  uint64_t _next = 1;
+  double _now = 0;
 };
 
 }  // namespace rt

@@ -18,7 +18,7 @@ Xorshift::Xorshift() {
 }
 
 Xorshift::Xorshift(double seed) {
-  x_ ^= seedWord(seed);
+  _x ^= seedWord(seed);
   step();
 }
 
@@ -30,11 +30,11 @@ uint32_t Xorshift::seedWord(double seed) {
 }
 
 void Xorshift::step() {
-  uint32_t t = x_ ^ (x_ << 11);
-  x_ = y_;
-  y_ = z_;
-  z_ = w_;
-  w_ = w_ ^ shiftRightSigned(w_, 19) ^ t ^ shiftRightSigned(t, 8);
+  uint32_t t = _x ^ (_x << 11);
+  _x = _y;
+  _y = _z;
+  _z = _w;
+  _w = _w ^ shiftRightSigned(_w, 19) ^ t ^ shiftRightSigned(t, 8);
 }
 
 uint32_t Xorshift::generateInteger() {
@@ -48,7 +48,7 @@ double Xorshift::generatePercent() {
 }
 
 double Xorshift::lastPercent() const {
-  return static_cast<double>(w_ % 10000) / 10000.0;
+  return static_cast<double>(_w % 10000) / 10000.0;
 }
 
 }  // namespace qg

@@ -14,7 +14,7 @@ class Xorshift {
   explicit Xorshift(double seed);
 
   uint32_t generateInteger();
-  uint32_t lastInteger() const { return w_; }
+  uint32_t lastInteger() const { return _w; }
   // (last result mod 10000) / 10000: 0 to 0.9999 in steps of 0.0001.
   double generatePercent();
   double lastPercent() const;
@@ -23,7 +23,7 @@ class Xorshift {
   void step();
   static uint32_t seedWord(double seed);
 
-  uint32_t x_ = 123556789, y_ = 362436069, z_ = 521288629, w_ = 88675123;
+  uint32_t _x = 123556789, _y = 362436069, _z = 521288629, _w = 88675123;
 };
 
 }  // namespace qg

@@ -16,8 +16,8 @@ class ConfigurationTest : public RuntimeTest {
     RuntimeTest::SetUp();
     Configuration::resetToDefaults();
     qg::Platform::resetForTests();
-    desktop_ = &installTemporaryDesktop(folder);
-    rt::Files::createDirectories(desktop_->install + "/Data");
+    _desktop = &installTemporaryDesktop(folder);
+    rt::Files::createDirectories(_desktop->install + "/Data");
     qg::Platform::init(qg::Platform::TEST);
   }
   void TearDown() override {
@@ -27,14 +27,14 @@ class ConfigurationTest : public RuntimeTest {
     RuntimeTest::TearDown();
   }
   void writeProjectFile(const std::string& text) {
-    rt::Files::writeText(desktop_->install + "/Data/Configuration.yaml", text);
+    rt::Files::writeText(_desktop->install + "/Data/Configuration.yaml", text);
   }
   void writeUserFile(const std::string& text) {
-    rt::Files::writeText(desktop_->home + "/.corvel_escape_rc", text);
+    rt::Files::writeText(_desktop->home + "/.corvel_escape_rc", text);
   }
 
   ScratchFolder folder;
-  rt::HeadlessDesktop* desktop_ = nullptr;
+  rt::HeadlessDesktop* _desktop = nullptr;
 };
 
 TEST_F(ConfigurationTest, DefaultsAndDerivedSettings) {
@@ -117,7 +117,7 @@ TEST_F(ConfigurationTest, InitWithoutFilesChangesNothing) {
 }
 
 TEST_F(ConfigurationTest, AnUnreadableFileIsLoggedAndSkipped) {
-  rt::Files::createDirectories(desktop_->home + "/.corvel_escape_rc");  // a folder, not a file
+  rt::Files::createDirectories(_desktop->home + "/.corvel_escape_rc");  // a folder, not a file
   writeProjectFile("sceneWidth: 900");
   EXPECT_NO_THROW(Configuration::init());
   EXPECT_EQ(Configuration::sceneWidth, 900);

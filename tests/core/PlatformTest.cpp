@@ -16,9 +16,9 @@ class PlatformTest : public RuntimeTest {
     RuntimeTest::SetUp();
     Platform::resetForTests();
     // install/ sits two levels down, so Assets/ lies beside it in the grandparent.
-    desktop_ = &installTemporaryDesktop(folder);
-    desktop_->install = folder / "build/bin";
-    rt::Files::createDirectories(desktop_->install);
+    _desktop = &installTemporaryDesktop(folder);
+    _desktop->install = folder / "build/bin";
+    rt::Files::createDirectories(_desktop->install);
   }
   void TearDown() override {
     Platform::resetForTests();
@@ -26,7 +26,7 @@ class PlatformTest : public RuntimeTest {
     RuntimeTest::TearDown();
   }
   ScratchFolder folder;
-  rt::HeadlessDesktop* desktop_ = nullptr;
+  rt::HeadlessDesktop* _desktop = nullptr;
 };
 
 TEST_F(PlatformTest, TheFourPlatformsAndTheirPredicates) {
@@ -61,11 +61,11 @@ TEST_F(PlatformTest, AnUnknownPlatformIsRefused) {
 }
 
 TEST_F(PlatformTest, AnInstalledBuildUsesDataBesideTheExecutable) {
-  rt::Files::createDirectories(desktop_->install + "/Data/Text");
-  rt::Files::writeText(desktop_->install + "/Data/Text/English.yaml", "fontSize: 20");
+  rt::Files::createDirectories(_desktop->install + "/Data/Text");
+  rt::Files::writeText(_desktop->install + "/Data/Text/English.yaml", "fontSize: 20");
   Platform::init(Platform::TEST);
   EXPECT_FALSE(Platform::isDevelopmentEnvironment());
-  EXPECT_EQ(Platform::resolvePath("Text/English.yaml"), desktop_->install + "/Data/Text/English.yaml");
+  EXPECT_EQ(Platform::resolvePath("Text/English.yaml"), _desktop->install + "/Data/Text/English.yaml");
   EXPECT_TRUE(Platform::fileExists("Text/English.yaml"));
   EXPECT_FALSE(Platform::fileExists("Text/French.yaml"));
 }
@@ -75,7 +75,7 @@ TEST_F(PlatformTest, ADevelopmentTreeUsesAssetsInTheGrandparent) {
   EXPECT_TRUE(Platform::isDevelopmentEnvironment());
   EXPECT_EQ(Platform::resolvePath("Text/English.yaml"), folder / "Assets/Data/Text/English.yaml");
   // The answer is kept even when the folder appears later.
-  rt::Files::createDirectories(desktop_->install + "/Data");
+  rt::Files::createDirectories(_desktop->install + "/Data");
   EXPECT_TRUE(Platform::isDevelopmentEnvironment());
   EXPECT_EQ(Platform::virtualApplicationDirectory(), folder / "Assets/Data");
 }

@@ -63,9 +63,9 @@ inline std::string assertMessage(const std::function<void()>& call) {
 class PuzzleTest : public EngineTest {
  protected:
   void TearDown() override {
-    for (auto& room : rooms_)
+    for (auto& room : _rooms)
       if (!room->wasDisposed()) room->dispose();
-    rooms_.clear();
+    _rooms.clear();
     rt::Runtime::get().setDebugger(false);
     EngineTest::TearDown();
   }
@@ -80,7 +80,7 @@ class PuzzleTest : public EngineTest {
   template <class Doc>
   RoomOf<Doc> build(const SetupOf<Doc>& setup, int seed = 1, bool onStage = true) {
     auto room = std::make_shared<qg::test::PuzzleRoom<Doc>>(seed, setup);
-    rooms_.push_back(room);
+    _rooms.push_back(room);
     if (onStage) stage().addChild(room);
     return room;
   }
@@ -131,5 +131,5 @@ class PuzzleTest : public EngineTest {
   }
 
  private:
-  std::vector<std::shared_ptr<qg::Room>> rooms_;
+  std::vector<std::shared_ptr<qg::Room>> _rooms;
 };

@@ -133,7 +133,7 @@ class ExporterSupportSoundClips : public RuntimeTest {
     auto& desktop = installTemporaryDesktop(folder);
     rt::Files::createDirectories(desktop.install + "/Data");
     auto sound = std::make_unique<rt::RecordingSoundManager>();
-    sound_ = sound.get();
+    _sound = sound.get();
     runtime().setSoundManager(std::move(sound));
   }
   void TearDown() override {
@@ -142,7 +142,7 @@ class ExporterSupportSoundClips : public RuntimeTest {
     RuntimeTest::TearDown();
   }
   ScratchFolder folder;
-  rt::RecordingSoundManager* sound_ = nullptr;
+  rt::RecordingSoundManager* _sound = nullptr;
 };
 
 TEST_F(ExporterSupportSoundClips, RegistersClipsFromTheSoundsFolder) {
@@ -150,10 +150,10 @@ TEST_F(ExporterSupportSoundClips, RegistersClipsFromTheSoundsFolder) {
   catalogue.registerClip("Common_ItemSelect");
   catalogue.registerClip("Room3_MoveJar");
   EXPECT_EQ(catalogue.registeredIds(), (Ids{"Common_ItemSelect", "Room3_MoveJar"}));
-  ASSERT_EQ(sound_->registered.size(), 2u);
-  EXPECT_EQ(sound_->registered[1].first, "Room3_MoveJar");
-  EXPECT_EQ(sound_->registered[1].second, folder / "install/Data/Sounds/Room3_MoveJar.wav");
-  EXPECT_TRUE(sound_->isRegistered("Common_ItemSelect"));
+  ASSERT_EQ(_sound->registered.size(), 2u);
+  EXPECT_EQ(_sound->registered[1].first, "Room3_MoveJar");
+  EXPECT_EQ(_sound->registered[1].second, folder / "install/Data/Sounds/Room3_MoveJar.wav");
+  EXPECT_TRUE(_sound->isRegistered("Common_ItemSelect"));
 }
 
 TEST_F(ExporterSupportSoundClips, ABrokenExpressionIsLoggedAndSkipped) {

@@ -20,13 +20,13 @@ class GameMainFixture : public EngineTest {
     EngineTest::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "qg-gamemain-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    _folder = pattern;
     std::filesystem::create_directories(assets());
     auto installed = std::make_unique<rt::HeadlessDesktop>();
     desktop = installed.get();
-    desktop->install = folder_;
-    desktop->home = folder_;
-    desktop->storage = folder_ + "/storage";
+    desktop->install = _folder;
+    desktop->home = _folder;
+    desktop->storage = _folder + "/storage";
     runtime().setDesktop(std::move(installed));
     qg::Platform::resetForTests();
     qg::GameMain::clearRegistry();
@@ -40,11 +40,11 @@ class GameMainFixture : public EngineTest {
     runtime().setDesktop(std::make_unique<rt::HeadlessDesktop>());
     qg::Platform::resetForTests();
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(_folder, ignored);
     EngineTest::TearDown();
   }
 
-  std::string assets() const { return folder_ + "/Data"; }
+  std::string assets() const { return _folder + "/Data"; }
 
   // Writes a file below the asset directory.
   void writeAsset(const std::string& relative, const std::string& contents) {
@@ -58,5 +58,5 @@ class GameMainFixture : public EngineTest {
   std::vector<std::shared_ptr<qg::Room>> built;
 
  private:
-  std::string folder_;
+  std::string _folder;
 };

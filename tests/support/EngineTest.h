@@ -91,13 +91,13 @@ class EngineTest : public RuntimeTest {
     qg::Game::currentRoom = 1;
     qg::Game::setCurAnsState();
     auto recorder = std::make_unique<rt::RecordingSoundManager>();
-    sound_ = recorder.get();
+    _sound = recorder.get();
     runtime().setSoundManager(std::move(recorder));
   }
   void TearDown() override {
-    for (auto& room : rooms_)
+    for (auto& room : _rooms)
       if (!room->wasDisposed()) room->dispose();
-    rooms_.clear();
+    _rooms.clear();
     heard.clear();
     qg::Configuration::resetToDefaults();
     qg::Transition::enabled = true;
@@ -108,7 +108,7 @@ class EngineTest : public RuntimeTest {
   // plays no sounds). The fixture disposes of it after the test.
   std::shared_ptr<qg::test::TestRoom> makeRoom(bool onStage = true, bool needsActor = true) {
     auto room = std::make_shared<qg::test::TestRoom>(nullptr, 1, needsActor);
-    rooms_.push_back(room);
+    _rooms.push_back(room);
     if (onStage) stage().addChild(room);
     return room;
   }
@@ -132,11 +132,11 @@ class EngineTest : public RuntimeTest {
     return r.size() > 2 ? std::vector<uint8_t>(r.begin() + 2, r.end()) : std::vector<uint8_t>{};
   }
 
-  rt::RecordingSoundManager& sounds() { return *sound_; }
+  rt::RecordingSoundManager& sounds() { return *_sound; }
 
   std::vector<std::string> heard;
 
  private:
-  rt::RecordingSoundManager* sound_ = nullptr;
-  std::vector<std::shared_ptr<qg::Room>> rooms_;
+  rt::RecordingSoundManager* _sound = nullptr;
+  std::vector<std::shared_ptr<qg::Room>> _rooms;
 };

@@ -12,64 +12,64 @@
 #include "runtime/Runtime.h"
 
 LocalHttpServer::LocalHttpServer() {
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listenFd_ < 0) throw std::runtime_error("LocalHttpServer: no socket");
+  _listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (_listenFd < 0) throw std::runtime_error("LocalHttpServer: no socket");
   int yes = 1;
-  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  ::setsockopt(_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
+  if (::bind(_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listenFd, 16) != 0)
     throw std::runtime_error("LocalHttpServer: cannot listen");
   socklen_t len = sizeof addr;
-  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(addr.sin_port);
-  acceptor_ = std::thread([this] { acceptLoop(); });
+  ::getsockname(_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+  _port = ntohs(addr.sin_port);
+  _acceptor = std::thread([this] { acceptLoop(); });
 }
 
 LocalHttpServer::~LocalHttpServer() {
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+    std::lock_guard lock(_mutex);
+    _stopping = true;
   }
-  stopped_.notify_all();
-  acceptor_.join();
-  for (auto& w : workers_) w.join();
-  ::close(listenFd_);
+  _stopped.notify_all();
+  _acceptor.join();
+  for (auto& w : _workers) w.join();
+  ::close(_listenFd);
 }
 
 std::string LocalHttpServer::base() const {
-  return "http://127.0.0.1:" + std::to_string(port_);
+  return "http://127.0.0.1:" + std::to_string(_port);
 }
 
 void LocalHttpServer::set(const std::string& path, Route route) {
-  std::lock_guard lock(mutex_);
-  routes_[path] = std::move(route);
+  std::lock_guard lock(_mutex);
+  _routes[path] = std::move(route);
 }
 
 void LocalHttpServer::remove(const std::string& path) {
-  std::lock_guard lock(mutex_);
-  routes_.erase(path);
+  std::lock_guard lock(_mutex);
+  _routes.erase(path);
 }
 
 std::vector<std::string> LocalHttpServer::requests() const {
-  std::lock_guard lock(mutex_);
-  return requests_;
+  std::lock_guard lock(_mutex);
+  return _requests;
 }
 
 void LocalHttpServer::clearRequests() {
-  std::lock_guard lock(mutex_);
-  requests_.clear();
+  std::lock_guard lock(_mutex);
+  _requests.clear();
 }
 
 void LocalHttpServer::acceptLoop() {
-  while (!stopping_) {
-    pollfd p{listenFd_, POLLIN, 0};
+  while (!_stopping) {
+    pollfd p{_listenFd, POLLIN, 0};
     if (::poll(&p, 1, 20) <= 0) continue;
-    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    int fd = ::accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
-    workers_.emplace_back([this, fd] { serve(fd); });
+    _workers.emplace_back([this, fd] { serve(fd); });
   }
 }
 
@@ -112,10 +112,10 @@ void LocalHttpServer::serve(int fd) {
   if (sp != std::string::npos) path = request.substr(sp + 1, request.find(' ', sp + 1) - sp - 1);
   Route route{404, "not here"};
   {
-    std::unique_lock lock(mutex_);
-    requests_.push_back(path);
-    if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
-    if (route.hang) stopped_.wait(lock, [this] { return stopping_.load(); });
+    std::unique_lock lock(_mutex);
+    _requests.push_back(path);
+    if (auto it = _routes.find(path); it != _routes.end()) route = it->second;
+    if (route.hang) _stopped.wait(lock, [this] { return _stopping.load(); });
   }
   if (!route.hang) {
     size_t length = route.declaredLength ? route.declaredLength : route.body.size();

@@ -48,15 +48,15 @@ class LocalHttpServer {
   void acceptLoop();
   void serve(int fd);
 
-  int listenFd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  mutable std::mutex mutex_;
-  std::condition_variable stopped_;
-  std::map<std::string, Route> routes_;
-  std::vector<std::string> requests_;
-  std::thread acceptor_;
-  std::vector<std::thread> workers_;
+  int _listenFd = -1;
+  int _port = 0;
+  std::atomic<bool> _stopping{false};
+  mutable std::mutex _mutex;
+  std::condition_variable _stopped;
+  std::map<std::string, Route> _routes;
+  std::vector<std::string> _requests;
+  std::thread _acceptor;
+  std::vector<std::thread> _workers;
 };
 
 // Steps the runtime's frame loop (10 ms a frame) until done() holds or five seconds of

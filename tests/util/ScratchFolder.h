@@ -12,19 +12,19 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qg-core1-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    _path = mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~ScratchFolder() {
-    if (!path_.empty()) rt::Files::removeAll(path_);
+    if (!_path.empty()) rt::Files::removeAll(_path);
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  const std::string& path() const { return _path; }
+  std::string operator/(const std::string& relative) const { return _path + "/" + relative; }
 
  private:
-  std::string path_;
+  std::string _path;
 };
 
 // Installs a headless desktop whose folders lie in a temporary folder: install/,

@@ -105,25 +105,25 @@ class UtilityLinks : public RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     auto desktop = std::make_unique<rt::HeadlessDesktop>();
-    desktop_ = desktop.get();
+    _desktop = desktop.get();
     runtime().setDesktop(std::move(desktop));
   }
   void TearDown() override {
     rt::Runtime::resetServices();
     RuntimeTest::TearDown();
   }
-  rt::HeadlessDesktop* desktop_ = nullptr;
+  rt::HeadlessDesktop* _desktop = nullptr;
 };
 
 TEST_F(UtilityLinks, OpensOnlyWebAndMailLinks) {
   Utility::openLink("");
   Utility::openLink("https://example.com/quelmgate");
   Utility::openLink("mailto:help@example.com");
-  EXPECT_EQ(desktop_->openedUrls,
+  EXPECT_EQ(_desktop->openedUrls,
             (std::vector<std::string>{"https://example.com/quelmgate", "mailto:help@example.com"}));
   EXPECT_FALSE(rt::Log::contains("Error occurred! Utility::openLink"));
   Utility::openLink("file:///etc/passwd");
-  EXPECT_EQ(desktop_->openedUrls.size(), 2u);
+  EXPECT_EQ(_desktop->openedUrls.size(), 2u);
   EXPECT_TRUE(rt::Log::contains("Error occurred! Utility::openLink"));
 }
 

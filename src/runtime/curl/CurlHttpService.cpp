@@ -78,16 +78,16 @@ HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
 
 CurlHttpService::CurlHttpService() {
   globalInitOnce();
-  multi_ = curl_multi_init();
+  _multi = curl_multi_init();
 }
 
 CurlHttpService::~CurlHttpService() {
-  for (auto& [id, t] : transfers_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+  for (auto& [id, t] : _transfers) {
+    curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
     curl_easy_cleanup(t->easy);
   }
-  transfers_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  _transfers.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) {
@@ -95,25 +95,25 @@ HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) 
   t->request = request;
   t->onDone = std::move(onDone);
   t->easy = curl_easy_init();
-  HttpRequestId id = next_++;
+  HttpRequestId id = _next++;
   configure(t->easy, *t);
   curl_easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(id)));
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy);
-  transfers_[id] = std::move(t);
+  curl_multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
+  _transfers[id] = std::move(t);
   return id;
 }
 
 void CurlHttpService::cancel(HttpRequestId id) {
-  auto it = transfers_.find(id);
-  if (it == transfers_.end()) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+  auto it = _transfers.find(id);
+  if (it == _transfers.end()) return;
+  curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
   curl_easy_cleanup(it->second->easy);
-  transfers_.erase(it);
+  _transfers.erase(it);
 }
 
 void CurlHttpService::poll() {
-  if (transfers_.empty()) return;
-  auto* multi = static_cast<CURLM*>(multi_);
+  if (_transfers.empty()) return;
+  auto* multi = static_cast<CURLM*>(_multi);
   int running = 0;
   curl_multi_perform(multi, &running);
   // Finished transfers are taken out first: a callback may start or cancel requests.
@@ -123,11 +123,11 @@ void CurlHttpService::poll() {
     if (msg->msg != CURLMSG_DONE) continue;
     void* priv = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-    auto it = transfers_.find(HttpRequestId(reinterpret_cast<uintptr_t>(priv)));
-    if (it == transfers_.end()) continue;
+    auto it = _transfers.find(HttpRequestId(reinterpret_cast<uintptr_t>(priv)));
+    if (it == _transfers.end()) continue;
     CURLcode code = msg->data.result;
     auto t = std::move(it->second);
-    transfers_.erase(it);
+    _transfers.erase(it);
     HttpReply reply = replyOf(*t, code);
     curl_multi_remove_handle(multi, t->easy);
     curl_easy_cleanup(t->easy);

@@ -19,14 +19,14 @@ class CurlHttpService : public HttpService {
   HttpRequestId get(const HttpRequest& request, Callback onDone) override;
   void cancel(HttpRequestId id) override;
   void poll() override;
-  size_t pending() const override { return transfers_.size(); }
+  size_t pending() const override { return _transfers.size(); }
 
   struct Transfer;
 
  private:
-  void* multi_ = nullptr;
-  std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
-  HttpRequestId next_ = 1;
+  void* _multi = nullptr;
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> _transfers;
+  HttpRequestId _next = 1;
 };
 
 }  // namespace rt::curl

@@ -48,34 +48,34 @@ bool savePng(const BitmapData& image, const std::string& path) {
 }
 }  // namespace
 
-DesktopApp::DesktopApp(int argc, char** argv) : options_(AppOptions::parse(argc, argv)) {
+DesktopApp::DesktopApp(int argc, char** argv) : _options(AppOptions::parse(argc, argv)) {
   StopSignals::install();
-  for (const auto& e : options_.errors) Log::write("Options: " + e);
+  for (const auto& e : _options.errors) Log::write("Options: " + e);
 }
 
 DesktopApp::~DesktopApp() {
-  testStage_.reset();
+  _testStage.reset();
   // The services hold SDL resources: let them go while SDL still runs.
   Runtime::resetServices();
   closeWindow();
 }
 
 int DesktopApp::run(const std::function<void(Stage&)>& build) {
-  if (!options_.errors.empty()) return 2;
+  if (!_options.errors.empty()) return 2;
   installHeadlessServices(false);
   Runtime::get().setSoundManager(std::make_unique<SdlSoundManager>());
   Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
-  bool windowed = !options_.headless && displayAvailable() && openWindow();
-  if (!windowed && !options_.headless) {
-    if (options_.screenshot.empty() && options_.frames < 0) {
+  bool windowed = !_options.headless && displayAvailable() && openWindow();
+  if (!windowed && !_options.headless) {
+    if (_options.screenshot.empty() && _options.frames < 0) {
       Log::write("No display to open the window on");
       return 1;
     }
     Log::write("No display: drawing off-screen");
   }
   Stage& stage = Runtime::get().stage();
-  if (options_.testStage)
-    testStage_ = std::make_unique<TestStage>(stage);
+  if (_options.testStage)
+    _testStage = std::make_unique<TestStage>(stage);
   else if (build)
     build(stage);
   return windowed ? runWindowed() : runHeadless();
@@ -88,34 +88,34 @@ bool DesktopApp::openWindow() {
     Log::write(std::string("Window: no video: ") + SDL_GetError());
     return false;
   }
-  videoStarted_ = true;
+  _videoStarted = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Quelmgate 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
-  if (window_) {
-    renderer_ = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                 (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  _window = SDL_CreateWindow("Quelmgate 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                             _options.height, flags);
+  if (_window) {
+    _renderer = SDL_CreateRenderer(
+        _window, -1, SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!renderer_) {
+  if (!_renderer) {
     Log::write(std::string("Window: cannot open: ") + SDL_GetError());
     closeWindow();
     return false;
   }
   SDL_RendererInfo info;
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  display_ = std::make_unique<DisplayRenderer>(renderer_);
-  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  input_.clipboardText = [] {
+  _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  _display = std::make_unique<DisplayRenderer>(_renderer);
+  _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  _arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  _input.clipboardText = [] {
     char* t = SDL_GetClipboardText();
     std::string s = t ? t : "";
     SDL_free(t);
     return s;
   };
-  input_.onCursor = [this](bool hand) {
-    if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+  _input.onCursor = [this](bool hand) {
+    if (SDL_Cursor* c = hand ? _hand : _arrow) SDL_SetCursor(c);
   };
   SDL_StartTextInput();
   updateView();
@@ -123,30 +123,30 @@ bool DesktopApp::openWindow() {
 }
 
 void DesktopApp::closeWindow() {
-  display_.reset();
-  if (hand_) SDL_FreeCursor(hand_);
-  if (arrow_) SDL_FreeCursor(arrow_);
-  hand_ = arrow_ = nullptr;
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
-  window_ = nullptr;
-  if (videoStarted_) {
+  _display.reset();
+  if (_hand) SDL_FreeCursor(_hand);
+  if (_arrow) SDL_FreeCursor(_arrow);
+  _hand = _arrow = nullptr;
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  _renderer = nullptr;
+  _window = nullptr;
+  if (_videoStarted) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // The video subsystem opened a session-bus link; only a full quit closes it.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
-  videoStarted_ = false;
+  _videoStarted = false;
 }
 
 bool DesktopApp::finished(int framesDone) const {
-  if (options_.lastFrame() >= 0 && framesDone >= options_.lastFrame()) return true;
-  return options_.exitOnClick && clickedAtFrame_ >= 0 && framesDone > clickedAtFrame_;
+  if (_options.lastFrame() >= 0 && framesDone >= _options.lastFrame()) return true;
+  return _options.exitOnClick && _clickedAtFrame >= 0 && framesDone > _clickedAtFrame;
 }
 
 double DesktopApp::frameInterval() const {
   SDL_DisplayMode mode;
-  int display = SDL_GetWindowDisplayIndex(window_);
+  int display = SDL_GetWindowDisplayIndex(_window);
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
     return 1000.0 / mode.refresh_rate;
   return 1000.0 / 60;
@@ -159,12 +159,12 @@ int DesktopApp::runWindowed() {
   while (true) {
     Uint64 start = SDL_GetPerformanceCounter();
     if (!handleEvents() || Runtime::get().desktop().exitRequested() || stopRequested()) return 0;
-    if (testStage_ && testStage_->clicked() && clickedAtFrame_ < 0) clickedAtFrame_ = frames;
+    if (_testStage && _testStage->clicked() && _clickedAtFrame < 0) _clickedAtFrame = frames;
     double elapsed = std::clamp((start - last) * 1000.0 / freq, 0.0, MAX_STEP_MS);
     last = start;
     Runtime::get().advance(elapsed);
-    bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
-    if (hidden && options_.lastFrame() < 0) {
+    bool hidden = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    if (hidden && _options.lastFrame() < 0) {
       SDL_Delay(50);  // nothing to show: keep time going, slowly
       continue;
     }
@@ -172,12 +172,12 @@ int DesktopApp::runWindowed() {
     render();
     ++frames;
     if (finished(frames)) {
-      bool ok = options_.screenshot.empty() || writeScreenshot();
-      SDL_RenderPresent(renderer_);
+      bool ok = _options.screenshot.empty() || writeScreenshot();
+      SDL_RenderPresent(_renderer);
       return ok ? 0 : 1;
     }
-    SDL_RenderPresent(renderer_);
-    if (!vsync_) {
+    SDL_RenderPresent(_renderer);
+    if (!_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;
       if (wait >= 1) SDL_Delay(Uint32(wait));
@@ -187,15 +187,15 @@ int DesktopApp::runWindowed() {
 
 int DesktopApp::runHeadless() {
   int frames = 0;
-  int wanted = options_.lastFrame() < 0 ? 1 : options_.lastFrame();
+  int wanted = _options.lastFrame() < 0 ? 1 : _options.lastFrame();
   while (frames < wanted && !Runtime::get().desktop().exitRequested()) {
     if (stopRequested()) return 0;
     Runtime::get().advance(HEADLESS_STEP_MS);
     ++frames;
   }
-  if (options_.screenshot.empty()) return 0;
+  if (_options.screenshot.empty()) return 0;
   auto shot = SdlRasterizer::drawStage(Runtime::get().stage());
-  return savePng(*shot, options_.screenshot) ? 0 : 1;
+  return savePng(*shot, _options.screenshot) ? 0 : 1;
 }
 
 // A signal asked the game to end: it ends as when the window closes, between frames,
@@ -228,14 +228,14 @@ bool DesktopApp::handleEvents() {
       continue;
     }
     if (e.type == SDL_WINDOWEVENT) updateView();
-    input_.handle(e);
+    _input.handle(e);
   }
   return true;
 }
 
 void DesktopApp::toggleFullscreen() {
-  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   updateView();
 }
 
@@ -245,55 +245,55 @@ void DesktopApp::toggleFullscreen() {
 // real size, and the letterbox follows.
 void DesktopApp::followRealSize() {
   // In a window SDL hears of every change the display server makes.
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
-    sizeMismatchSince_ = 0;
+  if (!(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN)) {
+    _sizeMismatchSince = 0;
     return;
   }
-  WindowSize real = WindowSize::real(window_), reported = WindowSize::reported(window_);
+  WindowSize real = WindowSize::real(_window), reported = WindowSize::reported(_window);
   if (real == reported || real.width <= 0 || real.height <= 0) {
-    sizeMismatchSince_ = 0;
+    _sizeMismatchSince = 0;
     return;
   }
   Uint64 now = SDL_GetTicks64() + 1;  // never 0, which means "none"
-  if (sizeMismatchSince_ == 0) sizeMismatchSince_ = now;
-  if (now - sizeMismatchSince_ < SIZE_GRACE_MS) return;
-  sizeMismatchSince_ = 0;
+  if (_sizeMismatchSince == 0) _sizeMismatchSince = now;
+  if (now - _sizeMismatchSince < SIZE_GRACE_MS) return;
+  _sizeMismatchSince = 0;
   Log::write("Window: full screen was not granted; back in a window of " + std::to_string(real.width) +
              " x " + std::to_string(real.height));
-  SDL_SetWindowFullscreen(window_, 0);
-  SDL_SetWindowSize(window_, real.width, real.height);
+  SDL_SetWindowFullscreen(_window, 0);
+  SDL_SetWindowSize(_window, real.width, real.height);
   updateView();
 }
 
 void DesktopApp::updateView() {
   int ow = 0, oh = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+  SDL_GetWindowSize(_window, &ww, &wh);
   const Stage& stage = Runtime::get().stage();
   Letterbox box(stage.stageWidth(), stage.stageHeight(), ow, oh);
-  input_.setView(box, ww > 0 ? double(ow) / ww : 1, wh > 0 ? double(oh) / wh : 1);
+  _input.setView(box, ww > 0 ? double(ow) / ww : 1, wh > 0 ? double(oh) / wh : 1);
 }
 
 void DesktopApp::render() {
   updateView();
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetRendererOutputSize(_renderer, &ow, &oh);
   const Stage& stage = Runtime::get().stage();
-  display_->drawStage(stage, Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view());
-  display_->endFrame();
+  _display->drawStage(stage, Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view());
+  _display->endFrame();
 }
 
 bool DesktopApp::writeScreenshot() {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
   BitmapData image(w, h);
   if (w <= 0 || h <= 0 ||
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), w * 4) != 0) {
+      SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), w * 4) != 0) {
     Log::write(std::string("Screenshot: cannot read the window: ") + SDL_GetError());
     return false;
   }
   for (size_t i = 3; i < image.byteSize(); i += 4) image.data()[i] = 255;  // the window is opaque
-  return savePng(image, options_.screenshot);
+  return savePng(image, _options.screenshot);
 }
 
 }  // namespace rt::sdl

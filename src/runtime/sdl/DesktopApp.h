@@ -26,7 +26,7 @@ class DesktopApp {
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
 
-  const AppOptions& options() const { return options_; }
+  const AppOptions& options() const { return _options; }
   // Builds the stage (or the test stage) and runs until the application exits, the
   // window closes or the frame count runs out. Returns the process exit code.
   int run(const std::function<void(Stage&)>& build);
@@ -46,18 +46,18 @@ class DesktopApp {
   bool finished(int framesDone) const;
   double frameInterval() const;
 
-  AppOptions options_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<DisplayRenderer> display_;
-  std::unique_ptr<TestStage> testStage_;
-  InputRouter input_;
-  SDL_Cursor* hand_ = nullptr;
-  SDL_Cursor* arrow_ = nullptr;
-  bool vsync_ = false;
-  bool videoStarted_ = false;
-  int clickedAtFrame_ = -1;
-  Uint64 sizeMismatchSince_ = 0;  // SDL_GetTicks64() + 1 when SDL's size first differed from the real one
+  AppOptions _options;
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<DisplayRenderer> _display;
+  std::unique_ptr<TestStage> _testStage;
+  InputRouter _input;
+  SDL_Cursor* _hand = nullptr;
+  SDL_Cursor* _arrow = nullptr;
+  bool _vsync = false;
+  bool _videoStarted = false;
+  int _clickedAtFrame = -1;
+  Uint64 _sizeMismatchSince = 0;  // SDL_GetTicks64() + 1 when SDL's size first differed from the real one
 };
 
 }  // namespace rt::sdl

@@ -76,20 +76,20 @@ SDL_BlendMode sdlBlend(BlendMode b) {
 }
 }  // namespace
 
-DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
 
 void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
-  clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  _clips.clear();
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
   Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
   if (!pushClip(area)) return;
   uint32_t c = stage.color();
-  SDL_SetRenderDrawColor(renderer_, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+  SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
   SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
-  SDL_RenderFillRectF(renderer_, &bg);
+  SDL_RenderFillRectF(_renderer, &bg);
   State root;
   root.m = view;
   drawNode(stage, root);
@@ -98,8 +98,8 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
 
 void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
                                   const ColorTransform& transform, bool smoothing) {
-  clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  _clips.clear();
+  SDL_RenderSetClipRect(_renderer, nullptr);
   State s;
   s.m = base;
   s.ct = transform;
@@ -108,14 +108,14 @@ void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
 }
 
 void DisplayRenderer::endFrame() {
-  ++frame_;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.node.expired() || frame_ - it->second.lastUsed > KEEP_TEXT_FRAMES)
-      it = texts_.erase(it);
+  ++_frame;
+  for (auto it = _texts.begin(); it != _texts.end();) {
+    if (it->second.node.expired() || _frame - it->second.lastUsed > KEEP_TEXT_FRAMES)
+      it = _texts.erase(it);
     else
       ++it;
   }
-  textures_.endFrame();  // after the text pictures, so theirs go in the same frame
+  _textures.endFrame();  // after the text pictures, so theirs go in the same frame
 }
 
 void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
@@ -159,7 +159,7 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
   using Form = TextureCache::Form;
   Form form = modulated ? (multiply ? Form::Premultiplied : Form::Plain)
                         : (multiply ? Form::TransformedPremultiplied : Form::Transformed);
-  SDL_Texture* tex = textures_.get(data, form, s.ct);
+  SDL_Texture* tex = _textures.get(data, form, s.ct);
   if (!tex) return nullptr;
   double alpha = s.alpha * (modulated ? s.ct.alphaMultiplier : 1);
   double r = modulated ? s.ct.redMultiplier : 1, g = modulated ? s.ct.greenMultiplier : 1,
@@ -180,9 +180,9 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
                   float(std::abs(sh))};
     int flip = (sw < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sh < 0 ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0)
-      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      SDL_RenderCopyF(_renderer, tex, nullptr, &dst);
     else
-      SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;
   }
   if (std::abs(m.a * m.c + m.b * m.d) <
@@ -194,7 +194,7 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     SDL_FRect dst{float(m.tx + ox), float(m.ty + oy), float(std::abs(sx * w)), float(std::abs(sy * h))};
     SDL_FPoint centre{float(-ox), float(-oy)};
     int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
     return;
   }
   placeSkewed(tex, w, h, m);
@@ -210,12 +210,12 @@ void DisplayRenderer::placeSkewed(SDL_Texture* tex, double w, double h, const Ma
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{float(p[i].x), float(p[i].y)}, col, {uv[i][0], uv[i][1]}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
 }
 
 void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
   if (graphics.empty()) return;
-  vertices_.clear();
+  _vertices.clear();
   bool multiply = s.blend == BlendMode::Multiply;
   for (const auto& fill : graphics.fills()) {
     double a =
@@ -227,15 +227,15 @@ void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
     double k = multiply ? a : 1;
     SDL_Color c{byte(std::clamp(r, 0.0, 255.0) * k), byte(std::clamp(g, 0.0, 255.0) * k),
                 byte(std::clamp(b, 0.0, 255.0) * k), byte(a * 255)};
-    ShapeTessellator::append(fill, s.m, c, vertices_);
+    ShapeTessellator::append(fill, s.m, c, _vertices);
   }
-  if (vertices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(s.blend));
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  if (_vertices.empty()) return;
+  SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(s.blend));
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), int(_vertices.size()), nullptr, 0);
 }
 
 const TextPainter::Image& DisplayRenderer::textImage(const TextField& field, double scale) {
-  TextEntry& e = texts_[&field];
+  TextEntry& e = _texts[&field];
   size_t sig = textSignature(field);
   auto self = field.weak_from_this();
   if (e.node.lock() != self.lock() || e.signature != sig || e.scale != scale) {
@@ -244,7 +244,7 @@ const TextPainter::Image& DisplayRenderer::textImage(const TextField& field, dou
     e.scale = scale;
     e.image = TextPainter::paint(field, scale);
   }
-  e.lastUsed = frame_;
+  e.lastUsed = _frame;
   return e.image;
 }
 
@@ -269,32 +269,32 @@ void DisplayRenderer::drawCaret(const TextField& field, const State& s) {
   double x = 2 + std::min(field.textWidth() + 1, std::max(0.0, field.boxWidth() - 5));
   double y = 2 + std::max(0.0, field.textHeight() - lastLine);
   Graphics::Fill bar{Graphics::Kind::Rect, f.color, 1, {x, y, 1, lastLine}, {}};
-  vertices_.clear();
+  _vertices.clear();
   uint8_t a = byte(255 * s.alpha);
   ShapeTessellator::append(
-      bar, s.m, SDL_Color{uint8_t(f.color >> 16), uint8_t(f.color >> 8), uint8_t(f.color), a}, vertices_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+      bar, s.m, SDL_Color{uint8_t(f.color >> 16), uint8_t(f.color >> 8), uint8_t(f.color), a}, _vertices);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), int(_vertices.size()), nullptr, 0);
 }
 
 bool DisplayRenderer::pushClip(const Rectangle& target) {
   SDL_Rect r{int(std::lround(target.x)), int(std::lround(target.y)), 0, 0};
   r.w = int(std::lround(target.right())) - r.x;
   r.h = int(std::lround(target.bottom())) - r.y;
-  if (!clips_.empty()) {
+  if (!_clips.empty()) {
     SDL_Rect cut;
-    if (!SDL_IntersectRect(&clips_.back(), &r, &cut)) cut = {r.x, r.y, 0, 0};
+    if (!SDL_IntersectRect(&_clips.back(), &r, &cut)) cut = {r.x, r.y, 0, 0};
     r = cut;
   }
   if (r.w <= 0 || r.h <= 0) return false;
-  clips_.push_back(r);
-  SDL_RenderSetClipRect(renderer_, &r);
+  _clips.push_back(r);
+  SDL_RenderSetClipRect(_renderer, &r);
   return true;
 }
 
 void DisplayRenderer::popClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+  if (!_clips.empty()) _clips.pop_back();
+  SDL_RenderSetClipRect(_renderer, _clips.empty() ? nullptr : &_clips.back());
 }
 
 }  // namespace rt::sdl

@@ -33,8 +33,8 @@ class DisplayRenderer {
   // Lets unused textures and text pictures go.
   void endFrame();
 
-  TextureCache& textures() { return textures_; }
-  size_t textPictures() const { return texts_.size(); }
+  TextureCache& textures() { return _textures; }
+  size_t textPictures() const { return _texts.size(); }
 
  private:
   struct State {
@@ -66,12 +66,12 @@ class DisplayRenderer {
   bool pushClip(const Rectangle& target);
   void popClip();
 
-  SDL_Renderer* renderer_;
-  TextureCache textures_;
-  std::map<const TextField*, TextEntry> texts_;
-  std::vector<SDL_Rect> clips_;
-  std::vector<SDL_Vertex> vertices_;
-  uint64_t frame_ = 0;
+  SDL_Renderer* _renderer;
+  TextureCache _textures;
+  std::map<const TextField*, TextEntry> _texts;
+  std::vector<SDL_Rect> _clips;
+  std::vector<SDL_Vertex> _vertices;
+  uint64_t _frame = 0;
 };
 
 }  // namespace rt::sdl

@@ -114,8 +114,8 @@ std::vector<std::string> FontLibrary::candidates(Family family, bool bold) {
 
 std::string FontLibrary::fileOf(Family family, bool bold) {
   auto key = std::make_pair(family, bold);
-  auto it = files_.find(key);
-  if (it != files_.end()) return it->second;
+  auto it = _files.find(key);
+  if (it != _files.end()) return it->second;
   std::string found;
   for (const auto& path : candidates(family, bold)) {
     std::error_code ec;
@@ -125,15 +125,15 @@ std::string FontLibrary::fileOf(Family family, bool bold) {
     }
   }
   if (found.empty()) Log::write("Fonts: no font file installed for family " + std::to_string(int(family)));
-  files_[key] = found;
+  _files[key] = found;
   return found;
 }
 
 int FontLibrary::faceIndex(const std::string& path, Variant variant) {
   if (path.size() < 4 || lower(path.substr(path.size() - 4)) != ".ttc") return 0;
   auto key = std::make_pair(path, int(variant));
-  auto it = faces_.find(key);
-  if (it != faces_.end()) return it->second;
+  auto it = _faces.find(key);
+  if (it != _faces.end()) return it->second;
   int chosen = 0;
   const std::string tag = variantTag(variant);
   std::string family;
@@ -144,14 +144,14 @@ int FontLibrary::faceIndex(const std::string& path, Variant variant) {
       break;
     }
   }
-  faces_[key] = chosen;
+  _faces[key] = chosen;
   return chosen;
 }
 
 // The family of face `index` of a collection, each face opened at most once; false
 // past its last face.
 bool FontLibrary::faceFamily(const std::string& path, int index, std::string& family) {
-  auto& [families, complete] = faceFamilies_[path];
+  auto& [families, complete] = _faceFamilies[path];
   while (int(families.size()) <= index && !complete) {
     TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), 12, int(families.size()));
     if (!probe) {
@@ -175,15 +175,15 @@ TTF_Font* FontLibrary::open(Family family, Variant variant, int pixelSize, bool 
   int index = faceIndex(path, variant);
   bool fakeBold = bold && path.find("Bold") == std::string::npos;
   auto key = std::make_tuple(path, index, pixelSize, fakeBold);
-  auto it = opened_.find(key);
-  if (it != opened_.end()) return it->second;
+  auto it = _opened.find(key);
+  if (it != _opened.end()) return it->second;
   TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, index);
   if (!f) {
     Log::write("Fonts: cannot open " + path + ": " + TTF_GetError());
   } else if (fakeBold) {
     TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   }
-  opened_[key] = f;
+  _opened[key] = f;
   return f;
 }
 

@@ -48,11 +48,11 @@ class FontLibrary {
   bool faceFamily(const std::string& path, int index, std::string& family);
   static std::vector<std::string> candidates(Family family, bool bold);
 
-  std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> opened_;
-  std::map<std::pair<std::string, int>, int> faces_;
+  std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> _opened;
+  std::map<std::pair<std::string, int>, int> _faces;
   // The family names of a collection's faces read so far, and whether that is all.
-  std::map<std::string, std::pair<std::vector<std::string>, bool>> faceFamilies_;
-  std::map<std::pair<Family, bool>, std::string> files_;
+  std::map<std::string, std::pair<std::vector<std::string>, bool>> _faceFamilies;
+  std::map<std::pair<Family, bool>, std::string> _files;
 };
 
 }  // namespace rt::sdl

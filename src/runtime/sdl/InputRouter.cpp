@@ -14,13 +14,13 @@ bool wantsHand(const DisplayObject* node) {
 }  // namespace
 
 void InputRouter::setView(const Letterbox& box, double pixelsPerPointX, double pixelsPerPointY) {
-  box_ = box;
-  ratioX_ = pixelsPerPointX;
-  ratioY_ = pixelsPerPointY;
+  _box = box;
+  _ratioX = pixelsPerPointX;
+  _ratioY = pixelsPerPointY;
 }
 
 Point InputRouter::toStage(int x, int y) const {
-  return box_.toStage(x * ratioX_, y * ratioY_);
+  return _box.toStage(x * _ratioX, y * _ratioY);
 }
 
 bool InputRouter::handle(const SDL_Event& e) {
@@ -54,7 +54,7 @@ bool InputRouter::mouseButton(const SDL_MouseButtonEvent& e, bool down) {
   Stage& stage = Runtime::get().stage();
   Point p = toStage(e.x, e.y);
   // Presses on the bars go nowhere; a release anywhere still ends a press or a drag.
-  if (down && !box_.insideStage(p)) return false;
+  if (down && !_box.insideStage(p)) return false;
   if (e.button == SDL_BUTTON_LEFT) {
     if (down)
       stage.mouseDown(p.x, p.y);

@@ -30,8 +30,8 @@ class InputRouter {
   bool window(const SDL_WindowEvent& e);
   void paste();
 
-  Letterbox box_{960, 640, 960, 640};
-  double ratioX_ = 1, ratioY_ = 1;
+  Letterbox _box{960, 640, 960, 640};
+  double _ratioX = 1, _ratioY = 1;
 };
 
 }  // namespace rt::sdl

@@ -5,19 +5,19 @@
 namespace rt::sdl {
 
 Letterbox::Letterbox(double stageWidth, double stageHeight, int outputWidth, int outputHeight)
-    : stageWidth_(stageWidth), stageHeight_(stageHeight) {
+    : _stageWidth(stageWidth), _stageHeight(stageHeight) {
   if (stageWidth <= 0 || stageHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return;
-  scale_ = std::min(outputWidth / stageWidth, outputHeight / stageHeight);
-  offsetX_ = (outputWidth - stageWidth * scale_) / 2;
-  offsetY_ = (outputHeight - stageHeight * scale_) / 2;
+  _scale = std::min(outputWidth / stageWidth, outputHeight / stageHeight);
+  _offsetX = (outputWidth - stageWidth * _scale) / 2;
+  _offsetY = (outputHeight - stageHeight * _scale) / 2;
 }
 
 Point Letterbox::toStage(double pixelX, double pixelY) const {
-  return {(pixelX - offsetX_) / scale_, (pixelY - offsetY_) / scale_};
+  return {(pixelX - _offsetX) / _scale, (pixelY - _offsetY) / _scale};
 }
 
 bool Letterbox::insideStage(Point p) const {
-  return p.x >= 0 && p.y >= 0 && p.x < stageWidth_ && p.y < stageHeight_;
+  return p.x >= 0 && p.y >= 0 && p.x < _stageWidth && p.y < _stageHeight;
 }
 
 }  // namespace rt::sdl

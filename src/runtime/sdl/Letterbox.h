@@ -9,16 +9,16 @@ class Letterbox {
  public:
   Letterbox(double stageWidth, double stageHeight, int outputWidth, int outputHeight);
 
-  double scale() const { return scale_; }
-  double offsetX() const { return offsetX_; }
-  double offsetY() const { return offsetY_; }
+  double scale() const { return _scale; }
+  double offsetX() const { return _offsetX; }
+  double offsetY() const { return _offsetY; }
   // Stage units to output pixels.
-  Matrix view() const { return {scale_, 0, 0, scale_, offsetX_, offsetY_}; }
+  Matrix view() const { return {_scale, 0, 0, _scale, _offsetX, _offsetY}; }
   Point toStage(double pixelX, double pixelY) const;
   bool insideStage(Point stagePoint) const;
 
  private:
-  double stageWidth_, stageHeight_, scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  double _stageWidth, _stageHeight, _scale = 1, _offsetX = 0, _offsetY = 0;
 };
 
 }  // namespace rt::sdl

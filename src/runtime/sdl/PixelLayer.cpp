@@ -6,7 +6,7 @@
 namespace rt::sdl {
 
 PixelLayer::PixelLayer(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)), px_(size_t(width_) * height_ * 4, 0.f) {}
+    : _width(std::max(0, width)), _height(std::max(0, height)), _px(size_t(_width) * _height * 4, 0.f) {}
 
 void PixelLayer::paint(int x, int y, float r, float g, float b, float coverage) {
   if (!inside(x, y) || coverage <= 0) return;
@@ -20,16 +20,16 @@ void PixelLayer::paint(int x, int y, float r, float g, float b, float coverage) 
 }
 
 std::vector<float> PixelLayer::alpha() const {
-  std::vector<float> a(size_t(width_) * height_);
-  for (size_t i = 0; i < a.size(); ++i) a[i] = px_[i * 4 + 3];
+  std::vector<float> a(size_t(_width) * _height);
+  for (size_t i = 0; i < a.size(); ++i) a[i] = _px[i * 4 + 3];
   return a;
 }
 
 BitmapDataPtr PixelLayer::toBitmap() const {
-  auto out = std::make_shared<BitmapData>(width_, height_);
+  auto out = std::make_shared<BitmapData>(_width, _height);
   uint8_t* d = out->data();
-  for (size_t i = 0; i < size_t(width_) * height_; ++i) {
-    const float* p = &px_[i * 4];
+  for (size_t i = 0; i < size_t(_width) * _height; ++i) {
+    const float* p = &_px[i * 4];
     float a = std::clamp(p[3], 0.f, 1.f);
     for (int c = 0; c < 3; ++c) {
       float v = a > 0 ? p[c] / a : 0;

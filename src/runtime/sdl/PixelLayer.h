@@ -11,11 +11,11 @@ class PixelLayer {
  public:
   PixelLayer(int width, int height);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  float* at(int x, int y) { return &px_[(size_t(y) * width_ + x) * 4]; }
-  const float* at(int x, int y) const { return &px_[(size_t(y) * width_ + x) * 4]; }
-  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  int width() const { return _width; }
+  int height() const { return _height; }
+  float* at(int x, int y) { return &_px[(size_t(y) * _width + x) * 4]; }
+  const float* at(int x, int y) const { return &_px[(size_t(y) * _width + x) * 4]; }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
   // Paints a straight colour (0..1 channels) over a pixel with a coverage.
   void paint(int x, int y, float r, float g, float b, float coverage);
@@ -24,8 +24,8 @@ class PixelLayer {
   BitmapDataPtr toBitmap() const;
 
  private:
-  int width_, height_;
-  std::vector<float> px_;
+  int _width, _height;
+  std::vector<float> _px;
 };
 
 }  // namespace rt::sdl

@@ -24,11 +24,11 @@ std::string executableFolder() {
 }  // namespace
 
 SdlDesktop::SdlDesktop() {
-  home_ = env("HOME");
-  if (home_.empty()) home_ = "/tmp";
-  storage_ = HeadlessDesktop::storageFolder(home_, std::getenv("XDG_DATA_HOME"));
-  install_ = executableFolder();
-  opener_ = [](const std::string& url) {
+  _home = env("HOME");
+  if (_home.empty()) _home = "/tmp";
+  _storage = HeadlessDesktop::storageFolder(_home, std::getenv("XDG_DATA_HOME"));
+  _install = executableFolder();
+  _opener = [](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::write("Could not open " + url + ": " + SDL_GetError());
     return false;
@@ -52,7 +52,7 @@ bool SdlDesktop::openUrl(const std::string& url) {
     Log::write("Refused to open a link that is not http, https or mailto: " + url);
     return false;
   }
-  return opener_(url);
+  return _opener(url);
 }
 
 std::string SdlDesktop::languageCode(const char* language) {
@@ -72,7 +72,7 @@ std::string SdlDesktop::preferredLanguage() const {
 }
 
 void SdlDesktop::exitApplication() {
-  exit_ = true;
+  _exit = true;
   if (SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

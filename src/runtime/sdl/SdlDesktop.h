@@ -18,21 +18,21 @@ class SdlDesktop : public Desktop {
   void setClipboardText(const std::string& text) override;
   bool openUrl(const std::string& url) override;
   std::string preferredLanguage() const override;
-  std::string installDirectory() const override { return install_; }
-  std::string storageDirectory() const override { return storage_; }
-  std::string homeDirectory() const override { return home_; }
+  std::string installDirectory() const override { return _install; }
+  std::string storageDirectory() const override { return _storage; }
+  std::string homeDirectory() const override { return _home; }
   void exitApplication() override;
-  bool exitRequested() const override { return exit_; }
+  bool exitRequested() const override { return _exit; }
 
   // Replaces the browser launch (tests, tools).
-  void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+  void setUrlOpener(std::function<bool(const std::string&)> opener) { _opener = std::move(opener); }
   // Two lower-case letters from a locale's language ("pt" from "PT"); "" when it is none.
   static std::string languageCode(const char* language);
 
  private:
-  std::string install_, storage_, home_;
-  std::function<bool(const std::string&)> opener_;
-  bool exit_ = false;
+  std::string _install, _storage, _home;
+  std::function<bool(const std::string&)> _opener;
+  bool _exit = false;
 };
 
 }  // namespace rt::sdl

@@ -20,21 +20,21 @@ class SdlSoundManager : public SoundManager {
   SdlSoundManager(const SdlSoundManager&) = delete;
   SdlSoundManager& operator=(const SdlSoundManager&) = delete;
 
-  bool audible() const { return open_; }
+  bool audible() const { return _open; }
 
   void registerSound(const std::string& id, const std::string& clipPath) override;
-  bool isRegistered(const std::string& id) const override { return clips_.count(id) > 0; }
+  bool isRegistered(const std::string& id) const override { return _clips.count(id) > 0; }
   void playEffect(const std::string& id, const std::string& group) override;
   void playMusic(const std::string& id, const std::string& group) override;
   void stopMusic() override;
   double groupVolume(const std::string& group) const override;
   void setGroupVolume(const std::string& group, double volume) override;
-  double globalVolume() const override { return global_; }
+  double globalVolume() const override { return _global; }
   void setGlobalVolume(double volume) override;
 
-  const std::string& musicPlaying() const { return musicId_; }
+  const std::string& musicPlaying() const { return _musicId; }
   // How many effects started (also when silent), for tests and the sound log.
-  int effectsStarted() const { return effectsStarted_; }
+  int effectsStarted() const { return _effectsStarted; }
 
  private:
   Mix_Chunk* chunk(const std::string& path);
@@ -42,16 +42,16 @@ class SdlSoundManager : public SoundManager {
   int mixVolume(const std::string& group) const;
   void applyVolumes();
 
-  bool open_ = false;
-  std::map<std::string, std::string> clips_;  // id -> file
-  std::map<std::string, Mix_Chunk*> chunks_;  // file -> decoded clip (null: failed)
-  std::set<std::string> reported_;            // files already logged as missing or bad
-  std::map<std::string, double> groups_;
-  std::vector<std::string> channelGroups_;
-  double global_ = 1;
-  Mix_Music* music_ = nullptr;
-  std::string musicId_, musicGroup_;
-  int effectsStarted_ = 0;
+  bool _open = false;
+  std::map<std::string, std::string> _clips;  // id -> file
+  std::map<std::string, Mix_Chunk*> _chunks;  // file -> decoded clip (null: failed)
+  std::set<std::string> _reported;            // files already logged as missing or bad
+  std::map<std::string, double> _groups;
+  std::vector<std::string> _channelGroups;
+  double _global = 1;
+  Mix_Music* _music = nullptr;
+  std::string _musicId, _musicGroup;
+  int _effectsStarted = 0;
 };
 
 }  // namespace rt::sdl

@@ -10,13 +10,13 @@ TextMeasurer::Size SdlTextMeasurer::measure(const std::string& utf8, const TextF
   std::string key = Runtime::get().textLanguage() + '\n' + format.font + '\n' + std::to_string(format.size) +
                     '\n' + std::to_string(wrapWidth) + (format.bold ? "b" : "r") + (multiline ? "m" : "s") +
                     '\n' + utf8;
-  auto known = measured_.find(key);
-  if (known != measured_.end()) return known->second;
+  auto known = _measured.find(key);
+  if (known != _measured.end()) return known->second;
   TextLayout layout(utf8, format, wrapWidth, multiline);
   Size size = layout.usable() ? Size{double(layout.width()), double(layout.height())}
-                              : estimate_.measure(utf8, format, wrapWidth, multiline);
-  if (measured_.size() > 2048) measured_.clear();
-  measured_.emplace(std::move(key), size);
+                              : _estimate.measure(utf8, format, wrapWidth, multiline);
+  if (_measured.size() > 2048) _measured.clear();
+  _measured.emplace(std::move(key), size);
   return size;
 }
 

@@ -14,10 +14,10 @@ class SdlTextMeasurer : public TextMeasurer {
                bool multiline) const override;
 
  private:
-  EstimatingTextMeasurer estimate_;
+  EstimatingTextMeasurer _estimate;
   // Sizes already measured, by text, format, wrap and language: the same lines and
   // item names are measured again and again.
-  mutable std::unordered_map<std::string, Size> measured_;
+  mutable std::unordered_map<std::string, Size> _measured;
 };
 
 }  // namespace rt::sdl

@@ -8,32 +8,32 @@
 namespace rt::sdl {
 
 SoftwareCanvas::SoftwareCanvas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) Log::write(std::string("Renderer: no software renderer: ") + SDL_GetError());
+    : _width(std::max(1, width)), _height(std::max(1, height)) {
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
+  if (!_renderer) Log::write(std::string("Renderer: no software renderer: ") + SDL_GetError());
   clear();
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
 }
 
 void SoftwareCanvas::clear() {
-  if (!renderer_) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  if (!_renderer) return;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_RenderClear(_renderer);
 }
 
 BitmapDataPtr SoftwareCanvas::read(bool fromTransparent) {
-  auto out = std::make_shared<BitmapData>(width_, height_);
-  if (!renderer_) return out;
-  SDL_RenderFlush(renderer_);
-  SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
-                    SDL_PIXELFORMAT_RGBA32, out->data(), width_ * 4);
+  auto out = std::make_shared<BitmapData>(_width, _height);
+  if (!_renderer) return out;
+  SDL_RenderFlush(_renderer);
+  SDL_ConvertPixels(_width, _height, _surface->format->format, _surface->pixels, _surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, out->data(), _width * 4);
   if (fromTransparent) {
     uint8_t* p = out->data();
     for (size_t i = 0; i + 3 < out->byteSize(); i += 4) {

@@ -14,10 +14,10 @@ class SoftwareCanvas {
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-  bool ok() const { return renderer_ != nullptr; }
-  SDL_Renderer* renderer() { return renderer_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  bool ok() const { return _renderer != nullptr; }
+  SDL_Renderer* renderer() { return _renderer; }
+  int width() const { return _width; }
+  int height() const { return _height; }
   // Transparent again.
   void clear();
   // The pixels drawn so far, straight alpha. Drawing onto a transparent surface leaves
@@ -25,9 +25,9 @@ class SoftwareCanvas {
   BitmapDataPtr read(bool fromTransparent);
 
  private:
-  int width_, height_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  int _width, _height;
+  SDL_Surface* _surface = nullptr;
+  SDL_Renderer* _renderer = nullptr;
 };
 
 }  // namespace rt::sdl

@@ -11,20 +11,20 @@ namespace rt::sdl {
 
 TestStage::TestStage(Stage& stage) {
   stage.setColor(0x202830);
-  box_ = DisplayObject::create<Sprite>();
-  box_->setName("target");
-  box_->setX(BOX_X);
-  box_->setY(BOX_Y);
-  box_->setButtonMode(true);
+  _box = DisplayObject::create<Sprite>();
+  _box->setName("target");
+  _box->setX(BOX_X);
+  _box->setY(BOX_Y);
+  _box->setButtonMode(true);
   paint(BEFORE);
-  box_->addEventListener(EventType::MOUSE_DOWN, [this](Event& e) {
+  _box->addEventListener(EventType::MOUSE_DOWN, [this](Event& e) {
     auto& m = static_cast<MouseEvent&>(e);
-    clicked_ = true;
+    _clicked = true;
     paint(AFTER);
     Log::write("Test stage: target clicked at " + std::to_string(int(std::lround(m.stageX))) + "," +
                std::to_string(int(std::lround(m.stageY))));
   });
-  stage.addChild(box_);
+  stage.addChild(_box);
 
   auto caption = DisplayObject::create<TextField>();
   TextFormat f;
@@ -49,13 +49,13 @@ TestStage::TestStage(Stage& stage) {
 }
 
 TestStage::~TestStage() {
-  box_->removeAllListeners();
+  _box->removeAllListeners();
 }
 
 void TestStage::paint(uint32_t color) {
-  box_->graphics().clear();
-  box_->graphics().beginFill(color);
-  box_->graphics().drawRect(0, 0, BOX_W, BOX_H);
+  _box->graphics().clear();
+  _box->graphics().beginFill(color);
+  _box->graphics().drawRect(0, 0, BOX_W, BOX_H);
 }
 
 }  // namespace rt::sdl

@@ -17,13 +17,13 @@ class TestStage {
   ~TestStage();
   TestStage(const TestStage&) = delete;
   TestStage& operator=(const TestStage&) = delete;
-  bool clicked() const { return clicked_; }
+  bool clicked() const { return _clicked; }
 
  private:
   void paint(uint32_t color);
 
-  SpriteNodePtr box_;
-  bool clicked_ = false;
+  SpriteNodePtr _box;
+  bool _clicked = false;
 };
 
 }  // namespace rt::sdl

@@ -69,11 +69,11 @@ std::u32string trimEnd(std::u32string s) {
 
 TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double wrapWidth, bool multiline,
                        double scale)
-    : format_(format),
-      language_(Runtime::get().textLanguage()),
-      pixelSize_(std::max(1, int(std::lround(format.size * scale)))) {
-  usable_ = FontLibrary::get().font(format.font, pixelSize_, format.bold, language_) != nullptr;
-  if (!usable_) return;
+    : _format(format),
+      _language(Runtime::get().textLanguage()),
+      _pixelSize(std::max(1, int(std::lround(format.size * scale)))) {
+  _usable = FontLibrary::get().font(format.font, _pixelSize, format.bold, _language) != nullptr;
+  if (!_usable) return;
   std::u32string text = Utf8::decode(utf8);
   if (text.empty()) return;
   int wrap = wrapWidth > 0 ? std::max(1, int(std::floor(wrapWidth * scale))) : 0;
@@ -94,17 +94,17 @@ TextLayout::TextLayout(const std::string& utf8, const TextFormat& format, double
     para.clear();
   }
   layoutParagraph(para, wrap);
-  for (const auto& l : lines_) {
-    width_ = std::max(width_, l.width);
-    height_ += l.height;
+  for (const auto& l : _lines) {
+    _width = std::max(_width, l.width);
+    _height += l.height;
   }
 }
 
 TTF_Font* TextLayout::fontFor(char32_t cp) const {
-  auto it = fonts_.find(cp);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = FontLibrary::get().fontFor(cp, format_.font, pixelSize_, format_.bold, language_);
-  fonts_.emplace(cp, f);
+  auto it = _fonts.find(cp);
+  if (it != _fonts.end()) return it->second;
+  TTF_Font* f = FontLibrary::get().fontFor(cp, _format.font, _pixelSize, _format.bold, _language);
+  _fonts.emplace(cp, f);
   return f;
 }
 
@@ -123,7 +123,7 @@ int TextLayout::measure(const std::u32string& text) const {
 
 TextLayout::Line TextLayout::makeLine(const std::u32string& text) {
   Line line;
-  TTF_Font* primary = FontLibrary::get().font(format_.font, pixelSize_, format_.bold, language_);
+  TTF_Font* primary = FontLibrary::get().font(_format.font, _pixelSize, _format.bold, _language);
   line.height = TTF_FontLineSkip(primary);
   line.ascent = TTF_FontAscent(primary);
   size_t i = 0;
@@ -132,7 +132,7 @@ TextLayout::Line TextLayout::makeLine(const std::u32string& text) {
     Run run;
     run.font = fontFor(text[i]);
     while (i < text.size() && fontFor(text[i]) == run.font) {
-      if (text[i] >= 0x20 && !TTF_GlyphIsProvided32(run.font, text[i])) ++missing_;
+      if (text[i] >= 0x20 && !TTF_GlyphIsProvided32(run.font, text[i])) ++_missing;
       Utf8::append(run.utf8, text[i++]);
     }
     int h = 0;
@@ -151,7 +151,7 @@ void TextLayout::breakLongUnit(const std::u32string& unit, int wrap, std::u32str
   for (char32_t cp : unit) {
     std::u32string next = line + cp;
     if (!line.empty() && !isSpace(cp) && measure(trimEnd(next)) > wrap) {
-      lines_.push_back(makeLine(trimEnd(line)));
+      _lines.push_back(makeLine(trimEnd(line)));
       line.clear();
       if (isSpace(cp)) continue;
     }
@@ -161,18 +161,18 @@ void TextLayout::breakLongUnit(const std::u32string& unit, int wrap, std::u32str
 
 void TextLayout::layoutParagraph(const std::u32string& para, int wrap) {
   if (wrap <= 0) {
-    lines_.push_back(makeLine(para));
+    _lines.push_back(makeLine(para));
     return;
   }
   std::u32string line;
-  for (const auto& unit : breakUnits(para, language_)) {
+  for (const auto& unit : breakUnits(para, _language)) {
     std::u32string candidate = line + unit;
     if (measure(trimEnd(candidate)) <= wrap) {
       line = candidate;
       continue;
     }
     if (!line.empty()) {
-      lines_.push_back(makeLine(trimEnd(line)));
+      _lines.push_back(makeLine(trimEnd(line)));
       line.clear();
     }
     if (measure(trimEnd(unit)) <= wrap)
@@ -180,7 +180,7 @@ void TextLayout::layoutParagraph(const std::u32string& para, int wrap) {
     else
       breakLongUnit(unit, wrap, line);
   }
-  lines_.push_back(makeLine(trimEnd(line)));
+  _lines.push_back(makeLine(trimEnd(line)));
 }
 
 }  // namespace rt::sdl

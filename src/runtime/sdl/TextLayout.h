@@ -33,12 +33,12 @@ class TextLayout {
   TextLayout(const std::string& utf8, const TextFormat& format, double wrapWidth, bool multiline,
              double scale = 1);
 
-  bool usable() const { return usable_; }  // false when no font could be opened
-  const std::vector<Line>& lines() const { return lines_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  bool usable() const { return _usable; }  // false when no font could be opened
+  const std::vector<Line>& lines() const { return _lines; }
+  int width() const { return _width; }
+  int height() const { return _height; }
   // Characters no chosen font has a glyph for.
-  int missingGlyphs() const { return missing_; }
+  int missingGlyphs() const { return _missing; }
 
  private:
   TTF_Font* fontFor(char32_t cp) const;
@@ -47,13 +47,13 @@ class TextLayout {
   void layoutParagraph(const std::u32string& para, int wrap);
   void breakLongUnit(const std::u32string& unit, int wrap, std::u32string& line);
 
-  const TextFormat& format_;
-  std::string language_;  // the runtime's text language when the layout was made
-  int pixelSize_;
-  mutable std::unordered_map<char32_t, TTF_Font*> fonts_;  // per character, for this text
-  bool usable_ = false;
-  std::vector<Line> lines_;
-  int width_ = 0, height_ = 0, missing_ = 0;
+  const TextFormat& _format;
+  std::string _language;  // the runtime's text language when the layout was made
+  int _pixelSize;
+  mutable std::unordered_map<char32_t, TTF_Font*> _fonts;  // per character, for this text
+  bool _usable = false;
+  std::vector<Line> _lines;
+  int _width = 0, _height = 0, _missing = 0;
 };
 
 }  // namespace rt::sdl

@@ -91,36 +91,36 @@ BitmapData shrunk(const BitmapData& data, int w, int h) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), format_(SDL_PIXELFORMAT_ARGB8888) {
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _format(SDL_PIXELFORMAT_ARGB8888) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) {
     // The renderer's own first format blits fastest; keep ARGB8888 when it is offered.
     bool argb =
         std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
                   uint32_t(SDL_PIXELFORMAT_ARGB8888)) != info.texture_formats + info.num_texture_formats;
-    if (!argb) format_ = info.texture_formats[0];
+    if (!argb) _format = info.texture_formats[0];
   }
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     setTextureLimit(info.max_texture_width, info.max_texture_height);
 }
 
 void TextureCache::setTextureLimit(int width, int height) {
-  maxWidth_ = width > 0 ? width : 0;
-  maxHeight_ = height > 0 ? height : 0;
+  _maxWidth = width > 0 ? width : 0;
+  _maxHeight = height > 0 ? height : 0;
 }
 
 // The size a picture's texture can have: its own, or scaled down to fit the limit.
 std::pair<int, int> TextureCache::textureSize(int width, int height) const {
   double scale = 1;
-  if (maxWidth_ > 0 && width > maxWidth_) scale = std::min(scale, double(maxWidth_) / width);
-  if (maxHeight_ > 0 && height > maxHeight_) scale = std::min(scale, double(maxHeight_) / height);
+  if (_maxWidth > 0 && width > _maxWidth) scale = std::min(scale, double(_maxWidth) / width);
+  if (_maxHeight > 0 && height > _maxHeight) scale = std::min(scale, double(_maxHeight) / height);
   if (scale >= 1) return {width, height};
-  return {std::clamp(int(width * scale), 1, maxWidth_ > 0 ? maxWidth_ : width),
-          std::clamp(int(height * scale), 1, maxHeight_ > 0 ? maxHeight_ : height)};
+  return {std::clamp(int(width * scale), 1, _maxWidth > 0 ? _maxWidth : width),
+          std::clamp(int(height * scale), 1, _maxHeight > 0 ? _maxHeight : height)};
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, e] : entries_)
+  for (auto& [key, e] : _entries)
     if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
@@ -131,7 +131,7 @@ bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
     e.texture = nullptr;
   }
   if (!e.texture) {
-    e.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
+    e.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!e.texture) {
       Log::write(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
       return false;
@@ -147,19 +147,19 @@ bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
   std::vector<uint8_t> rgba =
       fits ? prepared(data, form, e.transform) : prepared(shrunk(data, w, h), form, e.transform);
   std::vector<uint8_t> native(rgba.size());
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, format_, native.data(), w * 4);
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, _format, native.data(), w * 4);
   SDL_UpdateTexture(e.texture, nullptr, native.data(), w * 4);
-  ++uploads_;
+  ++_uploads;
   return true;
 }
 
 SDL_Texture* TextureCache::get(const BitmapDataPtr& data, Form form, const ColorTransform& transform) {
   if (!data || data->empty()) return nullptr;
-  Entry& e = entries_[{data.get(), form}];
+  Entry& e = _entries[{data.get(), form}];
   bool transformed = form == Form::Transformed || form == Form::TransformedPremultiplied;
   bool stale = e.data.lock() != data || e.version != data->version() || !e.texture ||
                (transformed && !sameTransform(e.transform, transform));
-  e.lastUsed = frame_;
+  e.lastUsed = _frame;
   if (stale) {
     e.data = data;
     e.version = data->version();
@@ -170,12 +170,12 @@ SDL_Texture* TextureCache::get(const BitmapDataPtr& data, Form form, const Color
 }
 
 void TextureCache::endFrame() {
-  ++frame_;
-  for (auto it = entries_.begin(); it != entries_.end();) {
+  ++_frame;
+  for (auto it = _entries.begin(); it != _entries.end();) {
     Entry& e = it->second;
-    if (e.data.expired() || frame_ - e.lastUsed > KEEP_UNUSED_FRAMES) {
+    if (e.data.expired() || _frame - e.lastUsed > KEEP_UNUSED_FRAMES) {
       if (e.texture) SDL_DestroyTexture(e.texture);
-      it = entries_.erase(it);
+      it = _entries.erase(it);
     } else {
       ++it;
     }

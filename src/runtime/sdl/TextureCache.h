@@ -31,8 +31,8 @@ class TextureCache {
   void endFrame();
   // The largest texture the renderer takes (0: no limit); the renderer's own unless set.
   void setTextureLimit(int width, int height);
-  size_t size() const { return entries_.size(); }
-  uint64_t uploads() const { return uploads_; }
+  size_t size() const { return _entries.size(); }
+  uint64_t uploads() const { return _uploads; }
 
  private:
   struct Entry {
@@ -46,11 +46,11 @@ class TextureCache {
   bool upload(Entry& e, const BitmapData& data, Form form);
   std::pair<int, int> textureSize(int width, int height) const;
 
-  SDL_Renderer* renderer_;
-  uint32_t format_;
-  int maxWidth_ = 0, maxHeight_ = 0;
-  std::map<std::pair<const BitmapData*, Form>, Entry> entries_;
-  uint64_t frame_ = 0, uploads_ = 0;
+  SDL_Renderer* _renderer;
+  uint32_t _format;
+  int _maxWidth = 0, _maxHeight = 0;
+  std::map<std::pair<const BitmapData*, Form>, Entry> _entries;
+  uint64_t _frame = 0, _uploads = 0;
 };
 
 }  // namespace rt::sdl

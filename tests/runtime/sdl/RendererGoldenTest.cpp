@@ -61,33 +61,33 @@ class RendererGolden : public RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     sdl::installHeadlessServices(false);
-    stage_ = std::make_shared<Stage>(160, 120);
-    stage_->setColor(0x000000);
+    _stage = std::make_shared<Stage>(160, 120);
+    _stage->setColor(0x000000);
   }
   void TearDown() override {
     Runtime::resetServices();
     RuntimeTest::TearDown();
   }
   uint32_t at(int x, int y) {
-    if (!shot_) shot_ = sdl::SdlRasterizer::drawStage(*stage_);
-    return shot_->getPixel32(x, y);
+    if (!_shot) _shot = sdl::SdlRasterizer::drawStage(*_stage);
+    return _shot->getPixel32(x, y);
   }
-  StagePtr stage_;
-  BitmapDataPtr shot_;
+  StagePtr _stage;
+  BitmapDataPtr _shot;
 };
 
 TEST_F(RendererGolden, PicturesKeepTheirPlaceMirrorAndRotation) {
-  stage_->addChild(picture(halves(20, 10, RED, BLUE), 10, 10));
+  _stage->addChild(picture(halves(20, 10, RED, BLUE), 10, 10));
   auto mirrored = picture(halves(20, 10, RED, BLUE), 60, 10);
   mirrored->setScaleX(-1);  // occupies 40..60, blue on the left
-  stage_->addChild(mirrored);
+  _stage->addChild(mirrored);
   auto turned = picture(halves(20, 10, RED, BLUE), 100, 10);
   turned->setRotation(90);  // about its origin: x 90..100, red above blue
-  stage_->addChild(turned);
+  _stage->addChild(turned);
   auto both = picture(halves(20, 10, RED, BLUE), 130, 40);
   both->setRotation(90);
   both->setScaleY(-1);  // mirrored then turned: x 130..140
-  stage_->addChild(both);
+  _stage->addChild(both);
 
   EXPECT_TRUE(near(at(12, 12), RED));
   EXPECT_TRUE(near(at(27, 12), BLUE));
@@ -107,30 +107,30 @@ TEST_F(RendererGolden, AlphaMultipliesDownTheTree) {
   auto inner = picture(std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF), 10, 10);
   inner->setAlpha(0.5);
   outer->addChild(inner);
-  stage_->addChild(outer);
-  stage_->addChild(rect(40, 10, 10, 10, 0xFFFFFF, 0.5));
+  _stage->addChild(outer);
+  _stage->addChild(rect(40, 10, 10, 10, 0xFFFFFF, 0.5));
   EXPECT_TRUE(near(at(15, 15), 0xFF404040, 4));
   EXPECT_TRUE(near(at(45, 15), 0xFF808080, 4));
 }
 
 TEST_F(RendererGolden, AddAndMultiplyBlendWithWhatLiesBelow) {
-  stage_->addChild(rect(0, 0, 160, 60, 0x808080));
+  _stage->addChild(rect(0, 0, 160, 60, 0x808080));
   auto add = picture(std::make_shared<BitmapData>(10, 10, 0xFF202020), 10, 10);
   add->setBlendMode(BlendMode::Add);
-  stage_->addChild(add);
+  _stage->addChild(add);
   auto mul = picture(halves(20, 10, 0xFFFF0000, 0x00FFFFFF), 40, 10);  // right half fully transparent
   mul->setBlendMode(BlendMode::Multiply);
-  stage_->addChild(mul);
+  _stage->addChild(mul);
   auto halfBlack = picture(std::make_shared<BitmapData>(10, 10, 0x80000000), 70, 10);
   halfBlack->setBlendMode(BlendMode::Multiply);
-  stage_->addChild(halfBlack);
+  _stage->addChild(halfBlack);
   auto fadedWhite = picture(std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF), 90, 10);
   fadedWhite->setBlendMode(BlendMode::Multiply);
   fadedWhite->setAlpha(0.5);
-  stage_->addChild(fadedWhite);
+  _stage->addChild(fadedWhite);
   auto shape = rect(110, 10, 10, 10, 0x000000, 0.5);
   shape->setBlendMode(BlendMode::Multiply);
-  stage_->addChild(shape);
+  _stage->addChild(shape);
 
   EXPECT_TRUE(near(at(15, 15), 0xFFA0A0A0));
   EXPECT_TRUE(near(at(45, 15), 0xFF800000));
@@ -147,7 +147,7 @@ TEST_F(RendererGolden, ScrollRectClipsAndShiftsItsContent) {
   box->addChild(rect(0, 0, 30, 30, 0x00FF00));
   box->addChild(rect(5, 5, 2, 2, 0xFF0000));
   box->setScrollRect(Rectangle{5, 5, 10, 10});
-  stage_->addChild(box);
+  _stage->addChild(box);
   EXPECT_TRUE(near(at(10, 60), RED));
   EXPECT_TRUE(near(at(15, 65), GREEN));
   EXPECT_TRUE(near(at(19, 69), GREEN));
@@ -160,19 +160,19 @@ TEST_F(RendererGolden, ColourTransformsShapesAndTextDraw) {
   ColorTransform ct;
   ct.redOffset = 255;
   tinted->setColorTransform(ct);
-  stage_->addChild(tinted);
+  _stage->addChild(tinted);
   auto halfGreen = picture(std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF), 25, 90);
   ColorTransform g;
   g.redMultiplier = 0;
   g.blueMultiplier = 0;
   halfGreen->setColorTransform(g);
-  stage_->addChild(halfGreen);
+  _stage->addChild(halfGreen);
 
   auto tri = DisplayObject::create<Sprite>();
   tri->graphics().beginFill(0x0000FF);
   tri->graphics().drawPolygon({{40, 90}, {60, 90}, {40, 110}});
   tri->graphics().drawCircle(75, 100, 8);
-  stage_->addChild(tri);
+  _stage->addChild(tri);
 
   auto text = DisplayObject::create<TextField>();
   text->setX(90);
@@ -184,7 +184,7 @@ TEST_F(RendererGolden, ColourTransformsShapesAndTextDraw) {
   f.color = 0xFFFFFF;
   text->setDefaultTextFormat(f);
   text->setText("HH");
-  stage_->addChild(text);
+  _stage->addChild(text);
 
   EXPECT_TRUE(near(at(15, 95), RED));
   EXPECT_TRUE(near(at(30, 95), GREEN));
@@ -216,8 +216,8 @@ TEST_F(RendererGolden, TexturesAndTextAreRebuiltOnlyWhenTheyChange) {
   sdl::SoftwareCanvas canvas(160, 120);
   sdl::DisplayRenderer renderer(canvas.renderer());
   auto data = std::make_shared<BitmapData>(10, 10, 0xFFFF0000);
-  stage_->addChild(picture(data, 0, 0));
-  stage_->addChild(picture(data, 20, 0));  // one buffer, two pictures: one texture
+  _stage->addChild(picture(data, 0, 0));
+  _stage->addChild(picture(data, 20, 0));  // one buffer, two pictures: one texture
   auto text = DisplayObject::create<TextField>();
   text->setY(40);
   text->setAutoSize(AutoSize::Left);
@@ -227,9 +227,9 @@ TEST_F(RendererGolden, TexturesAndTextAreRebuiltOnlyWhenTheyChange) {
   f.color = 0xFFFFFF;
   text->setDefaultTextFormat(f);
   text->setText("I");
-  stage_->addChild(text);
+  _stage->addChild(text);
   auto frame = [&] {
-    renderer.drawStage(*stage_, Matrix{});
+    renderer.drawStage(*_stage, Matrix{});
     renderer.endFrame();
     return canvas.read(false);
   };
@@ -250,7 +250,7 @@ TEST_F(RendererGolden, TexturesAndTextAreRebuiltOnlyWhenTheyChange) {
   EXPECT_EQ(renderer.textures().uploads(), uploads + 2);
   EXPECT_TRUE(near(after->getPixel32(25, 5), BLUE));
   EXPECT_GT(lit(*after), narrow * 3);
-  stage_->removeChildren();
+  _stage->removeChildren();
   data.reset();
   text.reset();
   frame();
@@ -267,15 +267,15 @@ TEST_F(RendererGolden, FocusedInputFieldShowsABlinkingCaret) {
   field->setBoxSize(100, 30);
   field->setX(10);
   field->setY(10);
-  stage_->addChild(field);
+  _stage->addChild(field);
   auto column = [&] {
-    shot_ = nullptr;
+    _shot = nullptr;
     int lit = 0;
     for (int y = 10; y < 40; ++y) lit += (at(13, y) & 0xFF) > 128;
     return lit;
   };
   EXPECT_EQ(column(), 0);  // not focused
-  stage_->setFocus(field);
+  _stage->setFocus(field);
   EXPECT_GT(column(), 10);
   runtime().advance(600);
   EXPECT_EQ(column(), 0);
@@ -289,7 +289,7 @@ TEST_F(RendererGolden, TurnedPictureInAStretchedParentIsSkewed) {
   auto square = picture(std::make_shared<BitmapData>(20, 20, GREEN), 0, 0);
   square->setRotation(45);  // a diamond: top (80,70), right (108,84), bottom (80,98), left (52,84)
   parent->addChild(square);
-  stage_->addChild(parent);
+  _stage->addChild(parent);
   EXPECT_TRUE(near(at(80, 84), GREEN));
   EXPECT_TRUE(near(at(100, 84), GREEN));
   EXPECT_TRUE(near(at(60, 84), GREEN));
@@ -299,14 +299,14 @@ TEST_F(RendererGolden, TurnedPictureInAStretchedParentIsSkewed) {
 
 TEST_F(RendererGolden, AScaledCutOutEdgeBlendsOnlyWithWhatIsBelow) {
   // Real art stores its clear pixels black; a scaled edge must not pick that up.
-  stage_->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  _stage->addChild(rect(0, 0, 160, 120, 0x0000FF));
   auto cutOut = std::make_shared<BitmapData>(4, 1, 0x00000000);
   cutOut->fillRect(0, 0, 2, 1, RED);
   auto scaled = picture(cutOut, 0, 0);
   scaled->setScaleX(20);
   scaled->setScaleY(20);
   scaled->setSmoothing(true);
-  stage_->addChild(scaled);
+  _stage->addChild(scaled);
   bool blended = false;
   for (int x = 0; x < 80; ++x) {
     uint32_t p = at(x, 10);
@@ -322,11 +322,11 @@ TEST_F(RendererGolden, APictureOverTheTextureLimitIsScaledDownOnceAndDrawnAtItsS
   sdl::SoftwareCanvas canvas(160, 120);
   sdl::DisplayRenderer renderer(canvas.renderer());
   renderer.textures().setTextureLimit(8, 8);
-  stage_->addChild(picture(halves(32, 4, RED, BLUE), 10, 10));
+  _stage->addChild(picture(halves(32, 4, RED, BLUE), 10, 10));
   Log::clearCaptured();
   BitmapDataPtr shot;
   for (int frame = 0; frame < 2; ++frame) {
-    renderer.drawStage(*stage_, Matrix{});
+    renderer.drawStage(*_stage, Matrix{});
     renderer.endFrame();
     shot = canvas.read(false);
   }

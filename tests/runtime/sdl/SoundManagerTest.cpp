@@ -40,25 +40,25 @@ class Sound : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("qg_sound_" + std::to_string(::getpid()));
-    clip_ = (dir_ / "tone.wav").string();
-    ASSERT_TRUE(Files::writeBytes(clip_, wav()));
+    _dir = fs::temp_directory_path() / ("qg_sound_" + std::to_string(::getpid()));
+    _clip = (_dir / "tone.wav").string();
+    ASSERT_TRUE(Files::writeBytes(_clip, wav()));
   }
   void TearDown() override {
-    Files::removeAll(dir_.string());
+    Files::removeAll(_dir.string());
     unsetenv("SDL_AUDIODRIVER");
     RuntimeTest::TearDown();
   }
-  fs::path dir_;
-  std::string clip_;
+  fs::path _dir;
+  std::string _clip;
 };
 
 TEST_F(Sound, PlaysClipsByIdInGroupsWithVolumes) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sdl::SdlSoundManager sound;
   ASSERT_TRUE(sound.audible());
-  sound.registerSound("Common_Door", clip_);
-  sound.registerSound("Common_Door", clip_);  // every room registers its catalogue again
+  sound.registerSound("Common_Door", _clip);
+  sound.registerSound("Common_Door", _clip);  // every room registers its catalogue again
   EXPECT_TRUE(sound.isRegistered("Common_Door"));
   EXPECT_FALSE(sound.isRegistered("Room1_Other"));
   sound.playEffect("Common_Door", "Sound");
@@ -81,7 +81,7 @@ TEST_F(Sound, PlaysClipsByIdInGroupsWithVolumes) {
 TEST_F(Sound, AMissingClipIsLoggedOnceAndPlaysNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sdl::SdlSoundManager sound;
-  std::string missing = (dir_ / "gone.wav").string();
+  std::string missing = (_dir / "gone.wav").string();
   sound.registerSound("Room2_Gone", missing);
   sound.registerSound("Room2_Gone", missing);
   sound.registerSound("Room3_AlsoGone", missing);
@@ -94,7 +94,7 @@ TEST_F(Sound, AMissingClipIsLoggedOnceAndPlaysNothing) {
   sound.playEffect("Never_Registered", "Sound");
   EXPECT_EQ(linesWith("no clip registered for Never_Registered"), 1);
   // A file that is no sound is reported once too.
-  std::string junk = (dir_ / "junk.wav").string();
+  std::string junk = (_dir / "junk.wav").string();
   Files::writeText(junk, "not a sound");
   sound.registerSound("Junk", junk);
   sound.playEffect("Junk", "Sound");
@@ -107,7 +107,7 @@ TEST_F(Sound, WithoutAnAudioDeviceItRunsSilently) {
   sdl::SdlSoundManager sound;
   EXPECT_FALSE(sound.audible());
   EXPECT_TRUE(Log::contains("playing silently"));
-  sound.registerSound("Common_Door", clip_);
+  sound.registerSound("Common_Door", _clip);
   sound.playEffect("Common_Door", "Sound");
   sound.playMusic("Common_Door", "Music");
   sound.setGroupVolume("Sound", 0.5);
