@@ -34,7 +34,6 @@ class Timers {
   std::map<TimerId, double> _timers;  // id -> due, for clear()
   TimerId _next = 1;
   double _now = 0;
-  uint64_t _pass = 0;
 };
 
 }  // namespace rt
