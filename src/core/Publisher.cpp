@@ -1,5 +1,6 @@
 #include "core/Publisher.h"
 
+#include "core/Configuration.h"
 #include "core/Platform.h"
 
 namespace qg {
@@ -10,6 +11,25 @@ std::string Publisher::valueByPlatform(const std::string& googlePlayValue, const
   if (Platform::isAmazon()) return amazonValue;
   if (Platform::isAppStore()) return iOSValue;
   return "-";
+}
+
+std::string Publisher::ICONS_LINK() {
+  return Configuration::iconServer + ICONS_PATH;
+}
+
+namespace {
+std::string videoOf(const std::string& id) {
+  return id.empty() || id == "-" ? "" : Publisher::videoLink + id;
+}
+}  // namespace
+
+std::string Publisher::walkthroughVideoLink(int roomNumber) {
+  if (roomNumber < 1 || size_t(roomNumber) > YOUTUBE_IDS.size()) return "";
+  return videoOf(YOUTUBE_IDS[size_t(roomNumber - 1)]);
+}
+
+std::string Publisher::secretRoomVideoLink() {
+  return videoOf(YOUTUBE_SPECIAL_ID);
 }
 
 std::string Publisher::mopubBannerId() {

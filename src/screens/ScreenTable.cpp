@@ -1,18 +1,25 @@
 #include "screens/ScreenTable.h"
 
+#include "screens/BonusScreen.h"
 #include "screens/CoverScreen.h"
+#include "screens/DiamondDoorScreen.h"
+#include "screens/DiamondTeaseScreen.h"
 #include "screens/FinishScreen.h"
+#include "screens/GiftDiamondsScreen.h"
 #include "screens/LevelButtonView.h"
 #include "screens/LevelSelectScreen.h"
 #include "screens/LoadSaveScreen.h"
 #include "screens/MoreGamesScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/WalkthroughVideoScreen.h"
+#include "screens/WalkthroughsScreen.h"
 
 namespace qg {
 
 void ScreenTable::addDocuments(DocumentCatalog& catalog) {
   catalog.add<CoverScreen, LevelSelectScreen, LevelButtonView, OptionsScreen, LoadSaveScreen, FinishScreen,
-              MoreGamesScreen>(PACKAGE_FILE);
+              MoreGamesScreen, BonusScreen, WalkthroughsScreen, WalkthroughVideoScreen, DiamondDoorScreen,
+              DiamondTeaseScreen, GiftDiamondsScreen>(PACKAGE_FILE);
   catalog.setLabels(PACKAGE_FILE, placeholderLabels());
 }
 
@@ -44,10 +51,21 @@ std::map<std::string, std::string> ScreenTable::placeholderLabels() {
       {"Reset_button", "Start again"},
       {"Reset_button2", "Continue"},
       {"_CommonButtonBackground", ""},
+      {"BonusScreen_secretButton_background", ""},
+      {"LevelSelectScreen_rightButton_icon", ">"},
+      {"LevelSelectScreen_leftButton_icon", "<"},
+      {"WalkthroughVideoScreen_background", ""},
+      {"WalkthroughVideoScreen_closeButton_background", ""},
+      {"WalkthroughVideoScreen_closeButton_icon", "X"},
+      {"DiamondDoorScreen_background", "The secret room's door"},
+      {"DiamondDoorScreen_openDoor", "Open door"},
+      {"DiamondTeaseScreen_close", ""},
+      {"_ShadeBackground", ""},
   };
   for (int n = 1; n <= 15; ++n)
     labels["LevelButtonView_icons_level" + std::to_string(n)] = "Room " + std::to_string(n);
   labels["LevelButtonView_icons_level16"] = "Secret room";
+  for (int n = 1; n <= 15; ++n) labels["DiamondDoorScreen_diamond" + std::to_string(n)] = std::to_string(n);
   return labels;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/Configuration.h"
 #include "core/Platform.h"
 #include "core/Publisher.h"
 #include "support/RuntimeTest.h"
 
+using qg::Configuration;
 using qg::Platform;
 using qg::Publisher;
 
@@ -42,9 +44,24 @@ TEST_F(PublisherTest, PerPlatformValues) {
 TEST_F(PublisherTest, FixedNames) {
   EXPECT_STREQ(Publisher::SAVE_LOCATION, "Quelmgate2");
   EXPECT_STREQ(Publisher::ICONS_GAME_ID, "quelmgate2");
-  EXPECT_EQ(Publisher::ICONS_LINK(), Publisher::server + "/appscreens/quelmgate2/");
   ASSERT_EQ(Publisher::YOUTUBE_IDS.size(), 18u);
   EXPECT_EQ(Publisher::YOUTUBE_IDS[17], "-");
+}
+
+TEST_F(PublisherTest, TheIconServerIsASettingOfTheConfigurationFiles) {
+  EXPECT_EQ(Publisher::ICONS_LINK(), "https://games.corvelstudio.example/appscreens/quelmgate2/");
+  Configuration::applyText("iconServer: \"http://127.0.0.1:8080\"\n");
+  EXPECT_EQ(Publisher::ICONS_LINK(), "http://127.0.0.1:8080/appscreens/quelmgate2/");
+  Configuration::resetToDefaults();
+}
+
+TEST_F(PublisherTest, AVideoIdOfDashIsNoVideo) {
+  const auto saved = Publisher::YOUTUBE_IDS;
+  Publisher::YOUTUBE_IDS[2] = "abc123";
+  EXPECT_EQ(Publisher::walkthroughVideoLink(3), Publisher::videoLink + "abc123");
+  for (int room : {0, 1, 15, 19, -4}) EXPECT_EQ(Publisher::walkthroughVideoLink(room), "") << room;
+  EXPECT_EQ(Publisher::secretRoomVideoLink(), "");
+  Publisher::YOUTUBE_IDS = saved;
 }
 
 TEST_F(PublisherTest, AdsOnlyLeaveTraces) {
