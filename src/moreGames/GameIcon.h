@@ -24,6 +24,8 @@ class GameIcon {
   // The icon shown at the cover screen's size, smoothed.
   void scaleIconForCoverScreen();
   bool isPlaceholder() const;
+  // Whether a title picture was read in place of the white default.
+  bool hasOwnTitle() const { return title != _defaultTitle; }
   // Only web links leave the game; "#", the empty text and any other scheme do nothing.
   bool hasOpenableLink() const;
   void openLink() const;

@@ -27,6 +27,7 @@
 #include "screens/LoadSaveScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/ScreenTable.h"
+#include "shell/BonusMenus.h"
 #include "shell/MenuSounds.h"
 #include "shell/RoomSession.h"
 #include "shell/ShellNotice.h"
@@ -74,7 +75,10 @@ AppShellOptions AppShellOptions::fromArguments(const std::vector<std::string>& a
   return options;
 }
 
-AppShell::AppShell(Options options) : _options(options), _notices(std::make_shared<ShellNotice>()) {
+AppShell::AppShell(Options options)
+    : _options(options),
+      _bonus(std::make_unique<BonusMenus>(static_cast<MenuHost&>(*this))),
+      _notices(std::make_shared<ShellNotice>()) {
   setName("AppShell");
   _popups->setName("popups");
   addEventListener(rt::EventType::ADDED_TO_STAGE, [this](rt::Event& e) {
@@ -253,6 +257,9 @@ void AppShell::showCover() {
   });
   // The tip shop comes with the publisher's services; until then the bag only clicks.
   bind(cover->bagDollar, [] { rt::Log::write("The coin shop is not open yet."); });
+  // Always offered: it is the way to the walkthroughs, more games and the secret room.
+  cover->bonusButton->changeEnabledState(true, false);
+  bind(cover->bonusButton, [this] { _bonus->showBonus(); });
 }
 
 // The page that holds the room, or the page of the furthest open room for 0.
@@ -277,17 +284,26 @@ void AppShell::showLevelSelect(int page) {
   fillLevelButtons(*screen);
 }
 
+std::shared_ptr<LevelButtonView> AppShell::placeLevelButton(Document& screen, const SpritePtr& slot,
+                                                            int number) {
+  auto button = std::make_shared<LevelButtonView>(uiPackage);
+  button->setX(slot->x());
+  button->setY(slot->y());
+  const auto& icons = button->icons_levelCollection;
+  const size_t icon = number == GameMain::SPECIAL_ROOM ? icons.size() - 1 : size_t(number - 1);
+  if (icon < icons.size()) icons[icon]->changeEnabledState(true, false);
+  screen.addChild(button);
+  _levelButtons.push_back(button);
+  return button;
+}
+
 void AppShell::fillLevelButtons(LevelSelectScreen& screen) {
   const auto all = rooms();
   for (int slot = 0; slot < ROOMS_PER_PAGE; ++slot) {
     const size_t at = size_t(_page * ROOMS_PER_PAGE + slot);
     if (at >= all.size()) break;
     const int number = all[at];
-    auto button = std::make_shared<LevelButtonView>(uiPackage);
-    const auto& marker = screen.levelButtonPositionCollection[size_t(slot)];
-    button->setX(marker->x());
-    button->setY(marker->y());
-    button->icons_levelCollection[size_t(number - 1)]->changeEnabledState(true, false);
+    auto button = placeLevelButton(screen, screen.levelButtonPositionCollection[size_t(slot)], number);
     const bool open = isUnlocked(number);
     button->lock->changeEnabledState(!open, false);
     button->finished->changeEnabledState(_player.finishedRooms.contains(number), false);
@@ -295,8 +311,6 @@ void AppShell::fillLevelButtons(LevelSelectScreen& screen) {
       bind(button->icons, [this, number] { chooseRoom(number); });
     else
       bind(button->icons, [] {});
-    screen.addChild(button);
-    _levelButtons.push_back(button);
   }
 }
 
@@ -406,6 +420,9 @@ void AppShell::goBack() {
       return;
     case Screen::COVER:
       return;
+    default:
+      _bonus->goBack(_screen);
+      return;
   }
 }
 
@@ -441,8 +458,13 @@ void AppShell::startRoom(int number) {
 void AppShell::onRoomReady() {
   addChild(_popups);
   addChild(_notices);
-  if (auto overlay = _session ? _session->overlay() : nullptr)
+  if (auto overlay = _session ? _session->overlay() : nullptr) {
     bind(overlay->buttonMenu, [this] { leaveToLevelSelect(); });
+    // The door, or the tease, and back into the room where it was.
+    const int number = _roomNumber;
+    bind(overlay->buttonDiamonds,
+         [this, number] { _bonus->showDiamonds([this, number] { resumeRoom(number); }); });
+  }
 }
 
 // A paid step stays revealed: the replay rebuilt the rest.

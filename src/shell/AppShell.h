@@ -7,7 +7,9 @@
 #include "export/Document.h"
 #include "runtime/Sprite.h"
 #include "shell/GameOptions.h"
+#include "shell/MenuHost.h"
 #include "shell/PlayerState.h"
+#include "shell/ShellScreen.h"
 #include "util/packageFormats/IPackage.h"
 
 namespace qg {
@@ -18,9 +20,11 @@ class PublisherLink;
 class ShellNotice;
 class MenuSounds;
 class LevelButtonView;
+class BonusMenus;
 
 // The application shell: the way between the game's screens. The cover leads to the
-// level select (three rooms a page) and the options; a room with a stored record asks
+// level select (three rooms a page), the options and the bonus menu (BonusMenus: the
+// walkthroughs, more games and the secret room's door); a room with a stored record asks
 // whether to go on or start again; the Menu button of a room goes back to the level
 // select, its progress saved; each room leads on to the next, and the last one to the
 // finish screen. It keeps the player's diamonds, finished rooms, coins, revealed
@@ -34,10 +38,10 @@ struct AppShellOptions {
   static AppShellOptions fromArguments(const std::vector<std::string>& args);
 };
 
-class AppShell : public rt::Sprite {
+class AppShell : public rt::Sprite, private MenuHost {
  public:
   using Options = AppShellOptions;
-  enum class Screen { NONE, COVER, LEVEL_SELECT, OPTIONS, LOAD_SAVE, FINISH, ROOM };
+  using Screen = ShellScreen;
   static constexpr int ROOMS_PER_PAGE = 3;
   // The screens' own canvas, fitted to the window.
   static constexpr double SCREEN_WIDTH = 1036, SCREEN_HEIGHT = 720;
@@ -66,6 +70,7 @@ class AppShell : public rt::Sprite {
   int pendingRoom() const { return _pendingRoom; }
   // Where popups show, above the screen or room.
   const std::shared_ptr<rt::Sprite>& popupLayer() const { return _popups; }
+  const BonusMenus& bonusMenus() const { return *_bonus; }
 
   // Rooms in play order; whether one may be played yet.
   static std::vector<int> rooms();
@@ -82,7 +87,7 @@ class AppShell : public rt::Sprite {
   void begin();
   void loadStores();
   void onPackageDone();
-  void showCover();
+  void showCover() override;
   void showLevelSelect(int page);
   void fillLevelButtons(class LevelSelectScreen& screen);
   void showOptions();
@@ -93,17 +98,26 @@ class AppShell : public rt::Sprite {
   void chooseRoom(int number);
   void enterRoom(int number);
   void leaveToLevelSelect();
-  void present(const std::shared_ptr<Document>& document, Screen screen);
+  void present(const std::shared_ptr<Document>& document, Screen screen) override;
   void clearScreen();
-  void bind(const SpritePtr& button, std::function<void()> action);
+  void bind(const SpritePtr& button, std::function<void()> action) override;
   void caption(rt::DisplayObject& parent, const std::string& key, double x, double y, double w, double h,
-               double size);
+               double size) override;
+  std::shared_ptr<LevelButtonView> placeLevelButton(Document& screen, const SpritePtr& slot,
+                                                    int number) override;
+  // The rest of what the bonus menus need.
+  const IPackagePtr& menuPackage() const override { return uiPackage; }
+  std::vector<int> roomList() const override { return rooms(); }
+  PlayerState& player() override { return _player; }
+  MenuSounds& menuSounds() override { return *_sounds; }
+  void openRoom(int number) override { chooseRoom(number); }
+  void resumeRoom(int number) override { enterRoom(number); }
   void onStageClick();
   void onKey(int code);
   void onRoomReady();
   void onDiamondFound(int id);
   void leaveRoom();
-  bool saveProgress();
+  bool saveProgress() override;
   void saveOptions();
   void reapplyRevealedSteps();
   void showMessage(const std::string& text);
@@ -112,6 +126,7 @@ class AppShell : public rt::Sprite {
   Options _options;
   std::unique_ptr<RoomSession> _session;
   std::unique_ptr<MenuSounds> _sounds;
+  std::unique_ptr<BonusMenus> _bonus;
   std::shared_ptr<ShellNotice> _notices;
   std::shared_ptr<rt::Sprite> _popups = std::make_shared<rt::Sprite>();
   std::shared_ptr<Document> _document;

@@ -22,7 +22,11 @@ std::string MenuSounds::firstId(const ExporterSupportSound& catalogue, const std
 }
 
 void MenuSounds::click() {
-  auto id = firstId(*_menu, CLICK);
+  play(CLICK);
+}
+
+void MenuSounds::play(const std::string& message) {
+  auto id = firstId(*_menu, message);
   if (!id.empty()) rt::Runtime::get().sound().playEffect(id, Configuration::soundGroup);
 }
 

@@ -19,6 +19,8 @@ class MenuSounds {
   ~MenuSounds();
 
   void click();
+  // The first sound of the menu catalogue for the message ("VaultOpen"), as an effect.
+  void play(const std::string& message);
   void startMusic();
 
  private:

@@ -57,6 +57,13 @@ bool parseCoins(const std::string& text, int& out) {
   return true;
 }
 
+// "" (a state from before the door) or "0": closed; "1": opened.
+bool parseFlag(const std::string& text, bool& out) {
+  if (text != "" && text != "0" && text != "1") return false;
+  out = text == "1";
+  return true;
+}
+
 std::string joinSteps(const std::map<int, std::set<int>>& steps) {
   std::string out;
   for (const auto& [room, revealed] : steps)
@@ -64,6 +71,14 @@ std::string joinSteps(const std::map<int, std::set<int>>& steps) {
   return out;
 }
 }  // namespace
+
+bool PlayerState::hasAllDiamonds() const {
+  return diamondsFound() == GameMain::DIAMOND_15 + 1;
+}
+
+bool PlayerState::isSecretRoomOpen() const {
+  return secretRoomOpened || finishedRooms.contains(GameMain::SPECIAL_ROOM);
+}
 
 void PlayerState::afterZeroCoinVoucher() const {
   rt::Log::write("A voucher worth no coins was granted; the player has " + std::to_string(tipCoins) + ".");
@@ -80,7 +95,8 @@ PlayerState::Loaded PlayerState::load(const std::string& path) {
   bool ok = lines.contains("diamonds") && lines.contains("finished") &&
             parseList(lines["diamonds"], read.foundDiamonds, 0, GameMain::DIAMOND_15) &&
             parseList(lines["finished"], read.finishedRooms, 1, GameMain::SPECIAL_ROOM) &&
-            parseCoins(lines["coins"], read.tipCoins) && parseSteps(lines["revealed"], read.revealedSteps);
+            parseCoins(lines["coins"], read.tipCoins) && parseSteps(lines["revealed"], read.revealedSteps) &&
+            parseFlag(lines["secretDoor"], read.secretRoomOpened);
   if (ok) {
     *this = read;
     return Loaded::READ;
@@ -95,7 +111,8 @@ bool PlayerState::save(const std::string& path) const {
   if (!_mayWrite) return false;
   std::string text = "# Quelmgate 2 player state\ndiamonds: \"" + join(foundDiamonds) + "\"\nfinished: \"" +
                      join(finishedRooms) + "\"\ncoins: \"" + std::to_string(tipCoins) + "\"\nrevealed: \"" +
-                     joinSteps(revealedSteps) + "\"\n";
+                     joinSteps(revealedSteps) + "\"\nsecretDoor: \"" + (secretRoomOpened ? "1" : "0") +
+                     "\"\n";
   return FileUtility::writeTextToFile(text, path);
 }
 

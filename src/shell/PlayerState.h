@@ -6,10 +6,10 @@
 namespace qg {
 
 // What the player has won across rooms: the diamonds found, the rooms finished, the
-// tip coins and the walkthrough steps revealed in each room (paid for, so kept past a
-// room's restart). Kept in one small text file in the line-file syntax, written safely
-// (temporary file, flushed, then renamed). Files from before coins and steps were kept
-// read as none of either.
+// tip coins, the walkthrough steps revealed in each room (paid for, so kept past a
+// room's restart) and whether the secret room's door was opened. Kept in one small
+// text file in the line-file syntax, written safely (temporary file, flushed, then
+// renamed). Files from before coins, steps or the door were kept read as none.
 class PlayerState {
  public:
   enum class Loaded {
@@ -22,8 +22,12 @@ class PlayerState {
   std::set<int> finishedRooms;
   int tipCoins = 0;
   std::map<int, std::set<int>> revealedSteps;  // room number -> step indexes from 0
+  bool secretRoomOpened = false;               // the door was opened with all diamonds
 
   int diamondsFound() const { return int(foundDiamonds.size()); }
+  bool hasAllDiamonds() const;
+  // Open once its door was, or once it was finished (by a state from before the door).
+  bool isSecretRoomOpen() const;
   // A voucher granted no coins: nothing to give, so only noted.
   void afterZeroCoinVoucher() const;
 
