@@ -163,6 +163,13 @@ TEST_F(BonusMenusTest, TheOpenedDoorPlaysItsSoundLeadsIntoTheSecretRoomAndIsReme
   PlayerState reread;
   ASSERT_EQ(reread.load(AppShell::playerStatePath()), PlayerState::Loaded::READ);
   EXPECT_TRUE(reread.secretRoomOpened) << "kept across runs";
+  // A state from before the door was kept reads as closed, unless the room was finished.
+  for (const auto& [finished, open] : {std::pair{"1,2", false}, std::pair{"1,666", true}}) {
+    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(),
+                                     std::string("diamonds: \"1\"\nfinished: \"") + finished + "\"\n"));
+    ASSERT_EQ(reread.load(AppShell::playerStatePath()), PlayerState::Loaded::READ);
+    EXPECT_EQ(reread.isSecretRoomOpen(), open) << finished;
+  }
 }
 
 TEST_F(BonusMenusTest, ThePlayerLeavingTheOpeningDoorStaysWhereTheyWent) {

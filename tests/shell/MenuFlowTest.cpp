@@ -248,7 +248,7 @@ TEST_F(MenuFlowTest, CoinsAndRevealedStepsRoundTripAndARevealedStepOutlivesTheRe
 
 TEST_F(MenuFlowTest, ABadCoinOrStepLineSetsThePlayerStateAside) {
   for (const char* tail : {"coins: \"-3\"\n", "coins: \"x\"\n", "revealed: \"2:a\"\n", "revealed: \"0:1\"\n",
-                           "revealed: \"2\"\n"}) {
+                           "revealed: \"2\"\n", "secretDoor: \"yes\"\n"}) {
     SCOPED_TRACE(tail);
     ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(),
                                      std::string("diamonds: \"1\"\nfinished: \"\"\n") + tail));
