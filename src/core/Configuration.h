@@ -5,38 +5,41 @@
 
 namespace qg {
 
+// The publisher's icon server, where the more-games list and its pictures come from.
+inline constexpr const char* DEFAULT_ICON_SERVER = "https://games.corvelstudio.example";
+
 // Every setting once: its type, its name (which is also its key in the files) and its
 // default. The last three derive from settings above them, once from the defaults:
 // overriding their sources later leaves them be.
-#define QG_CONFIGURATION_SETTINGS(X)                               \
-  X(int, sceneWidth, 860)                                          \
-  X(int, sceneHeight, 540)                                         \
-  X(int, gameWidth, 960)                                           \
-  X(int, gameHeight, 540)                                          \
-  X(int, contentWidth, 1036)                                       \
-  X(int, contentHeight, 720)                                       \
-  X(int, screenWidth, -1)                                          \
-  X(int, screenHeight, -1)                                         \
-  X(int, itemWidth, 100)                                           \
-  X(int, itemHeight, 84)                                           \
-  X(int, levelDisplayHeight, 40)                                   \
-  X(int, actorWidth, 624)                                          \
-  X(int, itemStartOffset, 119)                                     \
-  X(bool, debugShowLoadMessages, true)                             \
-  X(bool, debugSkinWatcher, false)                                 \
-  X(bool, debugMenuControls, true)                                 \
-  X(bool, debugSoundMessages, false)                               \
-  X(bool, debugShowSoundList, false)                               \
-  X(bool, debugSoundListEnabled, false)                            \
-  X(std::string, musicGroup, "Music")                              \
-  X(std::string, soundGroup, "Sound")                              \
-  X(bool, expensiveAnimation, false)                               \
-  X(bool, lowCostAnimation, true)                                  \
-  X(bool, reserveAdArea, true)                                     \
-  X(int, maxImagePixels, 4096 * 4096)                              \
-  X(std::string, iconServer, "https://games.corvelstudio.example") \
-  X(int, contentWidthNoInventory, contentWidth + 100)              \
-  X(int, levelDisplayWidth, itemWidth)                             \
+#define QG_CONFIGURATION_SETTINGS(X)                  \
+  X(int, sceneWidth, 860)                             \
+  X(int, sceneHeight, 540)                            \
+  X(int, gameWidth, 960)                              \
+  X(int, gameHeight, 540)                             \
+  X(int, contentWidth, 1036)                          \
+  X(int, contentHeight, 720)                          \
+  X(int, screenWidth, -1)                             \
+  X(int, screenHeight, -1)                            \
+  X(int, itemWidth, 100)                              \
+  X(int, itemHeight, 84)                              \
+  X(int, levelDisplayHeight, 40)                      \
+  X(int, actorWidth, 624)                             \
+  X(int, itemStartOffset, 119)                        \
+  X(bool, debugShowLoadMessages, true)                \
+  X(bool, debugSkinWatcher, false)                    \
+  X(bool, debugMenuControls, true)                    \
+  X(bool, debugSoundMessages, false)                  \
+  X(bool, debugShowSoundList, false)                  \
+  X(bool, debugSoundListEnabled, false)               \
+  X(std::string, musicGroup, "Music")                 \
+  X(std::string, soundGroup, "Sound")                 \
+  X(bool, expensiveAnimation, false)                  \
+  X(bool, lowCostAnimation, true)                     \
+  X(bool, reserveAdArea, true)                        \
+  X(int, maxImagePixels, 4096 * 4096)                 \
+  X(std::string, iconServer, DEFAULT_ICON_SERVER)     \
+  X(int, contentWidthNoInventory, contentWidth + 100) \
+  X(int, levelDisplayWidth, itemWidth)                \
   X(int, actorHeight, itemHeight * 3)
 
 // The game's static settings with their defaults. init() overrides them from the
