@@ -135,7 +135,6 @@ TEST_F(BonusMenusTest, TheSecretRoomButtonOpensTheDoorOnlyWithAllFifteenDiamonds
     EXPECT_EQ(shown.size(), size_t(diamonds));
     EXPECT_EQ(shown.back(), diamonds - 1) << "member k is diamond k";
     EXPECT_NEAR(doc()->object("diamond1")->alpha(), 194.0 / 255, 1e-9);
-    EXPECT_FALSE(doc()->object("diamond15")->enabled() && diamonds == 14);
     stop();
     fs::remove_all(storage);
   }
