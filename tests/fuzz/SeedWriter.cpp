@@ -1,7 +1,12 @@
 // fuzz_seeds FOLDER: writes each fuzz target's seeds into FOLDER/<target>/ from the
 // game's own files: the line files and configuration, small packages of both kinds,
-// a player's state, command lines, and the record of every room's walk (whole, and
-// cut at its middle), so the slow targets start from inputs every room accepts.
+// pictures of every form the decoders take, the native side's status texts, the
+// more-games lists, a player's state, command lines, and the record of every room's
+// walk (whole, and cut at its middle), so the slow targets start from inputs every
+// room accepts.
+#include <zip.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,8 @@
 #include "game/GameMain.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
+#include "runtime/ImageDecoder.h"
+#include "runtime/core/JpegFixture.h"
 #include "runtime/sdl/SdlImageCodec.h"
 #include "shell/PlayerState.h"
 #include "util/packageFormats/CorvelEscapePackage.h"
@@ -34,9 +41,10 @@ void seedText(const std::string& target, const std::string& name, const std::str
   seed(target, name, Bytes(text.begin(), text.end()));
 }
 
-void copyFiles(const fs::path& folder, const std::string& target) {
+// The folder's files, or only those with the extension.
+void copyFiles(const fs::path& folder, const std::string& target, const std::string& extension = "") {
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file())
+    if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
       seed(target, entry.path().filename().string(), *rt::Files::readBytes(entry.path().string()));
 }
 
@@ -55,6 +63,141 @@ void packages() {
       zip, {{"Room1House_background.png", png(8, 6, 0xFF336699)}, {"piece.png", png(2, 2, 0x80FFFFFF)}});
   seed("art_package", "library.zip", *rt::Files::readBytes(zip));
   fs::remove(zip);
+}
+
+// The smallest pictures of the placeholder art packages in Data/, at most `count`.
+std::vector<std::pair<std::string, Bytes>> smallestArt(size_t count) {
+  std::vector<std::pair<std::string, Bytes>> found;
+  for (const auto& entry : fs::directory_iterator(fs::path(QG_BINARY_DIR) / "Data")) {
+    if (entry.path().extension() != ".zip") continue;
+    zip_t* archive = zip_open(entry.path().c_str(), ZIP_RDONLY, nullptr);
+    if (!archive) continue;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+      zip_stat_t stat;
+      if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || stat.size == 0 || stat.size > 4096)
+        continue;
+      zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+      if (!file) continue;
+      Bytes bytes(stat.size);
+      if (zip_fread(file, bytes.data(), bytes.size()) == zip_int64_t(bytes.size()))
+        found.emplace_back(fs::path(stat.name).filename().string(), std::move(bytes));
+      zip_fclose(file);
+    }
+    zip_close(archive);
+  }
+  std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.second.size() < b.second.size(); });
+  if (found.size() > count) found.resize(count);
+  return found;
+}
+
+// The decoder's test pictures (every PNG form), a few placeholder pictures, and the
+// smallest of those as JPEG in each form the JPEG loader takes.
+void pictures() {
+  copyFiles(fs::path(QG_SOURCE_DIR) / "tests/runtime/core/images", "image_decoder", ".png");
+  const auto art = smallestArt(3);
+  for (const auto& [name, bytes] : art) seed("image_decoder", "art_" + name, bytes);
+  if (art.empty()) return;
+  std::string error;
+  auto picture = rt::ImageDecoder::decode(art[0].second.data(), art[0].second.size(),
+                                          rt::ImageDecoder::DEFAULT_MAX_PIXELS, error);
+  if (!picture) return;
+  JpegFixture colour;
+  colour.width = std::min(picture->width(), 32);
+  colour.height = std::min(picture->height(), 16);
+  for (int y = 0; y < colour.height; ++y)
+    for (int x = 0; x < colour.width; ++x) {
+      const uint32_t argb = picture->getPixel32(x, y);
+      colour.samples.insert(colour.samples.end(), {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)});
+    }
+  JpegFixture grey = colour, cmyk = colour;
+  grey.components = 1;
+  grey.samples.clear();
+  cmyk.components = 4;
+  cmyk.adobeMarker = true;
+  cmyk.samples.clear();
+  for (size_t i = 0; i < colour.samples.size(); i += 3) {
+    grey.samples.push_back(colour.samples[i + 1]);
+    cmyk.samples.insert(cmyk.samples.end(),
+                        {colour.samples[i], colour.samples[i + 1], colour.samples[i + 2], 0});
+  }
+  JpegFixture progressive = colour, arithmetic = colour, turned = colour;
+  progressive.progressive = true;
+  arithmetic.arithmetic = true;
+  turned.orientation = 6;
+  for (const auto& [name, file] : {std::pair<const char*, const JpegFixture*>{"colour.jpg", &colour},
+                                   {"grey.jpg", &grey},
+                                   {"cmyk_adobe.jpg", &cmyk},
+                                   {"progressive.jpg", &progressive},
+                                   {"arithmetic.jpg", &arithmetic},
+                                   {"exif_turned.jpg", &turned}})
+    seed("image_decoder", name, file->encode());
+}
+
+// What the native side says: the SDK parameters, the replies to each call the game
+// makes (in the form the desktop stand-in writes them), notices and log lines.
+void bridgeStatuses() {
+  const std::pair<const char*, const char*> inputs[] = {
+      {"sdk_params",
+       "const {\"hasThirdSDK\":false,\"hasUniPay\":false}\n"
+       "notify {\"key\":\"SDKParams\",\"hasThirdSDK\":\"true\"}\n"
+       "trace started"},
+      {"sim_type",
+       "call simtype\n"
+       "response {\"moduleName\":\"Common\",\"funName\":\"SimType\",\"result\":2}\n"
+       "response {\"moduleName\":\"Common\",\"funName\":\"InitSDK\",\"result\":\"true\"}"},
+      {"exit_third_sdk",
+       "const {\"hasThirdSDK\":\"true\",\"hasUniPay\":\"true\"}\ncall exit\n"
+       "response {\"moduleName\":\"SDK\",\"funName\":\"ExitSDK\",\"result\":\"true\"}\n"
+       "response {\"moduleName\":\"MobilePay\",\"funName\":\"ExitSDK\",\"result\":\"true\"}"},
+      {"exit_dialog",
+       "call simtype\n"
+       "response {\"moduleName\":\"Common\",\"funName\":\"SimType\",\"result\":\"1\"}\n"
+       "call exit\nresponse {\"moduleName\":\"Component\",\"funName\":\"ShowAlertDialog\","
+       "\"result\":\"onConfirm\"}"},
+      {"adverts",
+       "call video\ncall interstitial\ncall video\n"
+       "response {\"moduleName\":\"Ad\",\"funName\":\"showVideoAd\",\"result\":\"PlayFinish\"}\n"
+       "response {\"moduleName\":\"Ad\",\"funName\":\"showInterstitialAd\",\"result\":\"AdShow\"}\n"
+       "response {\"moduleName\":\"Ad\",\"funName\":\"showVideoAd\",\"result\":\"DownloadAction\"}"},
+      {"components",
+       "call toast\ncall email\ncall event\n"
+       "response {\"moduleName\":\"Component\",\"funName\":\"Toast\",\"result\":\"true\"}\n"
+       "response {\"moduleName\":\"Component\",\"funName\":\"SendEmail\",\"result\":false}\n"
+       "response {\"moduleName\":\"Analytics\",\"funName\":\"onEvent\",\"result\":[1,{\"a\":null}]}"},
+  };
+  for (const auto& [name, text] : inputs) seedText("bridge_status", name, text);
+}
+
+// The list that ships with the game and lists of both API versions in the forms the
+// icon server sends.
+void moreGamesLists() {
+  copyFiles(fs::path(QG_SOURCE_DIR) / "assets/IconsForOtherGames", "more_games", ".xml");
+  auto entry = [](const std::string& id, bool title) {
+    std::string xml = "<Game Id=\"" + id + "\"><Icon link=\"" + id + "/icon.jpg\"/>";
+    if (title) xml += "<Title link=\"" + id + "/title.png\" text=\"" + id + " title\"/>";
+    return xml + "<GooglePlay link=\"https://store.example/" + id + "\"/></Game>";
+  };
+  auto picks = [](const std::string& name, const std::vector<std::string>& ids) {
+    std::string xml = "<" + name + ">";
+    for (const auto& id : ids) xml += "<Game>" + id + "</Game>";
+    return xml + "</" + name + ">";
+  };
+  const std::string head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Icons>\n";
+  seedText("more_games", "api1.xml",
+           head + "<Version>5</Version>\n<Games>" + entry("alpha", true) + entry("beta", false) + "</Games>" +
+               picks("MoreGames", {"alpha", "beta"}) + picks("FeaturedGames", {"alpha"}) + "</Icons>\n");
+  seedText("more_games", "api2.xml",
+           head + "<Version>7</Version><APIVersion>2</APIVersion>\n<Games>" + entry("quelmgate2", true) +
+               entry("a", true) + entry("b", false) + "</Games>" +
+               picks("MoreGames_GooglePlay", {"quelmgate2", "a", "b"}) +
+               picks("FeaturedGames_GooglePlay", {"a"}) + "</Icons>\n");
+  const std::string withPicture = head + "<Version>9</Version><Games>" + entry("c", false) + "</Games>" +
+                                  picks("MoreGames", {"c"}) + "</Icons>\n";
+  Bytes served(withPicture.begin(), withPicture.end());
+  served.push_back(0);
+  const Bytes picture = png(3, 3, 0xFF204060);
+  served.insert(served.end(), picture.begin(), picture.end());
+  seed("more_games", "served_picture.xml", served);
 }
 
 void playerAndCommandLine() {
@@ -126,6 +269,9 @@ int main(int argc, char** argv) {
   copyFiles(fs::path(QG_SOURCE_DIR) / "assets/Text", "line_file");
   copyFiles(fs::path(QG_SOURCE_DIR) / "assets", "configuration");
   packages();
+  pictures();
+  bridgeStatuses();
+  moreGamesLists();
   playerAndCommandLine();
   records();
   std::printf("fuzz_seeds: written to %s\n", out.c_str());
