@@ -146,14 +146,15 @@ void SDKManager::onAdResult(bool video, const std::string& result) {
 }
 
 void SDKManager::onNotify(const std::string& notice) {
-  auto params = json::parse(notice, nullptr, false);
-  if (params.is_discarded() || !params.is_object()) {
-    rt::Log::write("SDKManager: ignored a notice that is not a JSON object: " + notice);
+  std::string why;
+  auto params = NativeBridgeUtil::parseObject(notice, why);
+  if (!params) {
+    rt::Log::write("SDKManager: ignored a notice that is " + why + ": " + notice);
     return;
   }
-  if (params.value("key", json()) != "SDKParams") return;
-  hasSDKPay = flagText(params, "hasThirdSDK");
-  hasUniPay = flagText(params, "hasUniPay");
+  if (params->value("key", json()) != "SDKParams") return;
+  hasSDKPay = flagText(*params, "hasThirdSDK");
+  hasUniPay = flagText(*params, "hasUniPay");
 }
 
 void SDKManager::handleActivate() {

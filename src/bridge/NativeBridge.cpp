@@ -76,11 +76,9 @@ void NativeBridge::onStatus(const rt::StatusEvent& status) {
 }
 
 std::optional<nlohmann::json> NativeBridge::decode(const std::string& code, const std::string& level) {
-  auto value = nlohmann::json::parse(level, nullptr, false);
-  if (value.is_discarded() || !value.is_object()) {
-    rt::Log::write("NativeBridge: dropped a \"" + code + "\" status that is not a JSON object: " + level);
-    return std::nullopt;
-  }
+  std::string why;
+  auto value = NativeBridgeUtil::parseObject(level, why);
+  if (!value) rt::Log::write("NativeBridge: dropped a \"" + code + "\" status that is " + why + ": " + level);
   return value;
 }
 

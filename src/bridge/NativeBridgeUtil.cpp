@@ -8,6 +8,25 @@
 
 namespace qg {
 
+std::optional<nlohmann::json> NativeBridgeUtil::parseObject(const std::string& text, std::string& why) {
+  // The parser itself does not recurse; past the limit every value is dropped as it is read.
+  bool tooDeep = false;
+  auto guard = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > MAX_DEPTH) tooDeep = true;
+    return !tooDeep;
+  };
+  auto value = nlohmann::json::parse(text, guard, false);
+  if (tooDeep) {
+    why = "nested deeper than " + std::to_string(MAX_DEPTH);
+    return std::nullopt;
+  }
+  if (value.is_discarded() || !value.is_object()) {
+    why = "not a JSON object";
+    return std::nullopt;
+  }
+  return value;
+}
+
 char NativeBridgeUtil::randomDigit(double r) {
   static constexpr const char* DIGITS = "0123456789abcdef";
   long position = std::lround(r * 15);

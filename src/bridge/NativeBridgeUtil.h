@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace qg {
@@ -18,6 +19,14 @@ class NativeBridgeUtil {
     ((object["arg" + std::to_string(position++)] = values), ...);
     return object;
   }
+
+  // The native side's texts are a few levels deep; copying or writing out a value
+  // recurses once a level, so a deeper one could exhaust the stack.
+  static constexpr int MAX_DEPTH = 64;
+
+  // The text as a JSON object; none, with the reason in `why`, when it is no JSON, no
+  // object, or nested deeper than MAX_DEPTH.
+  static std::optional<nlohmann::json> parseObject(const std::string& text, std::string& why);
 
   // A random identifier of 36 lower-case characters: 8-4-4-4-12, the last group
   // beginning with the clock's milliseconds in hexadecimal.

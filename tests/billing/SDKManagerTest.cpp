@@ -146,6 +146,14 @@ TEST_F(SDKManagerTest, TheFlagsFollowEverySdkParametersNoticeAndNothingElse) {
   EXPECT_EQ(sdk->hasUniPay, "true");
 }
 
+TEST_F(SDKManagerTest, ADeeplyNestedNoticeIsIgnoredWithALogLine) {
+  side->send("const", R"({"hasThirdSDK":true})");
+  const std::string deep(200000, '[');
+  side->send("notify", "{\"key\":" + deep + std::string(deep.size(), ']') + "}");
+  EXPECT_EQ(sdk->hasSDKPay, "true");
+  EXPECT_TRUE(rt::Log::contains("SDKManager: ignored a notice that is nested deeper than 64"));
+}
+
 struct AdCase {
   const char* function;
   const char* result;

@@ -206,6 +206,35 @@ TEST(NativeBridgeUtilTest, MakeJsonObjectNumbersItsValuesInOrder) {
   EXPECT_EQ(NativeBridgeUtil::makeJsonObject(), json::object());
 }
 
+// An object whose "a" holds arrays nested to the given depth below it.
+std::string nested(int depth) {
+  return "{\"a\":" + std::string(size_t(depth), '[') + std::string(size_t(depth), ']') + "}";
+}
+
+TEST(NativeBridgeUtilTest, ParseObjectTakesObjectsUpToTheDepthLimit) {
+  std::string why;
+  EXPECT_TRUE(NativeBridgeUtil::parseObject(nested(NativeBridgeUtil::MAX_DEPTH - 1), why)) << why;
+  for (const std::string& text : {nested(NativeBridgeUtil::MAX_DEPTH + 1), nested(200000)}) {
+    EXPECT_FALSE(NativeBridgeUtil::parseObject(text, why));
+    EXPECT_EQ(why, "nested deeper than 64");
+  }
+  EXPECT_FALSE(NativeBridgeUtil::parseObject("[1]", why));
+  EXPECT_EQ(why, "not a JSON object");
+}
+
+TEST_F(NativeBridgeTest, DeeplyNestedStatusesAreDroppedWithALogLine) {
+  bridge->callExtensionFun(call("Ad", "showVideoAd"), noting("v"));
+  const std::string deep(200000, '[');
+  side->send("const", "{\"a\":" + deep + std::string(deep.size(), ']') + "}");
+  side->reply("Ad", "showVideoAd", deep + std::string(deep.size(), ']'));
+  EXPECT_TRUE(notices.empty());
+  EXPECT_FALSE(bridge->getSDKParams());
+  EXPECT_TRUE(rt::Log::contains("NativeBridge: dropped a \"const\" status that is nested deeper than 64"));
+  EXPECT_TRUE(rt::Log::contains("NativeBridge: dropped a \"response\" status that is nested deeper than 64"));
+  side->reply("Ad", "showVideoAd", "[[1]]");
+  EXPECT_EQ(answered, std::vector<std::string>{"v=[[1]]"});
+}
+
 TEST(NativeBridgeUtilTest, GuidHasItsGroupsAndTheClockInHex) {
   std::string id = NativeBridgeUtil::createGUID();
   EXPECT_TRUE(
