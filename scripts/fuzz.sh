@@ -15,7 +15,6 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" -j"${JOBS:-$(nproc)}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$here/tests/fuzz/lsan.supp"
 fuzz="$build/tests/fuzz"
 rm -rf "$build/fuzz-seeds"
 "$fuzz/fuzz_seeds" "$build/fuzz-seeds" >/dev/null
