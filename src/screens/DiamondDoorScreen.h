@@ -1,16 +1,15 @@
 #pragma once
-#include "export/Document.h"
-#include "screens/DiamondPlaces.h"
+#include "screens/DiamondScreen.h"
 
 namespace qg {
 
 // The secret room's door with a place for each of the fifteen diamonds (hidden until
 // the shell shows the found ones), the opened door (hidden) and a back button. The
 // closed door answers through its own rectangle, which lies above the opened door.
-class DiamondDoorScreen : public Document {
+class DiamondDoorScreen : public DiamondScreen {
  public:
   explicit DiamondDoorScreen(IPackagePtr package = nullptr)
-      : Document("DiamondDoorScreen", std::move(package)) {}
+      : DiamondScreen("DiamondDoorScreen", std::move(package)) {}
 
   SpritePtr background = picture("background").size(1036, 720);
   SpritePtr diamond1 = diamond("diamond1", 0);
@@ -43,16 +42,6 @@ class DiamondDoorScreen : public Document {
   Sprites diamondCollection = collection("diamondCollection");
 
   SpritePtr backButton_caption;
-
- private:
-  ObjectSpec<InteractiveSprite> diamond(const char* name, int k) {
-    auto object = picture(name);
-    object.at(DiamondPlaces::x(k), DiamondPlaces::y(k))
-        .size(DiamondPlaces::SIZE, DiamondPlaces::SIZE)
-        .alpha(DiamondPlaces::ALPHA)
-        .hidden();
-    return object;
-  }
 };
 
 }  // namespace qg

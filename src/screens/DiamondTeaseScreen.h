@@ -1,16 +1,15 @@
 #pragma once
-#include "export/Document.h"
-#include "screens/DiamondPlaces.h"
+#include "screens/DiamondScreen.h"
 
 namespace qg {
 
 // A reminder of the diamonds still to find: the door screen's diamond places over a
 // backdrop that closes the screen when clicked, a message line and a back button.
 // The diamonds and the message take no clicks, so the backdrop takes them.
-class DiamondTeaseScreen : public Document {
+class DiamondTeaseScreen : public DiamondScreen {
  public:
   explicit DiamondTeaseScreen(IPackagePtr package = nullptr)
-      : Document("DiamondTeaseScreen", std::move(package)) {}
+      : DiamondScreen("DiamondTeaseScreen", std::move(package)) {}
 
   SpritePtr close = picture("close").size(1036, 720).interactive();
   SpritePtr diamond1 = diamond("diamond1", 0).asset("DiamondDoorScreen_diamond1");
@@ -37,16 +36,6 @@ class DiamondTeaseScreen : public Document {
   Sprites diamondCollection = collection("diamondCollection");
 
   SpritePtr backButton_caption;
-
- private:
-  ObjectSpec<InteractiveSprite> diamond(const char* name, int k) {
-    auto object = picture(name);
-    object.at(DiamondPlaces::x(k), DiamondPlaces::y(k))
-        .size(DiamondPlaces::SIZE, DiamondPlaces::SIZE)
-        .alpha(DiamondPlaces::ALPHA)
-        .hidden();
-    return object;
-  }
 };
 
 }  // namespace qg
