@@ -17,8 +17,15 @@ HttpRequestId HttpService::getBytes(const HttpRequest& request, BytesCallback on
   });
 }
 
+HttpRequestId HttpService::postForm(HttpRequest request, HttpRequest::Form form, TextCallback onDone) {
+  request.method = HttpRequest::Method::POST;
+  request.form = std::move(form);
+  return getText(request, std::move(onDone));
+}
+
 HttpRequestId OfflineHttpService::get(const HttpRequest& request, Callback onDone) {
   requestedUrls.push_back(request.url);
+  requests.push_back(request);
   _waiting.push_back({_next, std::move(onDone)});
   return _next++;
 }

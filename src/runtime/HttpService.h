@@ -3,14 +3,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
 
-// One GET. The limits keep a slow or hostile server from holding the game up or
-// filling its memory.
+// One GET, or one POST of a form. The limits keep a slow or hostile server from holding
+// the game up or filling its memory.
 struct HttpRequest {
+  using Form = std::vector<std::pair<std::string, std::string>>;
+  enum class Method { GET, POST };
+
   std::string url;
+  Method method = Method::GET;
+  // A POST's body: these fields, application/x-www-form-urlencoded. Never logged.
+  Form form = {};
   double timeoutSeconds = 20;         // the whole exchange
   double connectTimeoutSeconds = 10;  // reaching the server
   size_t maxBytes = 4 * 1024 * 1024;  // a longer reply fails
@@ -40,7 +47,8 @@ class HttpService {
       std::function<void(bool ok, const std::vector<uint8_t>& bytes, const std::string& error)>;
 
   virtual ~HttpService() = default;
-  // Starts the request; the callback runs once, from a later poll().
+  // Starts the request (its method says which); the callback runs once, from a later
+  // poll().
   virtual HttpRequestId get(const HttpRequest& request, Callback onDone) = 0;
   // Drops the request; its callback never runs.
   virtual void cancel(HttpRequestId id) = 0;
@@ -50,6 +58,17 @@ class HttpService {
 
   HttpRequestId getText(const HttpRequest& request, TextCallback onDone);
   HttpRequestId getBytes(const HttpRequest& request, BytesCallback onDone);
+  // POSTs the form to the request's URL; the reply comes as text.
+  HttpRequestId postForm(HttpRequest request, HttpRequest::Form form, TextCallback onDone);
+
+  // The CA certificates https replies are verified against, as a PEM file, in place of
+  // the system's bundle (a test trusts its own server so); empty (the default) keeps the
+  // system's. Verification itself is never turned off.
+  void setTrustedCertificates(std::string pemFile) { _trustedCertificates = std::move(pemFile); }
+  const std::string& trustedCertificates() const { return _trustedCertificates; }
+
+ private:
+  std::string _trustedCertificates;
 };
 
 // Without a network backend every request fails on the next poll.
@@ -61,6 +80,7 @@ class OfflineHttpService : public HttpService {
   size_t pending() const override { return _waiting.size(); }
 
   std::vector<std::string> requestedUrls;
+  std::vector<HttpRequest> requests;
 
  private:
   struct Waiting {

@@ -9,8 +9,9 @@ namespace rt::curl {
 struct CurlHttpService::Transfer {
   CURL* easy = nullptr;
   HttpRequest request;
+  std::string body;  // a POST's encoded form: curl reads it from here while it runs
   Callback onDone;
-  std::vector<uint8_t> body;
+  std::vector<uint8_t> received;
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -27,11 +28,11 @@ void globalInitOnce() {
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<CurlHttpService::Transfer*>(user);
   size_t n = size * count;
-  if (t->body.size() + n > t->request.maxBytes) {
+  if (t->received.size() + n > t->request.maxBytes) {
     t->tooLarge = true;
     return 0;
   }
-  t->body.insert(t->body.end(), data, data + n);
+  t->received.insert(t->received.end(), data, data + n);
   return n;
 }
 
@@ -39,9 +40,35 @@ long millis(double seconds) {
   return seconds > 0 ? long(seconds * 1000) : 0;
 }
 
-void configure(CURL* easy, CurlHttpService::Transfer& t) {
+// "a b&c" -> "a%20b%26c", as a form field is written.
+std::string escaped(CURL* easy, const std::string& text) {
+  char* out = curl_easy_escape(easy, text.c_str(), int(text.size()));
+  std::string result = out ? out : "";
+  curl_free(out);
+  return result;
+}
+
+std::string encodedForm(CURL* easy, const HttpRequest::Form& form) {
+  std::string body;
+  for (const auto& [name, value] : form)
+    body += (body.empty() ? "" : "&") + escaped(easy, name) + "=" + escaped(easy, value);
+  return body;
+}
+
+void configureMethod(CURL* easy, CurlHttpService::Transfer& t) {
+  if (t.request.method == HttpRequest::Method::GET) {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    return;
+  }
+  t.body = encodedForm(easy, t.request.form);
+  // curl sends a POSTFIELDS body as application/x-www-form-urlencoded.
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.c_str());
+}
+
+void configure(CURL* easy, CurlHttpService::Transfer& t, const std::string& trusted) {
   curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  configureMethod(easy, t);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, t.request.maxRedirects > 0 ? 1L : 0L);
@@ -50,6 +77,7 @@ void configure(CURL* easy, CurlHttpService::Transfer& t) {
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millis(t.request.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trusted.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.request.maxBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
@@ -69,7 +97,7 @@ HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
     reply.error = "HTTP status " + std::to_string(reply.status) + ": " + t.request.url;
   } else {
     reply.ok = true;
-    reply.body = std::move(t.body);
+    reply.body = std::move(t.received);
   }
   return reply;
 }
@@ -96,7 +124,7 @@ HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) 
   t->onDone = std::move(onDone);
   t->easy = curl_easy_init();
   HttpRequestId id = _next++;
-  configure(t->easy, *t);
+  configure(t->easy, *t, trustedCertificates());
   curl_easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(id)));
   curl_multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
   _transfers[id] = std::move(t);

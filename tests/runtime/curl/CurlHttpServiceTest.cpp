@@ -118,6 +118,32 @@ TEST_F(CurlHttpServiceTest, ACallbackMayStartTheNextRequest) {
   EXPECT_EQ(got, "12");
 }
 
+TEST_F(CurlHttpServiceTest, AFormIsPostedOverHttpsOnlyToAServerWhoseCertificateIsTrusted) {
+  LocalHttpServer secure(LocalHttpServer::Scheme::HTTPS);
+  secure.set("/judge", "{\"result\":true}");
+  auto post = [&](const std::string& trusted) {
+    runtime().http().setTrustedCertificates(trusted);
+    std::optional<std::pair<bool, std::string>> got;
+    runtime().http().postForm({secure.base() + "/judge"}, {{"code", "ab c&d=é"}, {"x", "1"}},
+                              [&](bool ok, const std::string& text, const std::string& error) {
+                                got = {ok, ok ? text : error};
+                              });
+    EXPECT_TRUE(pumpFramesUntil([&] { return got.has_value(); }));
+    return got.value_or(std::pair{false, std::string()});
+  };
+  auto untrusted = post("");
+  EXPECT_FALSE(untrusted.first) << "a self-signed certificate the system does not know";
+  EXPECT_NE(untrusted.second.find("/judge"), std::string::npos) << untrusted.second;
+  EXPECT_EQ(post(secure.certificateFile()), (std::pair<bool, std::string>{true, "{\"result\":true}"}));
+  auto requests = secure.received();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().method, "POST");
+  EXPECT_EQ(requests.back().path, "/judge");
+  EXPECT_EQ(requests.back().contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(requests.back().body, "code=ab%20c%26d%3D%C3%A9&x=1");
+  EXPECT_EQ(server.requests(), std::vector<std::string>{}) << "the plain server heard nothing";
+}
+
 TEST(OfflineHttpServiceTest, EveryRequestFailsOnTheNextPoll) {
   rt::OfflineHttpService http;
   std::string error;
