@@ -1,5 +1,8 @@
-#include "shell/PopupController.h"
+#include "newCapability/PopupController.h"
 
+#include <algorithm>
+
+#include "core/Configuration.h"
 #include "export/ExporterSupport.h"
 
 namespace qg {
@@ -12,11 +15,27 @@ PopupController::~PopupController() {
   closePopup();
 }
 
-void PopupController::show() {
+void PopupController::show(bool modal) {
   auto layer = _layer.lock();
   if (!layer || !_view) return;
+  if (modal && Configuration::screenWidth > 0 && Configuration::screenHeight > 0) {
+    auto& g = _container->graphics();
+    g.beginFill(0x000000, 0);
+    g.drawRect(0, 0, Configuration::screenWidth, Configuration::screenHeight);
+    g.endFill();
+  }
   _container->addChild(_view);
   layer->addChild(_container);
+}
+
+void PopupController::fitToScreen() {
+  if (!_view || Configuration::screenWidth <= 0 || Configuration::screenHeight <= 0) return;
+  const double sw = Configuration::screenWidth, sh = Configuration::screenHeight;
+  const double w = Configuration::contentWidth, h = Configuration::contentHeight;
+  const double scale = std::min(sw / w, sh / h);
+  _view->setScale(scale);
+  _view->setX((sw - w * scale) / 2);
+  _view->setY((sh - h * scale) / 2);
 }
 
 void PopupController::bindButton(const SpritePtr& button, std::function<void()> handler) {

@@ -2,8 +2,8 @@
 // handlers through a real click, and closing takes it away once.
 #include <gtest/gtest.h>
 
+#include "newCapability/PopupController.h"
 #include "runtime/Sprite.h"
-#include "shell/PopupController.h"
 #include "support/RuntimeTest.h"
 
 using namespace qg;

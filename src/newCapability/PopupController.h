@@ -27,7 +27,11 @@ class PopupController {
   std::shared_ptr<Document> _view;
 
  protected:
-  void show();
+  // Modal: the container takes every click that none of the popup's buttons takes,
+  // so nothing beneath it reacts while it is open.
+  void show(bool modal = false);
+  // The view, laid out on the menus' canvas, scaled to fit the screen and centred.
+  void fitToScreen();
 
  private:
   std::weak_ptr<rt::Sprite> _layer;
