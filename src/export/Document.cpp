@@ -133,6 +133,14 @@ SpritePtr Document::make(const ObjectPlan& p, rt::DisplayObject& target, int ind
   return nullptr;
 }
 
+void Document::forget(const SpritePtr& object) {
+  if (!object) return;
+  if (auto it = _byName.find(object->name()); it != _byName.end() && it->second == object) _byName.erase(it);
+  std::erase(_built, object);
+  std::erase(_allObjects, object);
+  std::erase(_sharedSprites, object);
+}
+
 void Document::enrol(const SpritePtr& object, const ObjectPlan& plan) {
   _built.push_back(object);
   _byName[plan.name] = object;

@@ -67,6 +67,12 @@ class Document : public IDocument {
   Sprites collection(const std::string& name);
   SpriteLists collections(const std::string& name);
 
+  // Objects built after the constructor (a picture put in a slot) take the next index;
+  // forgetting one lets a later object take its name.
+  void forget(const SpritePtr& object);
+  // Leaves the next n indexes unused: a document whose objects count from 1.
+  int skipIndexes(int n) { return _nextIndex += n; }
+
   // For update: shows frame k = whole part of (time x 20) mod n of the n frames and
   // hides the others (animated changes), so 20 frames a second loop.
   static void flipBook(const Sprites& frames, double time);

@@ -34,6 +34,8 @@ class DocumentCatalog {
   }
   void addDocument(const std::string& packageFile, Factory factory);
   void setLabels(const std::string& packageFile, std::map<std::string, std::string> labels);
+  // Adds labels to a package's own (several tables may fill one package).
+  void addLabels(const std::string& packageFile, const std::map<std::string, std::string>& labels);
 
   const std::vector<Package>& packages() const { return _packages; }
   const Package* find(const std::string& packageFile) const;

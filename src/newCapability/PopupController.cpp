@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Configuration.h"
+#include "escapes/objects/HotspotOutlines.h"
 #include "export/ExporterSupport.h"
 
 namespace qg {
@@ -25,6 +26,9 @@ void PopupController::show(bool modal) {
     g.endFill();
   }
   _container->addChild(_view);
+  // Buttons that draw nothing of their own (a close button over the panel's art) show
+  // where they are while the art is placeholder.
+  if (modal) _container->addChild(std::make_shared<HotspotOutlines>());
   layer->addChild(_container);
 }
 

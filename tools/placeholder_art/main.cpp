@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "export/PlaceholderArt.h"
+#include "newCapability/PopupTable.h"
 #include "rooms/RoomTable.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   qg::DocumentCatalog catalog;
   qg::RoomTable::addDocuments(catalog);
   qg::ScreenTable::addDocuments(catalog);
+  qg::PopupTable::addDocuments(catalog);
   const int failed = qg::PlaceholderArt::writeAll(catalog, argv[1]);
   const auto written = catalog.packages().size() - size_t(failed);
   std::cout << "placeholder_art: " << written << " of " << catalog.packages().size()
