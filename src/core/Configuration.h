@@ -7,6 +7,8 @@ namespace qg {
 
 // The publisher's icon server, where the more-games list and its pictures come from.
 inline constexpr const char* DEFAULT_ICON_SERVER = "https://games.corvelstudio.example";
+// The publisher's voucher server, which turns voucher codes into tip coins.
+inline constexpr const char* DEFAULT_VOUCHER_HOST = "games.corvelstudio.example";
 
 // Every setting once: its type, its name (which is also its key in the files) and its
 // default. The last three derive from settings above them, once from the defaults:
@@ -38,6 +40,12 @@ inline constexpr const char* DEFAULT_ICON_SERVER = "https://games.corvelstudio.e
   X(bool, reserveAdArea, true)                        \
   X(int, maxImagePixels, 4096 * 4096)                 \
   X(std::string, iconServer, DEFAULT_ICON_SERVER)     \
+  X(int, startTipCoins, 3)                            \
+  X(std::string, voucherHost, DEFAULT_VOUCHER_HOST)   \
+  X(int, voucherPort, 8885)                           \
+  X(int, voucherTimeoutSeconds, 15)                   \
+  X(int, voucherCoinCap, 100)                         \
+  X(std::string, httpTrustedCertificates, "")         \
   X(int, contentWidthNoInventory, contentWidth + 100) \
   X(int, levelDisplayWidth, itemWidth)                \
   X(int, actorHeight, itemHeight * 3)

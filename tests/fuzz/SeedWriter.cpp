@@ -229,6 +229,20 @@ std::string walkName(int number) {
              : "room" + std::to_string(number);
 }
 
+// Replies a voucher server may give: grants, refusals and the malformed.
+void voucherReplies() {
+  const std::pair<const char*, const char*> replies[] = {
+      {"granted", R"({"result":true,"coins":15})"},
+      {"no_result", R"({"coins":0})"},
+      {"refused", R"({"result":false})"},
+      {"refused_text", R"({"result":"0","coins":3})"},
+      {"fraction", R"({"result":1,"coins":2.5})"},
+      {"text_coins", R"({"coins":"7"})"},
+      {"nested", R"({"result":{"a":[1,{"b":null}]}})"},
+  };
+  for (const auto& [name, text] : replies) seedText("voucher_reply", name, text);
+}
+
 // Every room's walk, played, gives its record.
 void records() {
   const auto& rooms = qg::FuzzGame::rooms();
@@ -273,6 +287,7 @@ int main(int argc, char** argv) {
   bridgeStatuses();
   moreGamesLists();
   playerAndCommandLine();
+  voucherReplies();
   records();
   std::printf("fuzz_seeds: written to %s\n", out.c_str());
   return 0;
