@@ -1,11 +1,10 @@
 #include "billing/GameDispatcher.h"
 
-#include <memory>
-
 namespace qg {
 
+// Never destroyed: listeners leave it as late as the shell's own end, after statics go.
 rt::EventDispatcher& GameDispatcher::dispatcher() {
-  static auto _dispatcher = std::make_unique<rt::EventDispatcher>();
+  static auto* _dispatcher = new rt::EventDispatcher();
   return *_dispatcher;
 }
 

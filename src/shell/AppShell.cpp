@@ -28,6 +28,7 @@
 #include "screens/OptionsScreen.h"
 #include "screens/ScreenTable.h"
 #include "shell/BonusMenus.h"
+#include "shell/HelpFlow.h"
 #include "shell/MenuSounds.h"
 #include "shell/RoomSession.h"
 #include "shell/ShellNotice.h"
@@ -89,6 +90,7 @@ AppShell::AppShell(Options options)
 AppShell::~AppShell() {
   OverlayView::tipCoins = nullptr;  // it reads our player state
   for (auto [source, id] : _stageListeners) source->removeEventListener(id);
+  _help.reset();
   _session.reset();
   clearScreen();
   if (uiPackage) uiPackage->dispose();
@@ -174,6 +176,22 @@ void AppShell::loadStores() {
   GameIconManager::shared().init(GameIconManager::DEFAULT_LIST_NAME);
   GameIconManager::shared().sync(Publisher::ICONS_LINK(), Publisher::ICONS_GAME_ID);
   OverlayView::tipCoins = [this] { return _player.tipCoins; };
+  rt::Runtime::get().http().setTrustedCertificates(Configuration::httpTrustedCertificates);
+  startHelp();
+}
+
+void AppShell::startHelp() {
+  HelpFlow::Shell shell;
+  shell.uiPackage = [this] { return uiPackage; };
+  shell.popupLayer = _popups;
+  shell.player = &_player;
+  shell.save = [this] { return saveProgress(); };
+  shell.revealStep = [this](unsigned index) { revealStep(index); };
+  shell.tell = [this](const std::string& key) { _notices->tell(key); };
+  shell.bind = [this](const SpritePtr& button, std::function<void()> action) {
+    bind(button, std::move(action));
+  };
+  _help = std::make_unique<HelpFlow>(std::move(shell));
 }
 
 void AppShell::onPackageDone() {
@@ -202,6 +220,7 @@ void AppShell::clearScreen() {
 
 // A fresh document for every showing, fitted to the window and centred.
 void AppShell::present(const std::shared_ptr<Document>& document, Screen screen) {
+  if (_help) _help->closePopups();
   _session.reset();
   clearScreen();
   removeChildren();
@@ -255,8 +274,8 @@ void AppShell::showCover() {
     _optionsFrom = Screen::COVER;
     showOptions();
   });
-  // The tip shop comes with the publisher's services; until then the bag only clicks.
-  bind(cover->bagDollar, [] { rt::Log::write("The coin shop is not open yet."); });
+  // The money bag is where coins come from: a voucher code.
+  bind(cover->bagDollar, [this] { _help->openVoucher(); });
   // Always offered: it is the way to the walkthroughs, more games and the secret room.
   cover->bonusButton->changeEnabledState(true, false);
   bind(cover->bonusButton, [this] { _bonus->showBonus(); });
@@ -395,10 +414,13 @@ void AppShell::onStageClick() {
 }
 
 void AppShell::onKey(int code) {
+  // Backspace in a text entry edits the text.
+  if (code == rt::Key::BACK && stage() && stage()->focus() && stage()->focus()->stage()) return;
   if (code == rt::Key::ESCAPE || code == rt::Key::BACK) goBack();
 }
 
 void AppShell::goBack() {
+  if (_help && _help->closeTopPopup()) return;
   switch (_screen) {
     case Screen::LEVEL_SELECT:
     case Screen::FINISH:
@@ -434,6 +456,7 @@ void AppShell::enterRoom(int number) {
 }
 
 void AppShell::startRoom(int number) {
+  if (_help) _help->closePopups();
   _session.reset();
   clearScreen();
   removeChildren();
@@ -443,7 +466,10 @@ void AppShell::startRoom(int number) {
   _roomNumber = number;
   RoomSession::Hooks hooks;
   hooks.ready = [this] { onRoomReady(); };
-  hooks.restored = [this] { reapplyRevealedSteps(); };
+  hooks.restored = [this] {
+    reapplyRevealedSteps();
+    _help->refreshCounters();
+  };
   hooks.failed = [this, number](const std::string&) {
     showMessage("Room " + std::to_string(number) + " cannot be opened.");
   };
@@ -464,6 +490,7 @@ void AppShell::onRoomReady() {
     const int number = _roomNumber;
     bind(overlay->buttonDiamonds,
          [this, number] { _bonus->showDiamonds([this, number] { resumeRoom(number); }); });
+    _help->enterRoom(overlay);
   }
 }
 
@@ -484,6 +511,7 @@ void AppShell::revealStep(unsigned index) {
 
 // Every input is saved as it is made: leaving only lets the room go.
 void AppShell::leaveToLevelSelect() {
+  _help->closePopups();
   _session.reset();
   showLevelSelect(_page);
 }
@@ -517,6 +545,7 @@ void AppShell::leaveRoom() {
 
 // May run from inside the session's own report: the session stays until the next screen.
 void AppShell::showMessage(const std::string& text) {
+  if (_help) _help->closePopups();
   clearScreen();
   removeChildren();
   _screen = Screen::NONE;

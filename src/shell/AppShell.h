@@ -21,6 +21,7 @@ class ShellNotice;
 class MenuSounds;
 class LevelButtonView;
 class BonusMenus;
+class HelpFlow;
 
 // The application shell: the way between the game's screens. The cover leads to the
 // level select (three rooms a page), the options and the bonus menu (BonusMenus: the
@@ -71,6 +72,8 @@ class AppShell : public rt::Sprite, private MenuHost {
   // Where popups show, above the screen or room.
   const std::shared_ptr<rt::Sprite>& popupLayer() const { return _popups; }
   const BonusMenus& bonusMenus() const { return *_bonus; }
+  // The in-room help and the coin popups.
+  HelpFlow* help() const { return _help.get(); }
 
   // Rooms in play order; whether one may be played yet.
   static std::vector<int> rooms();
@@ -86,6 +89,7 @@ class AppShell : public rt::Sprite, private MenuHost {
  private:
   void begin();
   void loadStores();
+  void startHelp();
   void onPackageDone();
   void showCover() override;
   void showLevelSelect(int page);
@@ -134,6 +138,7 @@ class AppShell : public rt::Sprite, private MenuHost {
   Screen _screen = Screen::NONE;
   Screen _optionsFrom = Screen::COVER;
   std::unique_ptr<PublisherLink> _publisher;  // the SDK's exit flow, the background mute
+  std::unique_ptr<HelpFlow> _help;
   int _roomNumber = 0;
   int _page = 0;
   int _pendingRoom = 0;

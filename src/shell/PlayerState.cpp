@@ -1,8 +1,10 @@
 #include "shell/PlayerState.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
+#include "core/Configuration.h"
 #include "game/GameMain.h"
 #include "language/Language.h"
 #include "runtime/Log.h"
@@ -52,7 +54,7 @@ bool parseSteps(const std::string& text, std::map<int, std::set<int>>& out) {
 
 bool parseCoins(const std::string& text, int& out) {
   std::set<int> value;
-  if (!parseList(text, value, 0, 1000000) || value.size() > 1) return false;
+  if (!parseList(text, value, 0, PlayerState::MAX_TIP_COINS) || value.size() > 1) return false;
   out = value.empty() ? 0 : *value.begin();
   return true;
 }
@@ -86,6 +88,7 @@ void PlayerState::afterZeroCoinVoucher() const {
 
 PlayerState::Loaded PlayerState::load(const std::string& path) {
   *this = PlayerState{};
+  tipCoins = std::clamp(Configuration::startTipCoins, 0, MAX_TIP_COINS);
   if (!FileUtility::exists(path)) return Loaded::FRESH;
   // A folder in its place, or a file that cannot be read, is as damaged as bad text.
   auto text = FileUtility::readTextNow(path);

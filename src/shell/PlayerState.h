@@ -9,7 +9,8 @@ namespace qg {
 // tip coins, the walkthrough steps revealed in each room (paid for, so kept past a
 // room's restart) and whether the secret room's door was opened. Kept in one small
 // text file in the line-file syntax, written safely (temporary file, flushed, then
-// renamed). Files from before coins, steps or the door were kept read as none.
+// renamed). Files from before coins, steps or the door were kept read as none; a new
+// player starts with the configured coins.
 class PlayerState {
  public:
   enum class Loaded {
@@ -17,6 +18,9 @@ class PlayerState {
     READ,       // read whole
     KEPT_ASIDE  // damaged, unreadable or a folder: renamed aside, the state starts empty
   };
+
+  // The most coins the file holds.
+  static constexpr int MAX_TIP_COINS = 1000000;
 
   std::set<int> foundDiamonds;
   std::set<int> finishedRooms;

@@ -1,0 +1,136 @@
+#include "shell/HelpFlow.h"
+
+#include <algorithm>
+
+#include "billing/GameDispatcher.h"
+#include "billing/GameEvent.h"
+#include "escapes/Game.h"
+#include "escapes/objects/OverlayView.h"
+#include "newCapability/Exchange.h"
+#include "newCapability/FreeTip.h"
+#include "newCapability/GameAdvice.h"
+#include "newCapability/TipBox.h"
+#include "newCapability/ViewBox.h"
+#include "runtime/Runtime.h"
+#include "shell/PlayerWallet.h"
+
+namespace qg {
+
+namespace {
+constexpr int UNDER_HELP = 1, UNDER_ANSWERS = 2;
+
+bool anyStepOpen() {
+  const auto& states = Game::getCurAnswerState();
+  return std::find(states.begin(), states.end(), 0) != states.end();
+}
+}  // namespace
+
+HelpFlow::HelpFlow(Shell shell)
+    : _shell(std::move(shell)), _wallet(std::make_shared<PlayerWallet>(*_shell.player, _shell.save)) {
+  _coinsChanged = GameDispatcher::dispatcher().addEventListener(GameEvent::FLUSH_TIPS_NUM,
+                                                                [this](rt::Event&) { refreshCounters(); });
+}
+
+HelpFlow::~HelpFlow() {
+  GameDispatcher::dispatcher().removeEventListener(_coinsChanged);
+  closePopups();
+}
+
+void HelpFlow::enterRoom(const std::shared_ptr<OverlayView>& overlay) {
+  _overlay = overlay;
+  if (!overlay) return;
+  _shell.bind(overlay->buttonHelp, [this] { help(); });
+  _shell.bind(overlay->answers, [this] { answers(); });
+  refreshCounters();
+}
+
+void HelpFlow::closePopups() {
+  _popup.reset();
+  if (auto tip = FreeTip::_init.lock()) tip->closePopup();
+}
+
+bool HelpFlow::closeTopPopup() {
+  if (!_popup || !_popup->isOpen()) return false;
+  _popup->closePopup();
+  return true;
+}
+
+void HelpFlow::refreshCounters() {
+  auto overlay = _overlay.lock();
+  if (!overlay) return;
+  overlay->buttonHelp_text->setText(std::to_string(_wallet->tipCoins()));
+  overlay->answers_text->setText(std::to_string(revealedSteps().size()));
+}
+
+std::vector<AnswerRecord> HelpFlow::revealedSteps() {
+  std::vector<AnswerRecord> records;
+  const auto& lists = Game::answerAry();
+  const int room = Game::currentRoom;
+  if (room < 1 || room > int(lists.size())) return records;
+  const auto& texts = lists[size_t(room - 1)];
+  const auto& states = Game::getCurAnswerState();
+  for (size_t i = 0; i < states.size() && i < texts.size(); ++i)
+    if (states[i] == 1) records.push_back({texts[i], int(i) + 1});
+  return records;
+}
+
+// A coin buys the next open step, and is taken only once that step shows.
+void HelpFlow::help() {
+  if (_overlay.expired()) return;
+  if (!anyStepOpen()) return freeTip(UNDER_HELP);
+  if (_wallet->tipCoins() <= 0) {
+    std::weak_ptr<bool> alive = _alive;
+    replacePopup(std::make_unique<GameAdvice>(*this, [this, alive] {
+      if (!alive.expired() && !_overlay.expired()) openVoucher();
+    }));
+    return;
+  }
+  auto tip = std::make_unique<TipBox>(*this);
+  if (tip->revealed()) _wallet->spendOne();
+  replacePopup(std::move(tip));
+  refreshCounters();
+}
+
+void HelpFlow::answers() {
+  if (_overlay.expired()) return;
+  auto records = revealedSteps();
+  if (records.empty()) return freeTip(UNDER_ANSWERS);
+  replacePopup(std::make_unique<ViewBox>(*this, std::move(records)));
+}
+
+void HelpFlow::openVoucher() {
+  replacePopup(std::make_unique<Exchange>(*this));
+}
+
+// The new popup shows above the old one until the old one goes.
+void HelpFlow::replacePopup(std::unique_ptr<PopupController> next) {
+  std::swap(_popup, next);
+}
+
+// One free-tip notice on show at a time.
+void HelpFlow::freeTip(int index) {
+  if (auto shown = FreeTip::_init.lock(); shown && shown->_view && shown->_view->stage()) return;
+  FreeTip::show(*this, index);
+}
+
+IPackagePtr HelpFlow::uiPackage() const {
+  return _shell.uiPackage ? _shell.uiPackage() : nullptr;
+}
+
+std::shared_ptr<rt::Sprite> HelpFlow::popupLayer() const {
+  return _shell.popupLayer;
+}
+
+void HelpFlow::revealStep(unsigned index) {
+  if (_shell.revealStep) _shell.revealStep(index);
+}
+
+std::weak_ptr<TipWallet> HelpFlow::tipWallet() const {
+  return _wallet;
+}
+
+void HelpFlow::tell(const std::string& lineKey) {
+  if (_shell.tell) _shell.tell(lineKey);
+}
+
+}  // namespace qg

@@ -1,0 +1,230 @@
+// The in-room help through the overlay's buttons: a coin buys the next step and is
+// taken only once it shows, the counters follow, a paid step outlives the room's
+// restore, and without coins or steps the notices and the voucher popup take over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "WalkSetup.h"
+#include "billing/GameDispatcher.h"
+#include "billing/GameEvent.h"
+#include "core/Configuration.h"
+#include "escapes/Game.h"
+#include "escapes/objects/OverlayView.h"
+#include "newCapability/Exchange.h"
+#include "newCapability/FreeTip.h"
+#include "newCapability/GameAdvice.h"
+#include "newCapability/TipBox.h"
+#include "newCapability/ViewBox.h"
+#include "runtime/Files.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
+#include "runtime/sdl/SdlImageCodec.h"
+#include "runtime/sdl/SdlRasterizer.h"
+#include "screens/CoverScreen.h"
+#include "shell/AppShell.h"
+#include "shell/HelpFlow.h"
+
+using namespace qg;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HelpFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storage = fs::temp_directory_path() /
+              ("qg-help-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(storage);
+    WalkSetup::prepare(QG_BINARY_DIR, storage.string());
+    Configuration::startTipCoins = 2;
+    rt::Log::startCapture();
+  }
+  void TearDown() override {
+    shell.reset();
+    FreeTip::_init.reset();
+    rt::Log::stopCapture();
+    WalkSetup::finish();
+    fs::remove_all(storage);
+  }
+
+  void start(int room) {
+    shell = std::make_shared<AppShell>(AppShell::Options{room});
+    rt::Runtime::get().stage().addChild(shell);
+    settle();
+    ASSERT_TRUE(shell->room());
+  }
+  void stop() {
+    rt::Runtime::get().stage().removeChild(shell);
+    shell.reset();
+  }
+  void settle(int frames = 20) {
+    for (int i = 0; i < frames; ++i) rt::Runtime::get().advance(50);
+  }
+  // A press and release at the centre of the object, which must be what takes it.
+  void click(const rt::DisplayObjectPtr& target, const rt::DisplayObject* expected = nullptr) {
+    ASSERT_TRUE(target);
+    auto& stage = rt::Runtime::get().stage();
+    auto sprite = std::dynamic_pointer_cast<InteractiveSprite>(target);
+    auto area = sprite ? sprite->hitArea() : nullptr;
+    auto r = (area ? *area : *target).getBounds(&stage);
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    ASSERT_EQ(stage.hitTest({x, y}), expected ? expected : target.get()) << target->name();
+    stage.mouseDown(x, y);
+    stage.mouseUp(x, y);
+    settle();
+  }
+  void help() { click(shell->overlay()->buttonHelp); }
+  void answers() { click(shell->overlay()->answers); }
+  template <class T>
+  T* popup() const {
+    auto* open = shell->help()->popup();
+    return open && open->isOpen() ? dynamic_cast<T*>(open) : nullptr;
+  }
+  std::pair<std::string, std::string> counters() const {
+    return {shell->overlay()->buttonHelp_text->text(), shell->overlay()->answers_text->text()};
+  }
+  void shoot(const std::string& name) {
+    fs::create_directories(std::string(QG_BINARY_DIR) + "/screens");
+    auto image = rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage());
+    ASSERT_TRUE(image);
+    auto png = rt::sdl::SdlImageCodec().encodePng(*image);
+    EXPECT_TRUE(rt::Files::writeBytes(std::string(QG_BINARY_DIR) + "/screens/" + name + ".png", png));
+  }
+
+  fs::path storage;
+  std::shared_ptr<AppShell> shell;
+};
+
+TEST_F(HelpFlowTest, ACoinBuysTheNextStepAndThePaidStepsOutliveTheRoomsRestore) {
+  start(2);
+  EXPECT_EQ(shell->playerState().tipCoins, 2) << "a new player's coins come from the settings";
+  EXPECT_EQ(counters(), (std::pair<std::string, std::string>{"2", "0"}));
+  help();
+  auto* tip = popup<TipBox>();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->revealed(), 0u);
+  EXPECT_EQ(counters(), (std::pair<std::string, std::string>{"1", "1"}));
+  click(tip->box()._close_01, tip->box()._close_01.get());
+  EXPECT_FALSE(popup<TipBox>());
+  help();
+  EXPECT_EQ(popup<TipBox>()->revealed(), 1u);
+  EXPECT_EQ(counters(), (std::pair<std::string, std::string>{"0", "2"}));
+  stop();
+
+  start(2);
+  EXPECT_EQ(Game::getCurAnswerState()[0], 1);
+  EXPECT_EQ(Game::getCurAnswerState()[1], 1);
+  EXPECT_EQ(Game::getCurAnswerState()[2], 0);
+  EXPECT_EQ(shell->playerState().tipCoins, 0);
+  EXPECT_EQ(counters(), (std::pair<std::string, std::string>{"0", "2"}));
+  answers();
+  auto* view = popup<ViewBox>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->pageCount(), 2);
+  EXPECT_EQ(view->box()._box__PNG_icon->_itemName, "LV2_2");
+}
+
+TEST_F(HelpFlowTest, WithoutCoinsTheAdviceLeadsToTheVoucherPopupAndNoStepIsRevealed) {
+  Configuration::startTipCoins = 0;
+  start(2);
+  const auto before = Game::getCurAnswerState();
+  help();
+  ASSERT_TRUE(popup<GameAdvice>());
+  settle(40);
+  EXPECT_TRUE(popup<Exchange>()) << "the advice gives way to the voucher popup";
+  EXPECT_EQ(Game::getCurAnswerState(), before);
+  EXPECT_EQ(shell->playerState().tipCoins, 0);
+  // A grant announced on the bus shows on the counter at once.
+  const_cast<PlayerState&>(shell->playerState()).tipCoins = 5;
+  GameEvent changed(GameEvent::FLUSH_TIPS_NUM);
+  GameDispatcher::dispatcher().dispatchEvent(changed);
+  EXPECT_EQ(counters().first, "5");
+  rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
+  EXPECT_FALSE(popup<Exchange>()) << "Escape closes the popup first";
+  EXPECT_EQ(shell->screen(), AppShell::Screen::ROOM);
+}
+
+TEST_F(HelpFlowTest, WithNothingToRevealOrToShowTheFreeTipNoticesTakeOverAndNoCoinIsTaken) {
+  start(1);  // the tutorial has no steps
+  help();
+  auto notice = FreeTip::_init.lock();
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->screen()._game_font1->enabled());
+  EXPECT_FALSE(shell->help()->popup());
+  EXPECT_EQ(shell->playerState().tipCoins, 2);
+  notice.reset();
+  settle(130);
+  EXPECT_TRUE(FreeTip::_init.expired());
+  stop();
+
+  start(3);
+  answers();
+  notice = FreeTip::_init.lock();
+  ASSERT_TRUE(notice) << "no step revealed yet: never an empty viewer";
+  EXPECT_TRUE(notice->screen()._game_font2->enabled());
+  EXPECT_FALSE(popup<ViewBox>());
+  answers();
+  EXPECT_EQ(FreeTip::_init.lock(), notice) << "one notice at a time";
+  click(shell->overlay()->buttonMenu);
+  EXPECT_FALSE(notice->_view) << "leaving the room takes its notice away";
+}
+
+TEST_F(HelpFlowTest, TheCoversMoneyBagOpensTheVoucherPopupAndBackspaceThereOnlyEdits) {
+  shell = std::make_shared<AppShell>();
+  rt::Runtime::get().stage().addChild(shell);
+  settle();
+  auto cover = std::dynamic_pointer_cast<CoverScreen>(shell->screenDocument());
+  ASSERT_TRUE(cover);
+  click(cover->bagDollar_background, cover->bagDollar.get());
+  auto* exchange = popup<Exchange>();
+  ASSERT_TRUE(exchange);
+  auto& stage = rt::Runtime::get().stage();
+  EXPECT_EQ(stage.focus(), exchange->screen().inputTxt) << "ready to type into";
+  exchange->screen().inputTxt->insertText("abc");
+  stage.keyDown(rt::Key::BACK);
+  EXPECT_TRUE(popup<Exchange>());
+  EXPECT_EQ(shell->screen(), AppShell::Screen::COVER);
+  stage.keyDown(rt::Key::ESCAPE);
+  EXPECT_FALSE(popup<Exchange>());
+  EXPECT_EQ(shell->screen(), AppShell::Screen::COVER);
+}
+
+// Pictures of every popup, drawn as the window shows them, for a person to look at.
+TEST_F(HelpFlowTest, EveryPopupCanBePictured) {
+  start(2);
+  help();
+  shoot("popupTip");
+  click(popup<TipBox>()->box()._close_01, popup<TipBox>()->box()._close_01.get());
+  help();
+  click(popup<TipBox>()->box()._close_01, popup<TipBox>()->box()._close_01.get());
+  answers();
+  shoot("popupAnswers");
+  click(popup<ViewBox>()->box()._close_01, popup<ViewBox>()->box()._close_01.get());
+  help();
+  settle(4);
+  shoot("popupAdvice");
+  settle(40);
+  shoot("popupVoucher");
+  auto* exchange = popup<Exchange>();
+  exchange->screen().inputTxt->setText("abc");
+  click(exchange->screen()._Exchange5_bg, exchange->screen()._Exchange5.get());
+  shoot("popupVoucherRefused");
+  exchange->screen().message->changeEnabledState(false, false);
+  exchange->screen().finish->changeEnabledState(true, false);
+  exchange->screen().numTxt->setText("15");
+  shoot("popupVoucherGranted");
+  rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
+  stop();
+  start(1);
+  help();
+  shoot("noticeFreeTipHelp");
+  stop();
+  start(3);
+  answers();
+  shoot("noticeFreeTipAnswers");
+}
+
+}  // namespace
