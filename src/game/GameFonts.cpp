@@ -85,13 +85,7 @@ std::string GameFonts::tryToTranslate(const std::string& text) {
 
 rt::TextFieldPtr GameFonts::feature_common(double size, const std::string& text, double width,
                                            double height) {
-  rt::TextFormat format;
-  format.font = "Arial";
-  format.size = size;
-  format.color = CAPTION_COLOUR;
-  auto field = std::make_shared<rt::TextField>();
-  field->setDefaultTextFormat(format);
-  field->setSelectable(false);
+  auto field = rt::TextField::label("Arial", size, CAPTION_COLOUR);
   field->setText(tryToTranslate(text));
   field->setAutoSize(rt::AutoSize::Left);
   field->setFilters(bevelledFilters());

@@ -11,13 +11,7 @@ BoxScree::BoxScree(IPackagePtr package) : Document("BoxScree", std::move(package
 }
 
 rt::TextFieldPtr BoxScree::stepText() {
-  auto field = std::make_shared<rt::TextField>();
-  rt::TextFormat format;
-  format.font = "楷体";
-  format.size = 20;
-  format.color = 0x000000;
-  field->setDefaultTextFormat(format);
-  field->setSelectable(false);
+  auto field = rt::TextField::label("楷体", 20, 0x000000);
   field->setMultiline(true);
   field->setWordWrap(true);
   field->setBoxSize(580, 130);

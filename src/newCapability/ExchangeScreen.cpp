@@ -24,13 +24,7 @@ rt::TextFieldPtr ExchangeScreen::codeEntry() {
 }
 
 rt::TextFieldPtr ExchangeScreen::coinCount() {
-  auto field = std::make_shared<rt::TextField>();
-  rt::TextFormat format;
-  format.font = "";
-  format.size = 30;
-  format.color = 0xFF0000;
-  field->setDefaultTextFormat(format);
-  field->setSelectable(false);
+  auto field = rt::TextField::label("", 30, 0xFF0000);
   field->setMouseEnabled(false);
   field->setBoxSize(40, 38);
   field->setAutoSize(rt::AutoSize::Center);

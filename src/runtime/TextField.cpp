@@ -13,6 +13,17 @@ TextField::TextField() {
   relayout();
 }
 
+std::shared_ptr<TextField> TextField::label(std::string font, double size, uint32_t color) {
+  auto field = DisplayObject::create<TextField>();
+  TextFormat format;
+  format.font = std::move(font);
+  format.size = size;
+  format.color = color;
+  field->setDefaultTextFormat(format);
+  field->setSelectable(false);
+  return field;
+}
+
 void TextField::setText(const std::string& t) {
   _text = t;
   relayout();

@@ -23,6 +23,8 @@ enum class AutoSize { None, Left, Center, Right };
 class TextField : public DisplayObject {
  public:
   TextField();
+  // A field that shows its text in one format and takes no selection, as labels do.
+  static std::shared_ptr<TextField> label(std::string font, double size, uint32_t color);
 
   const std::string& text() const { return _text; }
   void setText(const std::string& t);

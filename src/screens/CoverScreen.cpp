@@ -3,13 +3,7 @@
 namespace qg {
 
 rt::TextFieldPtr CoverScreen::noticeLine() {
-  auto field = std::make_shared<rt::TextField>();
-  rt::TextFormat format;
-  format.font = "";
-  format.size = 15;
-  format.color = 0xFFFFFF;
-  field->setDefaultTextFormat(format);
-  field->setSelectable(false);
+  auto field = rt::TextField::label("", 15, 0xFFFFFF);
   field->setMultiline(false);
   field->setX(150);
   field->setY(670);

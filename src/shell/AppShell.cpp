@@ -549,13 +549,7 @@ void AppShell::showMessage(const std::string& text) {
   clearScreen();
   removeChildren();
   _screen = Screen::NONE;
-  auto field = DisplayObject::create<rt::TextField>();
-  rt::TextFormat format;
-  format.font = "Georgia";
-  format.size = 28;
-  format.color = 0xFFFFFF;
-  field->setDefaultTextFormat(format);
-  field->setSelectable(false);
+  auto field = rt::TextField::label("Georgia", 28, 0xFFFFFF);
   field->setAutoSize(rt::AutoSize::Left);
   field->setText(text);
   field->setX((Configuration::screenWidth - field->width()) / 2);

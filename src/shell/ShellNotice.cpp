@@ -19,13 +19,7 @@ ShellNotice::ShellNotice() {
 void ShellNotice::tell(const std::string& lineKey) {
   if (!_told.insert(lineKey).second) return;
   auto& language = Language::shared();
-  auto field = DisplayObject::create<rt::TextField>();
-  rt::TextFormat format;
-  format.font = "Arial";
-  format.size = 20;
-  format.color = 0xFFFFFF;
-  field->setDefaultTextFormat(format);
-  field->setSelectable(false);
+  auto field = rt::TextField::label("Arial", 20, 0xFFFFFF);
   field->setMouseEnabled(false);
   field->setMultiline(true);
   field->setWordWrap(true);
