@@ -1,10 +1,9 @@
 // The shell around a running room: saves after every input, restores by replay,
 // keeps unusable saves aside, and moves on when a room is left.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 
+#include "ShellFixture.h"
 #include "WalkSetup.h"
 #include "core/Publisher.h"
 #include "escapes/Actor.h"
@@ -25,33 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AppShellTest : public ::testing::Test {
+class AppShellTest : public qg::test::ShellFixture {
  protected:
-  void SetUp() override {
-    storage = fs::temp_directory_path() /
-              ("qg-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(storage);
-    WalkSetup::prepare(QG_BINARY_DIR, storage.string());
-    rt::Log::startCapture();
-  }
-  void TearDown() override {
-    shell.reset();
-    rt::Log::stopCapture();
-    WalkSetup::finish();
-    fs::remove_all(storage);
-  }
-
   // A shell on the stage with its room built (the package loads on a later turn).
   void start(AppShell::Options options = AppShell::Options{1}) {
-    shell = std::make_shared<AppShell>(options);
-    rt::Runtime::get().stage().addChild(shell);
+    put(options);
     for (int i = 0; i < 20 && !shell->room(); ++i) rt::Runtime::get().advance(16);
     ASSERT_TRUE(shell->room());
-  }
-  void stop() {
-    rt::Runtime::get().stage().removeChild(shell);
-    shell.reset();
   }
   void clickAt(rt::DisplayObject& node) {
     auto& stage = rt::Runtime::get().stage();
@@ -61,9 +40,6 @@ class AppShellTest : public ::testing::Test {
     for (int i = 0; i < 20; ++i) rt::Runtime::get().advance(50);
   }
   std::string save() const { return AppShell::savePath(1); }
-
-  fs::path storage;
-  std::shared_ptr<AppShell> shell;
 };
 
 TEST_F(AppShellTest, SavesEveryInputAndRestoresTheRoomWhereItWas) {

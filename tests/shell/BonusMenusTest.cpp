@@ -147,7 +147,7 @@ TEST_F(BonusMenusTest, TheOpenedDoorPlaysItsSoundLeadsIntoTheSecretRoomAndIsReme
   press("secretButton");
   ASSERT_EQ(shell->screen(), Screen::DIAMOND_DOOR);
   auto door = docAs<DiamondDoorScreen>();
-  click(door->door, "door");
+  click(door->door);
   EXPECT_TRUE(door->openDoor->enabled());
   bool vault = false;
   for (const auto& played : sounds().played) vault = vault || played.id == "Menu_VaultOpen";
@@ -193,7 +193,7 @@ TEST_F(BonusMenusTest, APlayerWhoFinishedEveryRoomIsOfferedTheMissingDiamonds) {
   ASSERT_TRUE(gift);
   auto& stage = rt::Runtime::get().stage();
   EXPECT_EQ(stage.hitTest({20, 20}), gift->background.get()) << "the shade takes the tease's clicks";
-  click(gift->laterButton, "laterButton");
+  click(gift->laterButton);
   EXPECT_FALSE(shell->bonusMenus().gift());
   EXPECT_EQ(shell->screen(), Screen::DIAMOND_TEASE);
   EXPECT_EQ(shownDiamonds(), (std::vector<int>{0, 3}));
@@ -207,7 +207,7 @@ TEST_F(BonusMenusTest, APlayerWhoFinishedEveryRoomIsOfferedTheMissingDiamonds) {
 
   press("backButton");
   press("secretButton");
-  click(shell->bonusMenus().gift()->takeButton, "takeButton");
+  click(shell->bonusMenus().gift()->takeButton);
   EXPECT_EQ(shell->screen(), Screen::DIAMOND_DOOR);
   EXPECT_EQ(shownDiamonds().size(), 15u);
   stop();
@@ -287,9 +287,9 @@ TEST_F(BonusMenusTest, TheDiamondsButtonOfARoomShowsTheTeaseOrTheDoorAndLeadsBac
     writeState(firstIds(diamonds), "1");
     start(AppShell::Options{2});
     ASSERT_EQ(shell->screen(), Screen::ROOM);
-    click(shell->room()->scenes()[1]->object("down"), "down");
+    click(shell->room()->scenes()[1]->object("down"));
     const auto record = replay();
-    click(shell->overlay()->buttonDiamonds, "buttonDiamonds");
+    click(shell->overlay()->buttonDiamonds);
     EXPECT_EQ(shell->screen(), diamonds == 15 ? Screen::DIAMOND_DOOR : Screen::DIAMOND_TEASE);
     press("backButton");
     ASSERT_EQ(shell->screen(), Screen::ROOM);
@@ -389,11 +389,11 @@ TEST_F(BonusMenusTest, EveryScreenCanBePictured) {
   press("backButtonSpecial");
   press("secretButton");
   shoot("diamondGift");
-  click(shell->bonusMenus().gift()->laterButton, "laterButton");
+  click(shell->bonusMenus().gift()->laterButton);
   shoot("diamondTease");
   press("backButton");
   press("secretButton");
-  click(shell->bonusMenus().gift()->takeButton, "takeButton");
+  click(shell->bonusMenus().gift()->takeButton);
   shoot("diamondDoor");
   pressDoor();
   shoot("diamondDoorOpen");

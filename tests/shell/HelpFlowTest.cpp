@@ -1,11 +1,7 @@
 // The in-room help through the overlay's buttons: a coin buys the next step and is
 // taken only once it shows, the counters follow, a paid step outlives the room's
 // restore, and without coins or steps the notices and the voucher popup take over.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "WalkSetup.h"
+#include "ShellFixture.h"
 #include "billing/GameDispatcher.h"
 #include "billing/GameEvent.h"
 #include "core/Configuration.h"
@@ -27,54 +23,20 @@
 #include "shell/HelpFlow.h"
 
 using namespace qg;
-namespace fs = std::filesystem;
+using qg::test::ShellFixture;
 
 namespace {
 
-class HelpFlowTest : public ::testing::Test {
+class HelpFlowTest : public ShellFixture {
  protected:
   void SetUp() override {
-    storage = fs::temp_directory_path() /
-              ("qg-help-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(storage);
-    WalkSetup::prepare(QG_BINARY_DIR, storage.string());
+    ShellFixture::SetUp();
     Configuration::startTipCoins = 2;
-    rt::Log::startCapture();
   }
-  void TearDown() override {
-    shell.reset();
-    FreeTip::_init.reset();
-    rt::Log::stopCapture();
-    WalkSetup::finish();
-    fs::remove_all(storage);
-  }
-
   void start(int room) {
-    shell = std::make_shared<AppShell>(AppShell::Options{room});
-    rt::Runtime::get().stage().addChild(shell);
+    put(AppShell::Options{room});
     settle();
     ASSERT_TRUE(shell->room());
-  }
-  void stop() {
-    rt::Runtime::get().stage().removeChild(shell);
-    shell.reset();
-  }
-  void settle(int frames = 20) {
-    for (int i = 0; i < frames; ++i) rt::Runtime::get().advance(50);
-  }
-  // A press and release at the centre of the object, which must be what takes it.
-  void click(const rt::DisplayObjectPtr& target, const rt::DisplayObject* expected = nullptr) {
-    ASSERT_TRUE(target);
-    auto& stage = rt::Runtime::get().stage();
-    auto sprite = std::dynamic_pointer_cast<InteractiveSprite>(target);
-    auto area = sprite ? sprite->hitArea() : nullptr;
-    auto r = (area ? *area : *target).getBounds(&stage);
-    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
-    ASSERT_EQ(stage.hitTest({x, y}), expected ? expected : target.get()) << target->name();
-    stage.mouseDown(x, y);
-    stage.mouseUp(x, y);
-    settle();
   }
   void help() { click(shell->overlay()->buttonHelp); }
   void answers() { click(shell->overlay()->answers); }
@@ -86,16 +48,6 @@ class HelpFlowTest : public ::testing::Test {
   std::pair<std::string, std::string> counters() const {
     return {shell->overlay()->buttonHelp_text->text(), shell->overlay()->answers_text->text()};
   }
-  void shoot(const std::string& name) {
-    fs::create_directories(std::string(QG_BINARY_DIR) + "/screens");
-    auto image = rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage());
-    ASSERT_TRUE(image);
-    auto png = rt::sdl::SdlImageCodec().encodePng(*image);
-    EXPECT_TRUE(rt::Files::writeBytes(std::string(QG_BINARY_DIR) + "/screens/" + name + ".png", png));
-  }
-
-  fs::path storage;
-  std::shared_ptr<AppShell> shell;
 };
 
 TEST_F(HelpFlowTest, ACoinBuysTheNextStepAndThePaidStepsOutliveTheRoomsRestore) {

@@ -167,7 +167,7 @@ TEST_F(MenuFlowTest, EscapeGoesBackOneScreen) {
 
 TEST_F(MenuFlowTest, BackInARoomLeavesACloseUpBeforeTheRoom) {
   start(AppShell::Options{2});
-  click(shell->room()->scenes()[1]->object("down"), "down");
+  click(shell->room()->scenes()[1]->object("down"));
   ASSERT_EQ(shell->room()->sceneStack()->sceneRecordCount(), 2);
   rt::Runtime::get().stage().keyDown(rt::Key::BACK);
   settle();
