@@ -18,6 +18,10 @@ class ImageDecoder {
 
   // Null with the reason in `error` when the bytes are refused.
   static BitmapDataPtr decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error);
+  // The picture's upright size from its header, refused as decode would refuse a
+  // header; damage further in shows only when decoding.
+  static bool probe(const uint8_t* data, size_t size, uint64_t maxPixels, int& width, int& height,
+                    std::string& error);
 };
 
 }  // namespace rt

@@ -94,19 +94,34 @@ int orientationOf(j_decompress_ptr cinfo) {
   return 1;
 }
 
-// Everything between setjmp and longjmp lives in the caller, with nothing to destroy on the way out.
-bool readPixels(jpeg_decompress_struct& cinfo, Failure& failure, const uint8_t* data, size_t size,
+// The header read and checked, under the caller's setjmp.
+bool readHeader(jpeg_decompress_struct& cinfo, Failure& failure, const uint8_t* data, size_t size,
                 uint64_t maxPixels, Output& out) {
-  if (setjmp(failure.jump)) return false;
   jpeg_create_decompress(&cinfo);
   cinfo.progress = &failure.progress;
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&cinfo, TRUE);
   if (!sizeAllowed(&cinfo, size, maxPixels, failure.message)) return false;
+  out.width = int(cinfo.image_width);
+  out.height = int(cinfo.image_height);
+  out.orientation = orientationOf(&cinfo);
+  return true;
+}
+
+bool readInfo(jpeg_decompress_struct& cinfo, Failure& failure, const uint8_t* data, size_t size,
+              uint64_t maxPixels, Output& out) {
+  if (setjmp(failure.jump)) return false;
+  return readHeader(cinfo, failure, data, size, maxPixels, out);
+}
+
+// Everything between setjmp and longjmp lives in the caller, with nothing to destroy on the way out.
+bool readPixels(jpeg_decompress_struct& cinfo, Failure& failure, const uint8_t* data, size_t size,
+                uint64_t maxPixels, Output& out) {
+  if (setjmp(failure.jump)) return false;
+  if (!readHeader(cinfo, failure, data, size, maxPixels, out)) return false;
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
   cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
-  out.orientation = orientationOf(&cinfo);
   jpeg_start_decompress(&cinfo);
   out.width = int(cinfo.output_width);
   out.height = int(cinfo.output_height);
@@ -121,26 +136,39 @@ bool readPixels(jpeg_decompress_struct& cinfo, Failure& failure, const uint8_t* 
   return true;
 }
 
-}  // namespace
+using Reader = bool (*)(jpeg_decompress_struct&, Failure&, const uint8_t*, size_t, uint64_t, Output&);
 
-BitmapDataPtr JpegDecoder::decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error) {
+bool run(Reader reader, const uint8_t* data, size_t size, uint64_t maxPixels, Output& out,
+         std::string& error) {
   jpeg_decompress_struct cinfo;
   Failure failure;
   cinfo.err = jpeg_std_error(&failure.manager);
   failure.manager.error_exit = fail;
   failure.manager.emit_message = warn;
   failure.progress.progress_monitor = watchScans;
-  Output read;
-  const bool ok = readPixels(cinfo, failure, data, size, maxPixels, read);
+  const bool ok = reader(cinfo, failure, data, size, maxPixels, out);
   jpeg_destroy_decompress(&cinfo);
-  if (!ok) {
-    error = "JPEG: " + failure.message;
-    return nullptr;
-  }
-  auto out = std::make_shared<BitmapData>(read.width, read.height);
-  std::memcpy(out->data(), read.pixels.data(), read.pixels.size());
-  out->touch();
+  if (!ok) error = "JPEG: " + failure.message;
+  return ok;
+}
+
+}  // namespace
+
+BitmapDataPtr JpegDecoder::decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error) {
+  Output read;
+  if (!run(readPixels, data, size, maxPixels, read, error)) return nullptr;
+  auto out = std::make_shared<BitmapData>(read.width, read.height, std::move(read.pixels));
   return ExifOrientation::apply(out, read.orientation);
+}
+
+bool JpegDecoder::probe(const uint8_t* data, size_t size, uint64_t maxPixels, int& width, int& height,
+                        std::string& error) {
+  Output read;
+  if (!run(readInfo, data, size, maxPixels, read, error)) return false;
+  const bool turned = read.orientation >= 5;
+  width = turned ? read.height : read.width;
+  height = turned ? read.width : read.height;
+  return true;
 }
 
 }  // namespace rt

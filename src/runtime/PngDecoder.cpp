@@ -84,8 +84,9 @@ struct Output {
   int orientation = 1;
 };
 
-bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels, Output& out) {
-  if (setjmp(png_jmpbuf(png))) return false;
+// The header read and checked: a size over the limit or beyond what the bytes can hold
+// is refused before any pixel is decoded. Called under the caller's setjmp.
+bool readHeader(png_structp png, png_infop info, Source& src, uint64_t maxPixels, Output& out) {
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED_CHUNKS, int(sizeof IGNORED_CHUNKS / 5));
   png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
   png_set_chunk_cache_max(png, MAX_KEPT_CHUNKS);
@@ -105,6 +106,18 @@ bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels
                   " cannot be held in " + std::to_string(src.size) + " bytes";
     return false;
   }
+  return true;
+}
+
+bool readInfo(png_structp png, png_infop info, Source& src, uint64_t maxPixels, Output& out) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  return readHeader(png, info, src, maxPixels, out);
+}
+
+bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels, Output& out) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  if (!readHeader(png, info, src, maxPixels, out)) return false;
+  const png_uint_32 width = out.width, height = out.height;
   requestRgba(png, info);
   if (png_get_rowbytes(png, info) != size_t(width) * 4) {
     src.message = "an unexpected pixel layout";
@@ -122,32 +135,56 @@ bool readPixels(png_structp png, png_infop info, Source& src, uint64_t maxPixels
   return true;
 }
 
-}  // namespace
+// The orientation of an "eXIf" chunk wherever it stands (chunk lengths already checked).
+int orientationOf(const uint8_t* data, size_t size) {
+  for (size_t at = 8; size - at >= 12;) {
+    const size_t length = bigEndian(data + at);
+    if (std::memcmp(data + at + 4, "eXIf", 4) == 0) return ExifOrientation::readTiff(data + at + 8, length);
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+    at += length + 12;
+  }
+  return 1;
+}
 
-BitmapDataPtr PngDecoder::decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error) {
+using Reader = bool (*)(png_structp, png_infop, Source&, uint64_t, Output&);
+
+bool run(Reader reader, const uint8_t* data, size_t size, uint64_t maxPixels, Output& out,
+         std::string& error) {
   Source src{data, size, 0, {}};
   if (!chunksFit(data, size, src.message)) {
     error = "PNG: " + src.message;
-    return nullptr;
+    return false;
   }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &src, fail, ignoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     error = "PNG: out of memory";
-    return nullptr;
+    return false;
   }
-  Output read;
-  const bool ok = readPixels(png, info, src, maxPixels, read);
+  const bool ok = reader(png, info, src, maxPixels, out);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (!ok) {
-    error = "PNG: " + src.message;
-    return nullptr;
-  }
-  auto out = std::make_shared<BitmapData>(int(read.width), int(read.height));
-  std::memcpy(out->data(), read.pixels.data(), read.pixels.size());
-  out->touch();
+  if (!ok) error = "PNG: " + src.message;
+  return ok;
+}
+
+}  // namespace
+
+BitmapDataPtr PngDecoder::decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error) {
+  Output read;
+  if (!run(readPixels, data, size, maxPixels, read, error)) return nullptr;
+  auto out = std::make_shared<BitmapData>(int(read.width), int(read.height), std::move(read.pixels));
   return ExifOrientation::apply(out, read.orientation);
+}
+
+bool PngDecoder::probe(const uint8_t* data, size_t size, uint64_t maxPixels, int& width, int& height,
+                       std::string& error) {
+  Output read;
+  if (!run(readInfo, data, size, maxPixels, read, error)) return false;
+  const bool turned = orientationOf(data, size) >= 5;
+  width = int(turned ? read.height : read.width);
+  height = int(turned ? read.width : read.height);
+  return true;
 }
 
 }  // namespace rt

@@ -13,6 +13,9 @@ namespace rt {
 class PngDecoder {
  public:
   static BitmapDataPtr decode(const uint8_t* data, size_t size, uint64_t maxPixels, std::string& error);
+  // The size the picture will have, upright, from its header alone, under the same limits.
+  static bool probe(const uint8_t* data, size_t size, uint64_t maxPixels, int& width, int& height,
+                    std::string& error);
 };
 
 }  // namespace rt

@@ -33,6 +33,10 @@ TextMeasurer::Size EstimatingTextMeasurer::measure(const std::string& utf8, cons
   return {widest, lines * lineH};
 }
 
+BitmapDataPtr ImageCodec::decodeOnFirstUse(std::vector<uint8_t> bytes, std::function<void()>) const {
+  return decode(bytes);
+}
+
 BitmapDataPtr BlankRasterizer::draw(const DisplayObject&, int width, int height, const ColorTransform&,
                                     bool) {
   ++draws;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ class ImageCodec {
   virtual ~ImageCodec() = default;
   // Null when the bytes cannot be decoded or the picture has more than maxPixels().
   virtual BitmapDataPtr decode(const std::vector<uint8_t>& bytes) const = 0;
+  // A picture of the size its header gives, its pixels decoded when first read; refused
+  // (null) as decode refuses a header. Damage found while decoding later calls
+  // `onFailure` and leaves the picture clear. Without a header reader: decoded now.
+  virtual BitmapDataPtr decodeOnFirstUse(std::vector<uint8_t> bytes, std::function<void()> onFailure) const;
   // Empty when encoding failed.
   virtual std::vector<uint8_t> encodePng(const BitmapData& image) const = 0;
 

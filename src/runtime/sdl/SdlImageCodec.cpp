@@ -15,6 +15,34 @@ BitmapDataPtr SdlImageCodec::decode(const std::vector<uint8_t>& bytes) const {
   return out;
 }
 
+BitmapDataPtr SdlImageCodec::decodeOnFirstUse(std::vector<uint8_t> bytes,
+                                              std::function<void()> onFailure) const {
+  std::string error;
+  int width = 0, height = 0;
+  if (!ImageDecoder::probe(bytes.data(), bytes.size(), maxPixels(), width, height, error)) {
+    Log::write("Image: cannot decode " + std::to_string(bytes.size()) + " bytes: " + error);
+    return nullptr;
+  }
+  // The limit in force now, not whatever a later package sets.
+  const uint64_t limit = maxPixels();
+  return BitmapData::deferred(
+      width, height,
+      [bytes = std::move(bytes), limit, width, height,
+       onFailure = std::move(onFailure)](std::vector<uint8_t>& pixels) {
+        std::string error;
+        BitmapDataPtr image = ImageDecoder::decode(bytes.data(), bytes.size(), limit, error);
+        if (image && (image->width() != width || image->height() != height))
+          error = "its pixels do not match its header";
+        if (!image || !error.empty()) {
+          Log::write("Image: cannot decode " + std::to_string(bytes.size()) + " bytes: " + error);
+          if (onFailure) onFailure();
+          return false;
+        }
+        pixels = image->takePixels();
+        return true;
+      });
+}
+
 std::vector<uint8_t> SdlImageCodec::encodePng(const BitmapData& image) const {
   if (image.empty() || !SdlLibraries::images()) return {};
   SDL_Surface* s =

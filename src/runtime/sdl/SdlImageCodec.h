@@ -8,6 +8,7 @@ namespace rt::sdl {
 class SdlImageCodec : public ImageCodec {
  public:
   BitmapDataPtr decode(const std::vector<uint8_t>& bytes) const override;
+  BitmapDataPtr decodeOnFirstUse(std::vector<uint8_t> bytes, std::function<void()> onFailure) const override;
   std::vector<uint8_t> encodePng(const BitmapData& image) const override;
 };
 

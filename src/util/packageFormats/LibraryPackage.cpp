@@ -62,9 +62,13 @@ void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, 
   if (name.empty() || isArchiverLitter(stat.name, name)) return;  // a folder or litter
   std::vector<uint8_t> bytes;
   rt::BitmapDataPtr image;
-  if (readEntry(archive, i, stat, bytes)) image = rt::Runtime::get().imageCodec().decode(bytes);
+  const std::string line = "NOTE(Varnek): library " + file + ": the image " + name + " does not decode";
+  // Its header now, its pixels when it is first shown.
+  if (readEntry(archive, i, stat, bytes))
+    image =
+        rt::Runtime::get().imageCodec().decodeOnFirstUse(std::move(bytes), [line] { rt::Log::write(line); });
   if (!image) {
-    rt::Log::write("NOTE(Varnek): library " + file + ": the image " + name + " does not decode");
+    rt::Log::write(line);
     return;
   }
   library.images[lookupName(name)] = std::move(image);
@@ -141,7 +145,7 @@ rt::BitmapPtr LibraryPackage::createBitmap(const std::string& assetId) {
     rt::Log::write("NOTE(Varnek): library " + _path + " has no image for the asset " + assetId);
     return picture;
   }
-  picture->setBitmapData(std::make_shared<rt::BitmapData>(*found->second));
+  picture->setBitmapData(found->second);  // nothing draws into a package's pictures
   return picture;
 }
 

@@ -12,14 +12,15 @@ namespace qg {
 
 // A library file of named images: a ZIP archive whose entries are named by asset id
 // and encoding ("Room1House_background.png", "….jpg", "….jpeg", in any case), so any
-// zip tool makes one; "__MACOSX/" and "._" entries are skipped. Every image is decoded
-// while loading; createBitmap copies its pixels.
+// zip tool makes one; "__MACOSX/" and "._" entries are skipped. Every image's header is
+// read and checked while loading, its pixels decoded when first drawn; the pictures of
+// one asset share them.
 class LibraryPackage : public IPackage {
  public:
   // The extension of library files on this platform.
   static constexpr const char* EXTENSION = ".zip";
 
-  // The decoded images of one file, by entry name with its extension in lower case and
+  // The images of one file, by entry name with its extension in lower case and
   // ".jpeg" as ".jpg".
   struct Library {
     std::unordered_map<std::string, rt::BitmapDataPtr> images;
@@ -33,7 +34,7 @@ class LibraryPackage : public IPackage {
   ~LibraryPackage() override;
 
   using IPackage::createBitmap;
-  // New pixels from assetId + ".png", else assetId + ".jpg"; an empty picture and a log
+  // A picture from assetId + ".png", else assetId + ".jpg"; an empty picture and a log
   // line when the library has neither.
   rt::BitmapPtr createBitmap(const std::string& assetId) override;
   // Forgets the library (on the App Store the shared map keeps it) and cancels a

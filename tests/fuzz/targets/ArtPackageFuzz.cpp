@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto package = std::make_shared<qg::LibraryPackage>();
   package->load(file);
   rt::Runtime::get().advance(0);
-  package->createBitmap("Room1House_background");
+  // Pixels are decoded when first read: read them, so the decoders see the input.
+  if (const rt::BitmapDataPtr pixels = package->createBitmap("Room1House_background")->bitmapData())
+    pixels->data();
   package->dispose();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -136,6 +137,46 @@ TEST(PngDecoding, TheCapAndTheFileSizeBoundTheHeader) {
   // Under the cap, but 60000 x 60000 cannot come from a few dozen bytes.
   EXPECT_FALSE(decode(fixture("huge-header.png"), error, uint64_t(1) << 40));
   EXPECT_NE(error.find("cannot be held in"), std::string::npos) << error;
+}
+
+TEST(ImageProbing, TheHeaderGivesTheUprightSizeUnderTheLimitsDecodingApplies) {
+  const auto whole = fixture("rgb8.png");
+  auto damaged = whole;  // its chunk lengths whole, its pixel data not
+  damaged[std::search(damaged.begin(), damaged.end(), std::begin("IDAT"), std::end("IDAT") - 1) -
+          damaged.begin() + 6] ^= 0x5A;
+  std::string damage;
+  EXPECT_FALSE(decode(damaged, damage));
+  JpegFixture jpeg = JpegFixture::bars(3, {{255, 0, 0}, {0, 0, 255}});
+  jpeg.orientation = 6;
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    uint64_t maxPixels;
+    int width, height;  // 0: refused
+    const char* reason;
+  } cases[] = {
+      {"png", whole, ImageDecoder::DEFAULT_MAX_PIXELS, 4, 1, ""},
+      {"png turned by eXIf", fixture("rgb8-exif8.png"), ImageDecoder::DEFAULT_MAX_PIXELS, 1, 3, ""},
+      {"jpeg turned by EXIF", jpeg.encode(), ImageDecoder::DEFAULT_MAX_PIXELS, 8, 16, ""},
+      {"damage past the header", damaged, ImageDecoder::DEFAULT_MAX_PIXELS, 4, 1, ""},
+      {"over the cap", whole, 3, 0, 0, "a picture of 4 x 1 is over the limit of 3 pixels"},
+      {"more than its bytes hold", fixture("huge-header.png"), uint64_t(1) << 40, 0, 0, "cannot be held in"},
+      {"a chunk past the end", fixture("huge-chunk.png"), ImageDecoder::DEFAULT_MAX_PIXELS, 0, 0,
+       "a chunk claims"},
+      {"neither", {'B', 'M', 0, 0}, ImageDecoder::DEFAULT_MAX_PIXELS, 0, 0, "neither PNG nor JPEG"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    int width = 0, height = 0;
+    const bool ok = ImageDecoder::probe(c.bytes.data(), c.bytes.size(), c.maxPixels, width, height, error);
+    EXPECT_EQ(ok, c.width > 0) << c.what << ": " << error;
+    if (!ok) {
+      EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+      continue;
+    }
+    EXPECT_EQ(width, c.width) << c.what;
+    EXPECT_EQ(height, c.height) << c.what;
+  }
 }
 
 TEST(JpegDecoding, GreyColourProgressiveAndArithmeticFilesDecode) {

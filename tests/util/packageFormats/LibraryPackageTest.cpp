@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,8 +66,8 @@ TEST_F(LibraryPackageTest, FindsPicturesByIdPngBeforeJpg) {
   EXPECT_EQ(background->getPixel32(7, 3), 0xFF0000FFu);
   EXPECT_EQ(package->createBitmap("Room1House_both")->bitmapData()->width(), 1) << "png wins";
   EXPECT_EQ(package->createBitmap("Room1House_window")->bitmapData()->height(), 5) << "jpg only, in a folder";
-  EXPECT_NE(package->createBitmap("Room1House_background")->bitmapData(), background)
-      << "each picture gets its own pixels";
+  EXPECT_EQ(package->createBitmap("Room1House_background")->bitmapData(), background)
+      << "the pictures of one asset share its pixels";
 }
 
 TEST_F(LibraryPackageTest, MissingOrUndecodableIdGivesAnEmptyPicture) {
@@ -231,4 +232,44 @@ TEST_F(LibraryPackageTest, RealArtDecodesInItsTrueColoursAndATruncatedJpegIsRefu
   EXPECT_FALSE(package->createBitmap("Room1Well_lid")->bitmapData());
   EXPECT_TRUE(rt::Log::contains("the image Room1Well_lid.jpg does not decode"));
   EXPECT_TRUE(rt::Log::contains("Premature end"));
+}
+
+TEST_F(LibraryPackageTest, RealArtIsDecodedOnFirstUseUnderTheCapInForceAtLoad) {
+  rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
+  std::ifstream in(std::string(QG_SOURCE_DIR) + "/tests/runtime/core/images/rgb8.png", std::ios::binary);
+  std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};  // 4 x 1
+  // Damage past the header, its chunk lengths whole: it shows only when decoding.
+  std::vector<uint8_t> damaged = png;
+  const auto idat = std::search(damaged.begin(), damaged.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+  ASSERT_NE(idat, damaged.end());
+  idat[6] ^= 0x5A;
+  auto file = writeLibrary({{"Room1Well_bucket.png", png}, {"Room1Well_rope.png", damaged}});
+  const int cap = qg::Configuration::maxImagePixels;
+  qg::Configuration::maxImagePixels = 3;
+  rt::Log::clearCaptured();
+  auto refused = loaded(file);
+  EXPECT_TRUE(rt::Log::contains("a picture of 4 x 1 is over the limit of 3 pixels")) << "refused at load";
+  EXPECT_TRUE(rt::Log::contains("the image Room1Well_bucket.png does not decode"));
+  EXPECT_FALSE(refused->createBitmap("Room1Well_bucket")->bitmapData());
+
+  qg::Configuration::maxImagePixels = 4;
+  auto package = loaded(file);
+  qg::Configuration::maxImagePixels = 1;
+  loaded(file);  // a later package's cap does not reach the first one's pictures
+  auto bucket = package->createBitmap("Room1Well_bucket")->bitmapData();
+  qg::Configuration::maxImagePixels = cap;
+  ASSERT_TRUE(bucket);
+  EXPECT_EQ(bucket->width(), 4);
+  EXPECT_FALSE(bucket->ready()) << "nothing decoded before the pixels are read";
+  EXPECT_EQ(bucket->getPixel32(0, 0) >> 24, 0xFFu);
+  EXPECT_TRUE(bucket->ready());
+
+  rt::Log::clearCaptured();
+  auto rope = package->createBitmap("Room1Well_rope")->bitmapData();
+  ASSERT_TRUE(rope) << "its header is whole";
+  EXPECT_EQ(rope->width(), 4);
+  EXPECT_FALSE(rt::Log::contains("does not decode"));
+  EXPECT_EQ(rope->getPixel32(0, 0), 0u) << "damaged pixels stay clear";
+  EXPECT_TRUE(rt::Log::contains("the image Room1Well_rope.png does not decode"));
+  EXPECT_TRUE(rt::Log::contains("Image: cannot decode"));
 }
