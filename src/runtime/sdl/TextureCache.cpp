@@ -11,6 +11,10 @@
 namespace rt::sdl {
 namespace {
 constexpr uint64_t KEEP_UNUSED_FRAMES = 180;
+// Textures whose pixels still live stay past KEEP_UNUSED_FRAMES while all the textures
+// together fit in this, so a scene the player returns to is not uploaded again; beyond
+// it the longest unused go first.
+constexpr size_t KEPT_TEXTURE_BYTES = size_t(96) << 20;
 
 bool sameTransform(const ColorTransform& a, const ColorTransform& b) {
   return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
@@ -43,9 +47,32 @@ void bleedIntoClear(std::vector<uint8_t>& px, int w, int h) {
     }
 }
 
+bool allOpaque(const std::vector<uint8_t>& px) {
+  for (size_t i = 3; i < px.size(); i += 4)
+    if (px[i] != 255) return false;
+  return true;
+}
+
+// The pixels in the texture's own format, converted in place where it is one of the
+// two byte orders of RGBA (about every renderer's), else through one more buffer.
+void toFormat(std::vector<uint8_t>& px, int w, int h, uint32_t format) {
+  if (format == SDL_PIXELFORMAT_RGBA32) return;
+  if (format == SDL_PIXELFORMAT_BGRA32) {
+    for (size_t i = 0; i + 3 < px.size(); i += 4) std::swap(px[i], px[i + 2]);
+    return;
+  }
+  std::vector<uint8_t> native(px.size());
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, format, native.data(), w * 4);
+  px.swap(native);
+}
+
 // RGBA pixels in the form asked for.
 std::vector<uint8_t> prepared(const BitmapData& data, TextureCache::Form form, const ColorTransform& ct) {
   std::vector<uint8_t> px(data.data(), data.data() + data.byteSize());
+  if (form == TextureCache::Form::Plain) {
+    bleedIntoClear(px, data.width(), data.height());
+    return px;
+  }
   bool transformed =
       form == TextureCache::Form::Transformed || form == TextureCache::Form::TransformedPremultiplied;
   bool premultiplied =
@@ -144,17 +171,22 @@ bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
     e.height = h;
   }
   const bool fits = w == data.width() && h == data.height();
-  std::vector<uint8_t> rgba =
+  std::vector<uint8_t> px =
       fits ? prepared(data, form, e.transform) : prepared(shrunk(data, w, h), form, e.transform);
-  std::vector<uint8_t> native(rgba.size());
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, _format, native.data(), w * 4);
-  SDL_UpdateTexture(e.texture, nullptr, native.data(), w * 4);
+  e.opaque = allOpaque(px);
+  toFormat(px, w, h, _format);
+  SDL_UpdateTexture(e.texture, nullptr, px.data(), w * 4);
   ++_uploads;
   return true;
 }
 
 SDL_Texture* TextureCache::get(const BitmapDataPtr& data, Form form, const ColorTransform& transform) {
-  if (!data || data->empty()) return nullptr;
+  return find(data, form, transform).texture;
+}
+
+TextureCache::Texture TextureCache::find(const BitmapDataPtr& data, Form form,
+                                         const ColorTransform& transform) {
+  if (!data || data->empty()) return {};
   Entry& e = _entries[{data.get(), form}];
   bool transformed = form == Form::Transformed || form == Form::TransformedPremultiplied;
   bool stale = e.data.lock() != data || e.version != data->version() || !e.texture ||
@@ -164,21 +196,33 @@ SDL_Texture* TextureCache::get(const BitmapDataPtr& data, Form form, const Color
     e.data = data;
     e.version = data->version();
     e.transform = transform;
-    if (!upload(e, *data, form)) return nullptr;
+    if (!upload(e, *data, form)) return {};
   }
-  return e.texture;
+  return {e.texture, e.opaque};
 }
 
 void TextureCache::endFrame() {
   ++_frame;
+  size_t bytes = 0;
+  std::vector<std::pair<uint64_t, decltype(_entries)::iterator>> idle;
   for (auto it = _entries.begin(); it != _entries.end();) {
     Entry& e = it->second;
-    if (e.data.expired() || _frame - e.lastUsed > KEEP_UNUSED_FRAMES) {
+    if (e.data.expired()) {
       if (e.texture) SDL_DestroyTexture(e.texture);
       it = _entries.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    bytes += size_t(e.width) * size_t(e.height) * 4;
+    if (_frame - e.lastUsed > KEEP_UNUSED_FRAMES) idle.emplace_back(e.lastUsed, it);
+    ++it;
+  }
+  if (bytes <= KEPT_TEXTURE_BYTES) return;
+  std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [lastUsed, it] : idle) {
+    if (bytes <= KEPT_TEXTURE_BYTES) break;
+    bytes -= size_t(it->second.width) * size_t(it->second.height) * 4;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    _entries.erase(it);
   }
 }
 

@@ -13,7 +13,8 @@ namespace rt::sdl {
 
 // One texture per pixel buffer and form, rebuilt only when the buffer's version moves
 // (or, for a colour-transformed form, when the transform changes). Entries whose
-// buffer is gone or that went unused for a while are dropped at the end of a frame.
+// buffer is gone are dropped at the end of a frame; those unused for a while too, once
+// the textures kept exceed a budget, the longest unused first.
 // Clear pixels carry their neighbours' colour, so scaled edges blend only with what is
 // below them; a picture over the renderer's texture limit is scaled down to fit, once,
 // with a log line, and still drawn at its own size.
@@ -26,8 +27,13 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel of it is
+  };
   // The texture for a buffer in a form; null for an empty buffer or on failure.
   SDL_Texture* get(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
+  Texture find(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
   void endFrame();
   // The largest texture the renderer takes (0: no limit); the renderer's own unless set.
   void setTextureLimit(int width, int height);
@@ -41,6 +47,7 @@ class TextureCache {
     ColorTransform transform;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;
     uint64_t lastUsed = 0;
   };
   bool upload(Entry& e, const BitmapData& data, Form form);
