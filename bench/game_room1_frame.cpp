@@ -1,11 +1,15 @@
 // A drawn frame of room 1 on the software canvas, drawn as the window draws (one
 // renderer kept from frame to frame, with its textures): the main view at rest, and
-// the first frame after each scene change (into the horse's close-up and back).
+// the first frame after each scene change (into the horse's close-up and back), and the
+// frames of the exit zoom that ends the room.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "RealRoom.h"
 #include "Walker.h"
@@ -80,5 +84,43 @@ void BM_Room1FirstFrameAfterSceneChange(benchmark::State& state) {
   RealRoom::finish();
 }
 BENCHMARK(BM_Room1FirstFrameAfterSceneChange)->Unit(benchmark::kMillisecond);
+
+// Each frame of the zoom onto the exit after the tutorial's last press, until the room
+// is done; the time is the mean frame, `worst_ms` the slowest.
+void BM_Room1ExitZoomFrames(benchmark::State& state) {
+  const std::string walk = RealRoom::walkScript("room1");
+  const std::string lastPress = "click Room1Horse.saddle\n";
+  const std::string script = walk.substr(0, walk.rfind(lastPress) + lastPress.size());
+  std::vector<double> frames;
+  for (auto _ : state) {
+    RealRoom::prepare();
+    double seconds = 0;
+    int drawn = 0;
+    {
+      Screen screen;
+      Walker walker;
+      walker.replayCheck = false;
+      int presses = 0;
+      walker.press = [&](const std::function<void()>& press) {
+        press();
+        screen.frame();  // every scene is drawn as it is shown, as in the window
+        if (++presses != 44) return;
+        for (; drawn < 90; ++drawn) {
+          const auto start = std::chrono::steady_clock::now();
+          screen.frame();
+          const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+          seconds += t;
+          frames.push_back(t);
+        }
+      };
+      auto result = walker.run(script);
+      if (!result.ok) state.SkipWithError(result.reason.c_str());
+    }
+    RealRoom::finish();
+    state.SetIterationTime(drawn ? seconds / drawn : 0);
+  }
+  if (!frames.empty()) state.counters["worst_ms"] = *std::max_element(frames.begin(), frames.end()) * 1e3;
+}
+BENCHMARK(BM_Room1ExitZoomFrames)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -80,6 +80,7 @@ DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer) : _renderer(renderer), 
 
 void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   _clips.clear();
+  SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -99,6 +100,7 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
 void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
                                   const ColorTransform& transform, bool smoothing) {
   _clips.clear();
+  SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
   State s;
   s.m = base;
@@ -159,7 +161,8 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
   using Form = TextureCache::Form;
   Form form = modulated ? (multiply ? Form::Premultiplied : Form::Plain)
                         : (multiply ? Form::TransformedPremultiplied : Form::Transformed);
-  SDL_Texture* tex = _textures.get(data, form, s.ct);
+  const TextureCache::Texture found = _textures.find(data, form, s.ct);
+  SDL_Texture* tex = found.texture;
   if (!tex) return nullptr;
   double alpha = s.alpha * (modulated ? s.ct.alphaMultiplier : 1);
   double r = modulated ? s.ct.redMultiplier : 1, g = modulated ? s.ct.greenMultiplier : 1,
@@ -168,7 +171,9 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
   SDL_SetTextureColorMod(tex, byte(r * colourScale * 255), byte(g * colourScale * 255),
                          byte(b * colourScale * 255));
   SDL_SetTextureAlphaMod(tex, byte(alpha * 255));
-  SDL_SetTextureBlendMode(tex, sdlBlend(s.blend));
+  // Over an opaque picture blending gives its own pixels: copied, it costs a fifth.
+  const bool copy = found.opaque && s.blend == BlendMode::Normal && byte(alpha * 255) == 255;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : sdlBlend(s.blend));
   SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return tex;
 }
@@ -179,10 +184,16 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     SDL_FRect dst{float(m.tx + std::min(0.0, sw)), float(m.ty + std::min(0.0, sh)), float(std::abs(sw)),
                   float(std::abs(sh))};
     int flip = (sw < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sh < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect src;
+    const SDL_Rect* part = nullptr;
+    if (!inView(dst)) {
+      if (!visiblePart(tex, flip, dst, src)) return;
+      part = &src;
+    }
     if (flip == 0)
-      SDL_RenderCopyF(_renderer, tex, nullptr, &dst);
+      SDL_RenderCopyF(_renderer, tex, part, &dst);
     else
-      SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+      SDL_RenderCopyExF(_renderer, tex, part, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;
   }
   if (std::abs(m.a * m.c + m.b * m.d) <
@@ -198,6 +209,44 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     return;
   }
   placeSkewed(tex, w, h, m);
+}
+
+SDL_Rect DisplayRenderer::view() const {
+  return _clips.empty() ? SDL_Rect{0, 0, _outputWidth, _outputHeight} : _clips.back();
+}
+
+bool DisplayRenderer::inView(const SDL_FRect& dst) const {
+  const SDL_Rect v = view();
+  return dst.x >= v.x && dst.y >= v.y && dst.x + dst.w <= v.x + v.w && dst.y + dst.h <= v.y + v.h;
+}
+
+// The texels of a picture that fall in view, and `dst` cut to where they go: a scaled
+// picture reaching past the target's edge is otherwise scaled whole first by the
+// software renderer, however little of it shows. False when none of it shows.
+bool DisplayRenderer::visiblePart(SDL_Texture* tex, int flip, SDL_FRect& dst, SDL_Rect& src) const {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || dst.w <= 0 || dst.h <= 0) return false;
+  const SDL_Rect v = view();
+  const double x0 = std::max<double>(dst.x, v.x), x1 = std::min<double>(dst.x + dst.w, v.x + v.w);
+  const double y0 = std::max<double>(dst.y, v.y), y1 = std::min<double>(dst.y + dst.h, v.y + v.h);
+  if (x0 >= x1 || y0 >= y1) return false;
+  // Texels per target pixel, and the visible span in texels (mirrored spans count from the far edge).
+  const double kx = tw / double(dst.w), ky = th / double(dst.h);
+  const bool mirrorX = flip & SDL_FLIP_HORIZONTAL, mirrorY = flip & SDL_FLIP_VERTICAL;
+  const double fromX = mirrorX ? dst.x + dst.w - x1 : x0 - dst.x,
+               toX = mirrorX ? dst.x + dst.w - x0 : x1 - dst.x;
+  const double fromY = mirrorY ? dst.y + dst.h - y1 : y0 - dst.y,
+               toY = mirrorY ? dst.y + dst.h - y0 : y1 - dst.y;
+  const int u0 = std::clamp(int(std::floor(fromX * kx)), 0, tw),
+            u1 = std::clamp(int(std::ceil(toX * kx)), 0, tw);
+  const int v0 = std::clamp(int(std::floor(fromY * ky)), 0, th),
+            v1 = std::clamp(int(std::ceil(toY * ky)), 0, th);
+  if (u0 >= u1 || v0 >= v1) return false;
+  src = {u0, v0, u1 - u0, v1 - v0};
+  const float left = float(mirrorX ? dst.x + dst.w - u1 / kx : dst.x + u0 / kx);
+  const float top = float(mirrorY ? dst.y + dst.h - v1 / ky : dst.y + v0 / ky);
+  dst = {left, top, float(src.w / kx), float(src.h / ky)};
+  return true;
 }
 
 void DisplayRenderer::placeSkewed(SDL_Texture* tex, double w, double h, const Matrix& m) {

@@ -61,6 +61,9 @@ class DisplayRenderer {
   void drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth);
   SDL_Texture* prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth);
   void placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m);
+  SDL_Rect view() const;
+  bool inView(const SDL_FRect& dst) const;
+  bool visiblePart(SDL_Texture* tex, int flip, SDL_FRect& dst, SDL_Rect& src) const;
   void placeSkewed(SDL_Texture* tex, double w, double h, const Matrix& m);
   const TextPainter::Image& textImage(const TextField& field, double scale);
   bool pushClip(const Rectangle& target);
@@ -72,6 +75,7 @@ class DisplayRenderer {
   std::vector<SDL_Rect> _clips;
   std::vector<SDL_Vertex> _vertices;
   uint64_t _frame = 0;
+  int _outputWidth = 0, _outputHeight = 0;
 };
 
 }  // namespace rt::sdl

@@ -338,3 +338,60 @@ TEST_F(RendererGolden, APictureOverTheTextureLimitIsScaledDownOnceAndDrawnAtItsS
   EXPECT_EQ(lines, 1);
   EXPECT_TRUE(Log::contains("a picture of 32 x 4 is over the texture limit; drawn from 8 x 1"));
 }
+
+TEST_F(RendererGolden, OpaquePicturesCoverWhatIsBelowAndSeeThroughOnesStillBlend) {
+  _stage->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  _stage->addChild(picture(std::make_shared<BitmapData>(20, 20, RED), 10, 10));
+  auto faded = picture(std::make_shared<BitmapData>(20, 20, RED), 40, 10);
+  faded->setAlpha(0.5);
+  _stage->addChild(faded);
+  _stage->addChild(picture(std::make_shared<BitmapData>(20, 20, 0x80FF0000), 70, 10));
+  auto added = picture(std::make_shared<BitmapData>(20, 20, 0xFF00FF00), 100, 10);
+  added->setBlendMode(BlendMode::Add);
+  _stage->addChild(added);
+  EXPECT_TRUE(near(at(15, 15), RED));
+  EXPECT_TRUE(near(at(45, 15), 0xFF80007F));
+  EXPECT_TRUE(near(at(75, 15), 0xFF80007F));
+  EXPECT_TRUE(near(at(105, 15), 0xFF00FFFF));
+}
+
+TEST_F(RendererGolden, AZoomedPictureCrossingTheEdgeShowsTheRightPartOfItself) {
+  // 16 x 16 of four quarters, zoomed 20 times about the stage's middle: only the middle
+  // of the picture shows, each quarter where the zoom puts it, mirrored as well.
+  auto quarters = std::make_shared<BitmapData>(16, 16, RED);
+  quarters->fillRect(8, 0, 8, 8, BLUE);
+  quarters->fillRect(0, 8, 8, 8, GREEN);
+  quarters->fillRect(8, 8, 8, 8, 0xFFFFFFFF);
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "upright");
+    _stage->removeChildren();
+    _shot.reset();
+    auto zoomed = picture(quarters, 80 - 8 * 20 * (mirrored ? -1 : 1), 60 - 8 * 20);
+    zoomed->setScaleX(mirrored ? -20 : 20);
+    zoomed->setScaleY(20);
+    _stage->addChild(zoomed);
+    EXPECT_TRUE(near(at(70, 50), mirrored ? BLUE : RED));
+    EXPECT_TRUE(near(at(90, 50), mirrored ? RED : BLUE));
+    EXPECT_TRUE(near(at(70, 70), mirrored ? 0xFFFFFFFF : GREEN));
+    EXPECT_TRUE(near(at(90, 70), mirrored ? GREEN : 0xFFFFFFFF));
+    EXPECT_TRUE(near(at(0, 0), mirrored ? BLUE : RED));
+    EXPECT_TRUE(near(at(159, 119), mirrored ? GREEN : 0xFFFFFFFF));
+  }
+}
+
+TEST_F(RendererGolden, TexturesOfLivingPicturesOutlastAWhileUnseen) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  auto scene = picture(std::make_shared<BitmapData>(10, 10, RED), 0, 0);
+  _stage->addChild(scene);
+  renderer.drawStage(*_stage, Matrix{});
+  renderer.endFrame();
+  _stage->removeChild(scene);  // away for ten seconds
+  for (int frame = 0; frame < 600; ++frame) {
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+  }
+  _stage->addChild(scene);
+  renderer.drawStage(*_stage, Matrix{});
+  EXPECT_EQ(renderer.textures().uploads(), 1u) << "a return does not upload it again";
+}
