@@ -159,18 +159,46 @@ void TextLayout::breakLongUnit(const std::u32string& unit, int wrap, std::u32str
   }
 }
 
+// How many of units[from..] still fit on `line`: a line only grows as units join it, so
+// the count is found by doubling and halving, each step measuring one candidate, where
+// trying unit after unit would measure the line once per unit.
+size_t TextLayout::unitsThatFit(const std::vector<std::u32string>& units, size_t from,
+                                const std::u32string& line, int wrap) const {
+  auto fits = [&](size_t count) {
+    std::u32string candidate = line;
+    for (size_t i = from; i < from + count; ++i) candidate += units[i];
+    return measure(trimEnd(candidate)) <= wrap;
+  };
+  const size_t left = units.size() - from;
+  if (left == 0 || fits(left)) return left;  // the paragraph's last line, most often
+  size_t good = 0, bad = left;
+  for (size_t step = 1; step < bad; step *= 2) {
+    if (!fits(step)) {
+      bad = step;
+      break;
+    }
+    good = step;
+  }
+  while (bad - good > 1) {
+    const size_t middle = good + (bad - good) / 2;
+    (fits(middle) ? good : bad) = middle;
+  }
+  return good;
+}
+
 void TextLayout::layoutParagraph(const std::u32string& para, int wrap) {
   if (wrap <= 0) {
     _lines.push_back(makeLine(para));
     return;
   }
+  const std::vector<std::u32string> units = breakUnits(para, _language);
   std::u32string line;
-  for (const auto& unit : breakUnits(para, _language)) {
-    std::u32string candidate = line + unit;
-    if (measure(trimEnd(candidate)) <= wrap) {
-      line = candidate;
-      continue;
-    }
+  for (size_t at = 0; at < units.size();) {
+    const size_t fitting = unitsThatFit(units, at, line, wrap);
+    for (size_t i = at; i < at + fitting; ++i) line += units[i];
+    at += fitting;
+    if (at == units.size()) break;
+    const std::u32string& unit = units[at++];  // the unit that does not fit
     if (!line.empty()) {
       _lines.push_back(makeLine(trimEnd(line)));
       line.clear();

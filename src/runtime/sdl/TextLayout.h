@@ -44,6 +44,8 @@ class TextLayout {
   TTF_Font* fontFor(char32_t cp) const;
   int measure(const std::u32string& text) const;
   Line makeLine(const std::u32string& text);
+  size_t unitsThatFit(const std::vector<std::u32string>& units, size_t from, const std::u32string& line,
+                      int wrap) const;
   void layoutParagraph(const std::u32string& para, int wrap);
   void breakLongUnit(const std::u32string& unit, int wrap, std::u32string& line);
 
