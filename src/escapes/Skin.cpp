@@ -43,6 +43,8 @@ void Skin::detach() {
   _root.reset();
   _listener = 0;
   _hookedObjects.clear();
+  _hookedIndex.clear();
+  _compactedSize = 0;
 }
 
 void Skin::refresh() {
@@ -58,6 +60,7 @@ void Skin::refresh() {
 
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
+  if (patternsMatching(path).empty()) return;  // most objects: nothing to run
   auto keep = object.weak_from_this().lock();  // a hook may take the object out of the tree
   const std::vector<std::string> patterns = patternsMatching(path);  // a hook may register hooks
   for (const auto& pattern : patterns) {
@@ -80,20 +83,42 @@ const std::vector<std::string>& Skin::patternsMatching(const std::string& path) 
 }
 
 void Skin::remember(rt::DisplayObject& object, const std::string& pattern) {
-  std::erase_if(_hookedObjects, [&](const auto& entry) {
-    auto held = entry.first.lock();
-    return !held || held.get() == &object;
-  });
+  // The object's earlier entry is left behind, emptied: a styled subtree added again
+  // does not search the whole list once per object.
+  auto earlier = _hookedIndex.find(&object);
+  if (earlier != _hookedIndex.end()) _hookedObjects[earlier->second].first.reset();
+  _hookedIndex[&object] = _hookedObjects.size();
   _hookedObjects.emplace_back(object.weak_from_this(), pattern);
+  // Emptied entries and those of objects gone are cleared once they could be half the list.
+  if (_hookedObjects.size() > 2 * _compactedSize + 64) compact();
+}
+
+void Skin::compact() {
+  std::erase_if(_hookedObjects, [](const auto& entry) { return entry.first.expired(); });
+  _hookedIndex.clear();
+  for (size_t i = 0; i < _hookedObjects.size(); ++i) _hookedIndex[_hookedObjects[i].first.lock().get()] = i;
+  _compactedSize = _hookedObjects.size();
 }
 
 void Skin::scan(rt::DisplayObject& object, const std::string& pathSoFar) {
+  std::string path = pathSoFar;
+  scanAt(object, path);
+}
+
+// `path` holds the parent's path on entry and again on return: one string grows and
+// shrinks down the walk.
+void Skin::scanAt(rt::DisplayObject& object, std::string& path) {
   auto keep = object.weak_from_this().lock();
-  const std::string path = pathSoFar + "." + object.name();
+  const size_t parentLength = path.size();
+  path += '.';
+  path += object.name();
   resolveObject(path, object);
-  auto children = object.children();  // hooks add and replace pictures while we walk
-  for (auto& child : children)
-    if (child->parent() == &object) scan(*child, path);
+  if (!object.children().empty()) {
+    auto children = object.children();  // hooks add and replace pictures while we walk
+    for (auto& child : children)
+      if (child->parent() == &object) scanAt(*child, path);
+  }
+  path.resize(parentLength);
 }
 
 void Skin::onNewObjectAdded(rt::DisplayObject& added) {

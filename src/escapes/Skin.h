@@ -36,6 +36,8 @@ class Skin {
  private:
   const std::vector<std::string>& patternsMatching(const std::string& path);
   void remember(rt::DisplayObject& object, const std::string& pattern);
+  void compact();
+  void scanAt(rt::DisplayObject& object, std::string& path);
   static std::string pathTo(const rt::DisplayObject* node, const rt::DisplayObject& root);
 
   std::weak_ptr<rt::DisplayObject> _root;
@@ -45,6 +47,8 @@ class Skin {
   std::unordered_map<std::string, std::vector<std::string>> _matches;
   // The last hook run on each styled object; objects dropped elsewhere fall out.
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> _hookedObjects;
+  std::unordered_map<const rt::DisplayObject*, size_t> _hookedIndex;  // each object's live entry
+  size_t _compactedSize = 0;                                          // entries after the last compaction
 };
 
 }  // namespace qg
