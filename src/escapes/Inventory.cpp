@@ -5,6 +5,7 @@
 #include "core/Configuration.h"
 #include "escapes/Game.h"
 #include "escapes/ItemNameTable.h"
+#include "escapes/PictureCopy.h"
 #include "escapes/events/GameplayEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "escapes/objects/InventoryView.h"
@@ -185,10 +186,7 @@ void Inventory::blink(const SpritePtr& item) {
   if (Duration::itemPickupBlink() <= 0) return;
   rt::ColorTransform brighter;
   brighter.redMultiplier = brighter.greenMultiplier = brighter.blueMultiplier = BLINK_BRIGHTNESS;
-  const int width = static_cast<int>(item->width());
-  const int height = static_cast<int>(item->height());
-  auto pixels = rt::Runtime::get().rasterizer().draw(*item, width, height, brighter, true);
-  auto copy = std::make_shared<rt::Bitmap>(pixels, true);
+  auto copy = PictureCopy::of(*item, brighter);
   copy->setName("pickupBlink");
   copy->setBlendMode(rt::BlendMode::Add);
   copy->setAlpha(0);

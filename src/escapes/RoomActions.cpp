@@ -10,6 +10,7 @@
 #include "core/Configuration.h"
 #include "escapes/HintMarker.h"
 #include "escapes/Inventory.h"
+#include "escapes/PictureCopy.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "escapes/ZoomRecord.h"
@@ -64,10 +65,7 @@ void flyToSlot(Room& room, rt::Point start, const InteractiveSprite& item) {
   if (Duration::itemPickup() <= 0) return;
   const rt::Point finish = toRoomSpace(item, {0, 0}, room);
 
-  const int width = static_cast<int>(item.width());
-  const int height = static_cast<int>(item.height());
-  auto pixels = rt::Runtime::get().rasterizer().draw(item, width, height, rt::ColorTransform{}, true);
-  auto copy = std::make_shared<rt::Bitmap>(std::move(pixels), true);
+  auto copy = PictureCopy::of(item);
   copy->setAlpha(0);
   copy->setX(start.x);
   copy->setY(start.y);
