@@ -63,7 +63,9 @@ DesktopApp::~DesktopApp() {
 int DesktopApp::run(const std::function<void(Stage&)>& build) {
   if (!_options.errors.empty()) return 2;
   installHeadlessServices(false);
-  Runtime::get().setSoundManager(std::make_unique<SdlSoundManager>());
+  auto sounds = std::make_unique<SdlSoundManager>(SdlSoundManager::Device::OpenLater);
+  _sounds = sounds.get();
+  Runtime::get().setSoundManager(std::move(sounds));
   Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
   bool windowed = !_options.headless && displayAvailable() && openWindow();
   if (!windowed && !_options.headless) {
@@ -177,6 +179,7 @@ int DesktopApp::runWindowed() {
       return ok ? 0 : 1;
     }
     SDL_RenderPresent(_renderer);
+    if (frames == 1) openSound();  // the first frame is on the screen: now the slow part
     if (!_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;
@@ -191,11 +194,17 @@ int DesktopApp::runHeadless() {
   while (frames < wanted && !Runtime::get().desktop().exitRequested()) {
     if (stopRequested()) return 0;
     Runtime::get().advance(HEADLESS_STEP_MS);
-    ++frames;
+    if (++frames == 1) openSound();
   }
   if (_options.screenshot.empty()) return 0;
   auto shot = SdlRasterizer::drawStage(Runtime::get().stage());
   return savePng(*shot, _options.screenshot) ? 0 : 1;
+}
+
+void DesktopApp::openSound() {
+  // The runtime still holds the manager this app made, unless something replaced it.
+  if (_sounds && &Runtime::get().sound() == _sounds) _sounds->openDevice();
+  _sounds = nullptr;
 }
 
 // A signal asked the game to end: it ends as when the window closes, between frames,

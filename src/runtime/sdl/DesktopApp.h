@@ -11,6 +11,7 @@
 namespace rt::sdl {
 
 class DisplayRenderer;
+class SdlSoundManager;
 class TestStage;
 
 // The desktop program: a resizable "Quelmgate 2" window showing the stage letterboxed
@@ -43,6 +44,7 @@ class DesktopApp {
   void followRealSize();
   void toggleFullscreen();
   bool writeScreenshot();
+  void openSound();
   bool finished(int framesDone) const;
   double frameInterval() const;
 
@@ -52,6 +54,7 @@ class DesktopApp {
   std::unique_ptr<DisplayRenderer> _display;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
+  SdlSoundManager* _sounds = nullptr;  // until its device is opened
   SDL_Cursor* _hand = nullptr;
   SDL_Cursor* _arrow = nullptr;
   bool _vsync = false;

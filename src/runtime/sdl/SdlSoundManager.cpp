@@ -12,9 +12,19 @@
 namespace rt::sdl {
 namespace {
 constexpr int CHANNELS = 32;
+// Effects kept for the device while it is not yet open: a first frame's worth at most.
+constexpr size_t MAX_WAITING = 16;
+}  // namespace
+
+SdlSoundManager::SdlSoundManager(Device device) {
+  if (device == Device::OpenNow) openDevice();
 }
 
-SdlSoundManager::SdlSoundManager() {
+void SdlSoundManager::openDevice() {
+  if (_tried) return;
+  _tried = true;
+  auto waiting = std::move(_waiting);
+  _waiting.clear();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::write(std::string("Sound: no audio (") + SDL_GetError() + "); playing silently");
     return;
@@ -27,6 +37,12 @@ SdlSoundManager::SdlSoundManager() {
   _open = true;
   Mix_AllocateChannels(CHANNELS);
   _channelGroups.assign(CHANNELS, "");
+  for (const auto& [id, group] : waiting) startEffect(id, group);
+  if (!_musicId.empty()) {
+    const std::string id = _musicId, group = _musicGroup;
+    _musicId.clear();
+    playMusic(id, group);
+  }
 }
 
 SdlSoundManager::~SdlSoundManager() {
@@ -80,7 +96,16 @@ void SdlSoundManager::playEffect(const std::string& id, const std::string& group
   std::string path;
   if (!clipUsable(id, path)) return;
   ++_effectsStarted;
-  if (!_open) return;
+  if (!_tried) {
+    if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(id, group);
+    return;
+  }
+  startEffect(id, group);
+}
+
+void SdlSoundManager::startEffect(const std::string& id, const std::string& group) {
+  std::string path;
+  if (!_open || !clipUsable(id, path)) return;
   Mix_Chunk* c = chunk(path);
   if (!c) return;
   int channel = Mix_PlayChannel(-1, c, 0);

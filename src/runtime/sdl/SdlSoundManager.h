@@ -15,12 +15,18 @@ namespace rt::sdl {
 // and global volumes. With no audio device it runs silently (and says so once).
 class SdlSoundManager : public SoundManager {
  public:
-  SdlSoundManager();
+  // Finding a device takes SDL a while (some 80 ms): a window opens the device after its
+  // first frame, and what is played before then starts as soon as it is open.
+  enum class Device { OpenNow, OpenLater };
+
+  explicit SdlSoundManager(Device device = Device::OpenNow);
   ~SdlSoundManager() override;
   SdlSoundManager(const SdlSoundManager&) = delete;
   SdlSoundManager& operator=(const SdlSoundManager&) = delete;
 
   bool audible() const { return _open; }
+  // Opens the device once, then starts the music asked for and the effects waiting.
+  void openDevice();
 
   void registerSound(const std::string& id, const std::string& clipPath) override;
   bool isRegistered(const std::string& id) const override { return _clips.count(id) > 0; }
@@ -38,14 +44,17 @@ class SdlSoundManager : public SoundManager {
 
  private:
   Mix_Chunk* chunk(const std::string& path);
+  void startEffect(const std::string& id, const std::string& group);
   bool clipUsable(const std::string& id, std::string& path);
   int mixVolume(const std::string& group) const;
   void applyVolumes();
 
+  bool _tried = false;  // the device was asked for
   bool _open = false;
-  std::map<std::string, std::string> _clips;  // id -> file
-  std::map<std::string, Mix_Chunk*> _chunks;  // file -> decoded clip (null: failed)
-  std::set<std::string> _reported;            // files already logged as missing or bad
+  std::vector<std::pair<std::string, std::string>> _waiting;  // effects before the device, with their groups
+  std::map<std::string, std::string> _clips;                  // id -> file
+  std::map<std::string, Mix_Chunk*> _chunks;                  // file -> decoded clip (null: failed)
+  std::set<std::string> _reported;                            // files already logged as missing or bad
   std::map<std::string, double> _groups;
   std::vector<std::string> _channelGroups;
   double _global = 1;

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -114,4 +115,22 @@ TEST_F(Sound, WithoutAnAudioDeviceItRunsSilently) {
   EXPECT_EQ(sound.effectsStarted(), 1);
   EXPECT_EQ(sound.musicPlaying(), "Common_Door");
   EXPECT_DOUBLE_EQ(sound.groupVolume("Sound"), 0.5);
+}
+
+TEST_F(Sound, OpenedLaterItPlaysWhatWasAskedBeforeTheDeviceOpened) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sdl::SdlSoundManager sound(sdl::SdlSoundManager::Device::OpenLater);
+  EXPECT_FALSE(sound.audible()) << "no device before the first frame";
+  sound.registerSound("Common_Door", _clip);
+  sound.registerSound("Menu_Theme", _clip);
+  sound.playMusic("Menu_Theme", "Music");
+  sound.playEffect("Common_Door", "Sound");
+  EXPECT_EQ(sound.effectsStarted(), 1);
+  sound.openDevice();
+  ASSERT_TRUE(sound.audible());
+  EXPECT_EQ(sound.musicPlaying(), "Menu_Theme");
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the waiting effect";
+  sound.openDevice();  // once only
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
