@@ -1,7 +1,8 @@
 // Restoring a room: a real record replayed into a fresh room, as the shell does when the
 // player comes back. The records are played through the walk runner: every walk of
-// tests/walks as it stands, and room 1 records of 50 to 800 inputs of two kinds
-// (scene changes: into the horse's close-up and back; dial clicks on the chest's lock).
+// tests/walks as it stands, room 1 records of 50 to 800 inputs of two kinds (scene
+// changes: into the horse's close-up and back; dial clicks on the chest's lock), and
+// the heaviest room's (the secret room's) scene changes, into the wall's close-up and back.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -42,14 +43,14 @@ void replay(benchmark::State& state, const std::function<std::string()>& scriptO
   RealRoom::finish();
 }
 
-// Room 1 up to its first way back (the well's task done), then into the horse's
-// close-up and back.
-std::string sceneChanges(int inputs) {
-  const std::string walk = RealRoom::walkScript("room1");
+// A room's walk up to its first way back (in room 1: the well's task done), then into
+// a close-up and back.
+std::string sceneChanges(const std::string& walkName, const std::string& closeUp, int inputs) {
+  const std::string walk = RealRoom::walkScript(walkName);
   std::string script = walk.substr(0, walk.find("\nback\n") + 6);
   const int before = static_cast<int>(InputRecord::readInputs(RealRoom::recordOf(script)).size());
   RealRoom::prepare();
-  for (int i = before; i < inputs; i += 2) script += "click Room1Main.horse\nback\n";
+  for (int i = before; i < inputs; i += 2) script += "click " + closeUp + "\nback\n";
   return script;
 }
 
@@ -72,7 +73,7 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
   for (int inputs : {50, 100, 200, 400, 800}) {
     benchmark::RegisterBenchmark(("BM_ReplayRoom1SceneChanges/" + std::to_string(inputs)).c_str(), replay,
-                                 [inputs] { return sceneChanges(inputs); })
+                                 [inputs] { return sceneChanges("room1", "Room1Main.horse", inputs); })
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_ReplayRoom1DialClicks/" + std::to_string(inputs)).c_str(), replay,
@@ -80,6 +81,12 @@ const bool registered = [] {
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
   }
+  for (int inputs : {400, 800})
+    benchmark::RegisterBenchmark(
+        ("BM_ReplaySecretRoomSceneChanges/" + std::to_string(inputs)).c_str(), replay,
+        [inputs] { return sceneChanges("roomSpecial1", "RoomSpecial1Main.wallSide", inputs); })
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -1,6 +1,7 @@
-// Each press of the tutorial's walk (tests/walks/room1.walk) through the stage: the hit
-// test, the room's handler, the sound match, the step tables and the record. The room
-// is brought to the state before the press by the walk itself; only the press is timed.
+// Each press of a room's walk through the stage: the hit test, the room's handler, the
+// sound match, the step tables and the record; the tutorial (tests/walks/room1.walk) and
+// the heaviest room (the secret room, tests/walks/roomSpecial1.walk). The room is
+// brought to the state before the press by the walk itself; only the press is timed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,21 +58,26 @@ void timePress(benchmark::State& state, const std::string& prefix, int presses) 
 }
 
 // One benchmark a press, named by its number and its line of the walk.
-const bool registered = [] {
-  std::istringstream in(RealRoom::walkScript("room1"));
+void registerPresses(const std::string& walkName, const char* label, int iterations) {
+  std::istringstream in(RealRoom::walkScript(walkName));
   std::string prefix;
   int presses = 0;
   for (std::string line; std::getline(in, line);) {
     prefix += line + "\n";
     if (!isPress(line)) continue;
     ++presses;
-    char name[48];
-    std::snprintf(name, sizeof name, "BM_Room1TutorialPress/%02d:", presses);
+    char name[64];
+    std::snprintf(name, sizeof name, "BM_%sPress/%03d:", label, presses);
     benchmark::RegisterBenchmark((name + trimmed(line)).c_str(), timePress, prefix, presses)
         ->UseManualTime()
-        ->Iterations(15)
+        ->Iterations(iterations)
         ->Unit(benchmark::kMicrosecond);
   }
+}
+
+const bool registered = [] {
+  registerPresses("room1", "Room1Tutorial", 15);
+  registerPresses("roomSpecial1", "SecretRoom", 7);  // its later presses replay a long walk
   return true;
 }();
 

@@ -1,6 +1,7 @@
-// Room 1 built by the game with its placeholder package, up to the ready callback and
+// A room built by the game with its placeholder package, up to the ready callback and
 // on stage (where the skin styles its parts); and the same with its first frame drawn
-// on the software canvas, where its pictures are decoded.
+// on the software canvas, where its pictures are decoded. Room 1 and the heaviest room
+// (the secret room, 666).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,10 @@ using namespace qg;
 
 namespace {
 
-void BM_CreateRoom1WithPackage(benchmark::State& state) {
+void BM_CreateRoomWithPackage(benchmark::State& state, int number) {
   RealRoom::prepare();
   for (auto _ : state) {
-    auto room = RealRoom::create(1);
+    auto room = RealRoom::create(number);
     benchmark::DoNotOptimize(room.get());
     state.PauseTiming();
     RealRoom::dispose(room);
@@ -25,13 +26,14 @@ void BM_CreateRoom1WithPackage(benchmark::State& state) {
   }
   RealRoom::finish();
 }
-BENCHMARK(BM_CreateRoom1WithPackage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateRoomWithPackage, Room1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateRoomWithPackage, SecretRoom, 666)->Unit(benchmark::kMillisecond);
 
-void BM_CreateRoom1AndDrawItsFirstFrame(benchmark::State& state) {
+void BM_CreateRoomAndDrawItsFirstFrame(benchmark::State& state, int number) {
   RealRoom::prepare();
   rt::sdl::SoftwareCanvas canvas{960, 640};
   for (auto _ : state) {
-    auto room = RealRoom::create(1);
+    auto room = RealRoom::create(number);
     rt::sdl::DisplayRenderer renderer{canvas.renderer()};
     renderer.drawStage(rt::Runtime::get().stage(), rt::Matrix{});
     SDL_RenderFlush(canvas.renderer());
@@ -41,6 +43,7 @@ void BM_CreateRoom1AndDrawItsFirstFrame(benchmark::State& state) {
   }
   RealRoom::finish();
 }
-BENCHMARK(BM_CreateRoom1AndDrawItsFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateRoomAndDrawItsFirstFrame, Room1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateRoomAndDrawItsFirstFrame, SecretRoom, 666)->Unit(benchmark::kMillisecond);
 
 }  // namespace

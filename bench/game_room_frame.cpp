@@ -1,7 +1,8 @@
-// A drawn frame of room 1 on the software canvas, drawn as the window draws (one
+// A drawn frame of a real room on the software canvas, drawn as the window draws (one
 // renderer kept from frame to frame, with its textures): the main view at rest, and
-// the first frame after each scene change (into the horse's close-up and back), and the
-// frames of the exit zoom that ends the room.
+// the first frame after each scene change (into a close-up and back), for room 1 and
+// the heaviest room (the secret room: the most pictures and pixels); and the frames of
+// room 1's exit zoom.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -36,33 +37,34 @@ struct Screen {
   }
 };
 
-// Room 1 played up to its first way back (the well's task done).
-std::unique_ptr<Walker> room1() {
+// A room's walk played up to its first way back (in room 1: the well's task done).
+std::unique_ptr<Walker> played(const std::string& walkName) {
   RealRoom::prepare();
   auto walker = std::make_unique<Walker>();
   walker->replayCheck = false;
-  const std::string walk = RealRoom::walkScript("room1");
+  const std::string walk = RealRoom::walkScript(walkName);
   auto result = walker->run(walk.substr(0, walk.find("\nback\n") + 6));
   if (!result.ok) throw std::runtime_error(result.reason);
   return walker;
 }
 
-void BM_Room1FrameAtRest(benchmark::State& state) {
-  auto walker = room1();
+void BM_FrameAtRest(benchmark::State& state, const char* walkName) {
+  auto walker = played(walkName);
   Screen screen;
   screen.frame();  // the textures of the view are made
   for (auto _ : state) screen.frame();
   walker.reset();
   RealRoom::finish();
 }
-BENCHMARK(BM_Room1FrameAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameAtRest, Room1, "room1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameAtRest, SecretRoom, "roomSpecial1")->Unit(benchmark::kMillisecond);
 
-void BM_Room1FirstFrameAfterSceneChange(benchmark::State& state) {
-  auto walker = room1();
+void BM_FirstFrameAfterSceneChange(benchmark::State& state, const char* walkName, const char* closeUp) {
+  auto walker = played(walkName);
   const auto& room = walker->room();
   Screen screen;
   screen.frame();
-  auto horse = RealRoom::object(*room, "Room1Main.horse");
+  auto into = RealRoom::object(*room, closeUp);
   bool inside = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -70,7 +72,7 @@ void BM_Room1FirstFrameAfterSceneChange(benchmark::State& state) {
     if (inside)
       RealRoom::click(*room->backButton());
     else
-      RealRoom::click(*horse);
+      RealRoom::click(*into);
     inside = !inside;
     state.ResumeTiming();
     screen.frame();
@@ -83,7 +85,10 @@ void BM_Room1FirstFrameAfterSceneChange(benchmark::State& state) {
   walker.reset();
   RealRoom::finish();
 }
-BENCHMARK(BM_Room1FirstFrameAfterSceneChange)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, Room1, "room1", "Room1Main.horse")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, SecretRoom, "roomSpecial1", "RoomSpecial1Main.wallSide")
+    ->Unit(benchmark::kMillisecond);
 
 // Each frame of the zoom onto the exit after the tutorial's last press, until the room
 // is done; the time is the mean frame, `worst_ms` the slowest.
