@@ -12,5 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     volatile uint8_t last = picture->data()[size_t(picture->width()) * size_t(picture->height()) * 4 - 1];
     (void)last;
   }
+  // The header alone, as a package reads it at load.
+  int width = 0, height = 0;
+  rt::ImageDecoder::probe(data, size, rt::ImageDecoder::DEFAULT_MAX_PIXELS, width, height, error);
   return 0;
 }
