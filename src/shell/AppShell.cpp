@@ -157,7 +157,7 @@ void AppShell::begin() {
     if (!alive.expired()) onPackageDone();
   };
   package->addEventListener(IPackage::COMPLETE, done);
-  package->addEventListener(PackageErrorEvent::IO_ERROR, [this, alive, done](rt::Event& e) {
+  package->addEventListener(PackageErrorEvent::IO_ERROR, [alive, done](rt::Event& e) {
     if (alive.expired()) return;
     rt::Log::write("The menu art cannot be read; the menus show without pictures.");
     done(e);
