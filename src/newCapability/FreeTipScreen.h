@@ -10,6 +10,10 @@ namespace qg {
 // room's answers button first. Its objects count from 1.
 class FreeTipScreen : public Document {
  public:
+  // The answers button stands 270 scaled pixels from the screen's right edge: a notice
+  // under it as wide as that would reach the edge, so both keep a margin.
+  static constexpr double NOTICE_WIDTH = 260, NOTICE_HEIGHT = 60;
+
   explicit FreeTipScreen(IPackagePtr package = nullptr) : Document("FreeTipScreen", std::move(package)) {
     _game_font1->setScale(_scale);
     _game_font2->setScale(_scale);
@@ -20,9 +24,13 @@ class FreeTipScreen : public Document {
   int _firstIndex = skipIndexes(1);
 
  public:
-  SpritePtr _game_font1 = picture("_game_font1").asset("_Game_font1").at(0, top()).size(300, 60).hidden();
-  SpritePtr _game_font2 =
-      picture("_game_font2").asset("_Game_font2").at(GameSkin::_game_font2_X, top()).size(300, 60).hidden();
+  SpritePtr _game_font1 =
+      picture("_game_font1").asset("_Game_font1").at(0, top()).size(NOTICE_WIDTH, NOTICE_HEIGHT).hidden();
+  SpritePtr _game_font2 = picture("_game_font2")
+                              .asset("_Game_font2")
+                              .at(GameSkin::_game_font2_X, top())
+                              .size(NOTICE_WIDTH, NOTICE_HEIGHT)
+                              .hidden();
 
  private:
   // 86 scaled pixels below the buttons, which stand at y 5.

@@ -124,6 +124,32 @@ TEST_F(HelpFlowTest, WithNothingToRevealOrToShowTheFreeTipNoticesTakeOverAndNoCo
   EXPECT_FALSE(notice->_view) << "leaving the room takes its notice away";
 }
 
+TEST_F(HelpFlowTest, EachFreeTipNoticeLiesWhollyOnTheScreenUnderItsButton) {
+  struct Case {
+    int room;  // 1 has no step to reveal, 3 none revealed yet
+    bool help;
+  };
+  for (const auto& c : {Case{1, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.help ? "help" : "answers");
+    start(c.room);
+    c.help ? help() : answers();
+    auto notice = FreeTip::_init.lock();
+    ASSERT_TRUE(notice);
+    auto& stage = rt::Runtime::get().stage();
+    const auto& picture = c.help ? notice->screen()._game_font1 : notice->screen()._game_font2;
+    const auto& button = c.help ? shell->overlay()->buttonHelp : shell->overlay()->answers;
+    const auto r = picture->getBounds(&stage);
+    const auto under = button->getBounds(&stage);
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.width, stage.stageWidth());
+    EXPECT_LE(r.x, under.x);
+    EXPECT_GE(r.y, under.y + under.height);
+    notice.reset();
+    stop();
+    FreeTip::_init.reset();
+  }
+}
+
 TEST_F(HelpFlowTest, TheCoversMoneyBagOpensTheVoucherPopupAndBackspaceThereOnlyEdits) {
   shell = std::make_shared<AppShell>();
   rt::Runtime::get().stage().addChild(shell);
