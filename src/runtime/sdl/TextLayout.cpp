@@ -108,6 +108,18 @@ TTF_Font* TextLayout::fontFor(char32_t cp) const {
   return f;
 }
 
+// The width of one single-font run, shaped once per layout: the search for a break and
+// the line made from it measure the same runs.
+int TextLayout::runWidth(TTF_Font* font, const std::string& utf8) const {
+  auto key = std::make_pair(font, utf8);
+  auto known = _runWidths.find(key);
+  if (known != _runWidths.end()) return known->second;
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) w = 0;
+  _runWidths.emplace(std::move(key), w);
+  return w;
+}
+
 int TextLayout::measure(const std::u32string& text) const {
   int total = 0;
   size_t i = 0;
@@ -115,10 +127,20 @@ int TextLayout::measure(const std::u32string& text) const {
     TTF_Font* f = fontFor(text[i]);
     std::string run;
     while (i < text.size() && fontFor(text[i]) == f) Utf8::append(run, text[i++]);
-    int w = 0, h = 0;
-    if (f && TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0) total += w;
+    total += runWidth(f, run);
   }
   return total;
+}
+
+// A glyph's advance, unshaped: the estimate a break is first looked for with.
+int TextLayout::advance(char32_t cp) const {
+  auto known = _advances.find(cp);
+  if (known != _advances.end()) return known->second;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+  TTF_Font* f = fontFor(cp);
+  if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+  _advances.emplace(cp, adv);
+  return adv;
 }
 
 TextLayout::Line TextLayout::makeLine(const std::u32string& text) {
@@ -135,8 +157,7 @@ TextLayout::Line TextLayout::makeLine(const std::u32string& text) {
       if (text[i] >= 0x20 && !TTF_GlyphIsProvided32(run.font, text[i])) ++_missing;
       Utf8::append(run.utf8, text[i++]);
     }
-    int h = 0;
-    TTF_SizeUTF8(run.font, run.utf8.c_str(), &run.width, &h);
+    run.width = runWidth(run.font, run.utf8);
     run.x = x;
     x += run.width;
     line.height = std::max(line.height, TTF_FontLineSkip(run.font));
@@ -159,9 +180,9 @@ void TextLayout::breakLongUnit(const std::u32string& unit, int wrap, std::u32str
   }
 }
 
-// How many of units[from..] still fit on `line`: a line only grows as units join it, so
-// the count is found by doubling and halving, each step measuring one candidate, where
-// trying unit after unit would measure the line once per unit.
+// How many of units[from..] still fit on `line`. The glyphs' advances, summed, guess the
+// count; shaping the guess and one unit more confirms it (two measures a line, most
+// often), so the breaks are the shaped ones.
 size_t TextLayout::unitsThatFit(const std::vector<std::u32string>& units, size_t from,
                                 const std::u32string& line, int wrap) const {
   auto fits = [&](size_t count) {
@@ -170,7 +191,43 @@ size_t TextLayout::unitsThatFit(const std::vector<std::u32string>& units, size_t
     return measure(trimEnd(candidate)) <= wrap;
   };
   const size_t left = units.size() - from;
-  if (left == 0 || fits(left)) return left;  // the paragraph's last line, most often
+  if (left == 0) return 0;
+  // Kerning makes a shaped line a little narrower or wider than its advances: the
+  // guess is moved by a unit or two at most before the exact search takes over.
+  constexpr size_t NEAR = 2;
+  size_t count = estimatedFit(units, from, line, wrap);
+  if (count > 0 && !fits(count)) {
+    for (size_t step = 0; step < NEAR && --count > 0; ++step)
+      if (fits(count)) return count;
+    return count == 0 ? 0 : searchFit(fits, left);
+  }
+  for (size_t step = 0; step < NEAR; ++step, ++count)
+    if (count == left || !fits(count + 1)) return count;
+  return searchFit(fits, left);
+}
+
+size_t TextLayout::estimatedFit(const std::vector<std::u32string>& units, size_t from,
+                                const std::u32string& line, int wrap) const {
+  int width = 0;
+  for (char32_t cp : line) width += advance(cp);
+  size_t count = 0;
+  for (size_t i = from; i < units.size(); ++i, ++count) {
+    int spaces = 0, unit = 0;
+    for (char32_t cp : units[i]) {
+      const int a = advance(cp);
+      unit += a;
+      spaces = isSpace(cp) ? spaces + a : 0;
+    }
+    if (width + unit - spaces > wrap) break;
+    width += unit;
+  }
+  return count;
+}
+
+// The exact count: a line only grows as units join it, so it is found by doubling and
+// halving, each step measuring one candidate.
+size_t TextLayout::searchFit(const std::function<bool(size_t)>& fits, size_t left) {
+  if (fits(left)) return left;
   size_t good = 0, bad = left;
   for (size_t step = 1; step < bad; step *= 2) {
     if (!fits(step)) {

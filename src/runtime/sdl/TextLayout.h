@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/TextField.h"
@@ -42,10 +45,15 @@ class TextLayout {
 
  private:
   TTF_Font* fontFor(char32_t cp) const;
+  int runWidth(TTF_Font* font, const std::string& utf8) const;
   int measure(const std::u32string& text) const;
+  int advance(char32_t cp) const;
   Line makeLine(const std::u32string& text);
   size_t unitsThatFit(const std::vector<std::u32string>& units, size_t from, const std::u32string& line,
                       int wrap) const;
+  size_t estimatedFit(const std::vector<std::u32string>& units, size_t from, const std::u32string& line,
+                      int wrap) const;
+  static size_t searchFit(const std::function<bool(size_t)>& fits, size_t left);
   void layoutParagraph(const std::u32string& para, int wrap);
   void breakLongUnit(const std::u32string& unit, int wrap, std::u32string& line);
 
@@ -53,6 +61,8 @@ class TextLayout {
   std::string _language;  // the runtime's text language when the layout was made
   int _pixelSize;
   mutable std::unordered_map<char32_t, TTF_Font*> _fonts;  // per character, for this text
+  mutable std::unordered_map<char32_t, int> _advances;
+  mutable std::map<std::pair<TTF_Font*, std::string>, int> _runWidths;
   bool _usable = false;
   std::vector<Line> _lines;
   int _width = 0, _height = 0, _missing = 0;
