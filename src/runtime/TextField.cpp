@@ -64,22 +64,28 @@ void TextField::backspace() {
 }
 
 void TextField::relayout() {
-  double wrap = _wordWrap && _autoSize == AutoSize::None ? _boxWidth - 2 * GUTTER : 0;
-  if (_wordWrap && _autoSize != AutoSize::None) wrap = _boxWidth - 2 * GUTTER;
+  ++_version;
+  if (_autoSize == AutoSize::None) {
+    _stale = true;  // the box does not depend on the text
+    return;
+  }
+  double oldW = _boxWidth;
+  measure();
+  if (!_wordWrap) _boxWidth = _textWidth + 2 * GUTTER;
+  _boxHeight = _textHeight + 2 * GUTTER;
+  // Centre and right auto-size keep the centre or right edge where it was.
+  if (_autoSize == AutoSize::Center)
+    setX(x() + (oldW - _boxWidth) / 2);
+  else if (_autoSize == AutoSize::Right)
+    setX(x() + (oldW - _boxWidth));
+}
+
+void TextField::measure() const {
+  const double wrap = _wordWrap ? _boxWidth - 2 * GUTTER : 0;
   auto size = Runtime::get().textMeasurer().measure(_text, _format, wrap, _multiline || _wordWrap);
   _textWidth = size.width;
   _textHeight = size.height;
-  if (_autoSize != AutoSize::None) {
-    double oldW = _boxWidth;
-    if (!_wordWrap) _boxWidth = _textWidth + 2 * GUTTER;
-    _boxHeight = _textHeight + 2 * GUTTER;
-    // Centre and right auto-size keep the centre or right edge where it was.
-    if (_autoSize == AutoSize::Center)
-      setX(x() + (oldW - _boxWidth) / 2);
-    else if (_autoSize == AutoSize::Right)
-      setX(x() + (oldW - _boxWidth));
-  }
-  ++_version;
+  _stale = false;
 }
 
 bool TextField::ownShapeContains(Point p) const {

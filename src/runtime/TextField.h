@@ -69,9 +69,17 @@ class TextField : public DisplayObject {
   double boxWidth() const { return _boxWidth; }
   double boxHeight() const { return _boxHeight; }
   void setBoxSize(double w, double h);
-  // Measured size of the text itself.
-  double textWidth() const { return _textWidth; }
-  double textHeight() const { return _textHeight; }
+  // Measured size of the text itself. A field of a fixed box is measured when this is
+  // first asked for: most never are (the painter lays out what it draws), and setting
+  // up a field changes its text, format and box one after the other.
+  double textWidth() const {
+    measureIfStale();
+    return _textWidth;
+  }
+  double textHeight() const {
+    measureIfStale();
+    return _textHeight;
+  }
 
   bool ownShapeContains(Point local) const override;
   Rectangle ownBounds() const override;
@@ -81,6 +89,10 @@ class TextField : public DisplayObject {
 
  private:
   void relayout();
+  void measure() const;
+  void measureIfStale() const {
+    if (_stale) measure();
+  }
 
   std::string _text;
   TextFormat _format;
@@ -89,7 +101,9 @@ class TextField : public DisplayObject {
   uint32_t _borderColor = 0x000000;
   int _maxChars = 0;
   std::u32string _restrict;
-  double _boxWidth = 100, _boxHeight = 100, _textWidth = 0, _textHeight = 0;
+  double _boxWidth = 100, _boxHeight = 100;
+  mutable double _textWidth = 0, _textHeight = 0;
+  mutable bool _stale = false;  // the text's size is not measured yet
   uint64_t _version = 0;
 };
 
