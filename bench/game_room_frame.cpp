@@ -16,6 +16,7 @@
 #include "Walker.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
+#include "runtime/BitmapData.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/SoftwareCanvas.h"
@@ -88,6 +89,50 @@ void BM_FirstFrameAfterSceneChange(benchmark::State& state, const char* walkName
 BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, Room1, "room1", "Room1Main.horse")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, SecretRoom, "roomSpecial1", "RoomSpecial1Main.wallSide")
+    ->Unit(benchmark::kMillisecond);
+
+// The first frame of a close-up not shown before, the room open a moment before it: with
+// the idle time the window gives between frames (a slice a frame in which the room's
+// pictures not shown yet are decoded), and without it, when that frame decodes its own.
+void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, const char* closeUp) {
+  const bool idle = state.range(0) != 0;
+  for (auto _ : state) {
+    auto walker = played(walkName);
+    const auto& room = walker->room();
+    double seconds = 0;
+    {
+      Screen screen;
+      for (int frame = 0; frame < 120; ++frame) {  // two seconds
+        screen.frame();
+        if (idle)
+          rt::BitmapData::makeWaiting(std::chrono::steady_clock::now() + std::chrono::milliseconds(4));
+      }
+      const int depth = room->sceneStack()->sceneRecordCount();
+      RealRoom::click(*RealRoom::object(*room, closeUp));
+      const auto start = std::chrono::steady_clock::now();
+      screen.frame();
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      RealRoom::settle();
+      if (room->sceneStack()->sceneRecordCount() == depth) state.SkipWithError("the scene did not change");
+    }
+    walker.reset();
+    RealRoom::finish();
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, Room1, "room1", "Room1Main.horse")
+    ->ArgName("idle")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, SecretRoom, "roomSpecial1", "RoomSpecial1Main.wallSide")
+    ->ArgName("idle")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 // Each frame of the zoom onto the exit after the tutorial's last press, until the room

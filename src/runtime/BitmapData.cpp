@@ -1,8 +1,17 @@
 #include "runtime/BitmapData.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace rt {
+namespace {
+// Deferred pictures in the order they were made; those gone or read fall out as the
+// idle time reaches them.
+std::deque<std::weak_ptr<BitmapData>>& waiting() {
+  static std::deque<std::weak_ptr<BitmapData>> pictures;
+  return pictures;
+}
+}  // namespace
 
 BitmapData::BitmapData(int width, int height, uint32_t argb)
     : _width(std::max(0, width)),
@@ -21,7 +30,22 @@ std::shared_ptr<BitmapData> BitmapData::deferred(int width, int height, Fill fil
   out->_width = std::max(0, width);
   out->_height = std::max(0, height);
   out->_fill = std::move(fill);
+  waiting().push_back(out);
   return out;
+}
+
+bool BitmapData::makeWaiting(std::chrono::steady_clock::time_point deadline) {
+  auto& pictures = waiting();
+  bool madeOne = false;
+  while (!pictures.empty()) {
+    if (madeOne && std::chrono::steady_clock::now() >= deadline) return true;
+    auto picture = pictures.front().lock();
+    pictures.pop_front();
+    if (!picture || picture->ready()) continue;
+    picture->make();
+    madeOne = true;
+  }
+  return false;
 }
 
 void BitmapData::make() const {

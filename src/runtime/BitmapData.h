@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,11 @@ class BitmapData {
   bool empty() const { return _width <= 0 || _height <= 0; }
   // False until a deferred picture's pixels were made.
   bool ready() const { return !_fill; }
+  // Makes the pixels of deferred pictures still alive and not yet read, oldest first,
+  // until `deadline` (one picture at least, when one waits); false once none waits. The
+  // frame loop calls it in its idle time, so that a scene's first showing finds its
+  // pictures made. A picture that does not decode stays clear, as when it is read.
+  static bool makeWaiting(std::chrono::steady_clock::time_point deadline);
 
   // Pixels as 0xAARRGGBB; reading outside gives 0, writing outside does nothing.
   uint32_t getPixel32(int x, int y) const;

@@ -1,9 +1,11 @@
 #include "runtime/sdl/DesktopApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -23,6 +25,7 @@ namespace rt::sdl {
 namespace {
 constexpr double MAX_STEP_MS = 250;  // after a stall the game skips ahead this much at most
 constexpr double HEADLESS_STEP_MS = 1000.0 / 60;
+constexpr std::chrono::milliseconds IDLE_SLICE{4};
 // How long SDL's idea of the window's size may differ from the real one: a window
 // manager takes a moment to carry out a full-screen request.
 constexpr Uint64 SIZE_GRACE_MS = 1000;
@@ -180,6 +183,9 @@ int DesktopApp::runWindowed() {
     }
     SDL_RenderPresent(_renderer);
     if (frames == 1) openSound();  // the first frame is on the screen: now the slow part
+    // Idle time: the pictures of the room not shown yet are decoded a slice a frame, so
+    // that a scene's first showing does not decode them in its frame.
+    BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE);
     if (!_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "core/Configuration.h"
 #include "core/Platform.h"
+#include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "runtime/core/JpegFixture.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -272,4 +274,33 @@ TEST_F(LibraryPackageTest, RealArtIsDecodedOnFirstUseUnderTheCapInForceAtLoad) {
   EXPECT_EQ(rope->getPixel32(0, 0), 0u) << "damaged pixels stay clear";
   EXPECT_TRUE(rt::Log::contains("the image Room1Well_rope.png does not decode"));
   EXPECT_TRUE(rt::Log::contains("Image: cannot decode"));
+}
+
+TEST_F(LibraryPackageTest, PicturesNotShownYetAreDecodedInIdleTimeASliceAtATime) {
+  rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
+  std::ifstream in(std::string(QG_SOURCE_DIR) + "/tests/runtime/core/images/rgb8.png", std::ios::binary);
+  std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+  std::vector<uint8_t> damaged = png;
+  const auto idat = std::search(damaged.begin(), damaged.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+  ASSERT_NE(idat, damaged.end());
+  idat[6] ^= 0x5A;
+  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  while (rt::BitmapData::makeWaiting(past)) {
+  }  // pictures other tests left
+  auto package = loaded(writeLibrary({{"Room1Well_bucket.png", png}, {"Room1Well_rope.png", damaged}}));
+  auto bucket = package->createBitmap("Room1Well_bucket")->bitmapData();
+  auto rope = package->createBitmap("Room1Well_rope")->bitmapData();
+  ASSERT_TRUE(bucket && rope);
+  rt::Log::clearCaptured();
+
+  EXPECT_TRUE(rt::BitmapData::makeWaiting(past)) << "a slice that has run out still makes one, then stops";
+  EXPECT_TRUE(bucket->ready());
+  EXPECT_FALSE(rope->ready());
+  EXPECT_FALSE(rt::BitmapData::makeWaiting(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+  EXPECT_TRUE(rope->ready());
+  EXPECT_TRUE(rt::Log::contains("the image Room1Well_rope.png does not decode")) << "as when first shown";
+  EXPECT_EQ(rope->getPixel32(0, 0), 0u);
+  EXPECT_EQ(rope->width(), 4);
+  EXPECT_EQ(bucket->getPixel32(0, 0) >> 24, 0xFFu);
+  EXPECT_FALSE(rt::BitmapData::makeWaiting(past)) << "nothing waits";
 }
