@@ -27,14 +27,33 @@ uint8_t apply(uint8_t v, double mul, double off) {
   return uint8_t(std::clamp(std::lround(v * mul + off), 0L, 255L));
 }
 
+bool anyClear(const std::vector<uint8_t>& px) {
+  for (size_t i = 3; i < px.size(); i += 4)
+    if (px[i] == 0) return true;
+  return false;
+}
+
 // Clear pixels take the colour of their visible neighbours (alpha weighted), their alpha
 // left at 0. Filtering a scaled picture mixes in the colour of clear pixels, and real art
-// stores them black: without this every cut-out edge gets a dark fringe.
+// stores them black: without this every cut-out edge gets a dark fringe. Most clear
+// pixels have no visible neighbour: a row-wise mark of the pixels beside a visible one
+// finds them with three reads.
 void bleedIntoClear(std::vector<uint8_t>& px, int w, int h) {
+  if (!anyClear(px)) return;
+  std::vector<uint8_t> besideVisible(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (px[(size_t(y) * w + x) * 4 + 3] != 0)
+        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
+          besideVisible[size_t(y) * w + nx] = 1;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint8_t* p = &px[(size_t(y) * w + x) * 4];
       if (p[3] != 0) continue;
+      bool near = false;
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1) && !near; ++ny)
+        near = besideVisible[size_t(ny) * w + x] != 0;
+      if (!near) continue;
       unsigned sum[3] = {0, 0, 0}, weight = 0;
       for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
         for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
