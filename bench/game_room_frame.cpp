@@ -93,7 +93,8 @@ BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, SecretRoom, "roomSpecial1", "Ro
 
 // The first frame of a close-up not shown before, the room open a moment before it: with
 // the idle time the window gives between frames (a slice a frame in which the room's
-// pictures not shown yet are decoded), and without it, when that frame decodes its own.
+// pictures not shown yet are decoded and made textures), and without it, when that
+// frame decodes and uploads its own.
 void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, const char* closeUp) {
   const bool idle = state.range(0) != 0;
   for (auto _ : state) {
@@ -105,7 +106,9 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
       for (int frame = 0; frame < 120; ++frame) {  // two seconds
         screen.frame();
         if (idle)
-          rt::BitmapData::makeWaiting(std::chrono::steady_clock::now() + std::chrono::milliseconds(4));
+          rt::BitmapData::makeWaiting(
+              std::chrono::steady_clock::now() + std::chrono::milliseconds(4),
+              [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); });
       }
       const int depth = room->sceneStack()->sceneRecordCount();
       RealRoom::click(*RealRoom::object(*room, closeUp));

@@ -34,7 +34,8 @@ std::shared_ptr<BitmapData> BitmapData::deferred(int width, int height, Fill fil
   return out;
 }
 
-bool BitmapData::makeWaiting(std::chrono::steady_clock::time_point deadline) {
+bool BitmapData::makeWaiting(std::chrono::steady_clock::time_point deadline,
+                             const std::function<void(const std::shared_ptr<BitmapData>&)>& made) {
   auto& pictures = waiting();
   bool madeOne = false;
   while (!pictures.empty()) {
@@ -43,6 +44,7 @@ bool BitmapData::makeWaiting(std::chrono::steady_clock::time_point deadline) {
     pictures.pop_front();
     if (!picture || picture->ready()) continue;
     picture->make();
+    if (made) made(picture);
     madeOne = true;
   }
   return false;

@@ -30,10 +30,12 @@ class BitmapData {
   // False until a deferred picture's pixels were made.
   bool ready() const { return !_fill; }
   // Makes the pixels of deferred pictures still alive and not yet read, oldest first,
-  // until `deadline` (one picture at least, when one waits); false once none waits. The
-  // frame loop calls it in its idle time, so that a scene's first showing finds its
-  // pictures made. A picture that does not decode stays clear, as when it is read.
-  static bool makeWaiting(std::chrono::steady_clock::time_point deadline);
+  // until `deadline` (one picture at least, when one waits), each then handed to `made`;
+  // false once none waits. The frame loop calls it in its idle time, so that a scene's
+  // first showing finds its pictures made. A picture that does not decode stays clear,
+  // as when it is read.
+  static bool makeWaiting(std::chrono::steady_clock::time_point deadline,
+                          const std::function<void(const std::shared_ptr<BitmapData>&)>& made = nullptr);
 
   // Pixels as 0xAARRGGBB; reading outside gives 0, writing outside does nothing.
   uint32_t getPixel32(int x, int y) const;

@@ -183,9 +183,10 @@ int DesktopApp::runWindowed() {
     }
     SDL_RenderPresent(_renderer);
     if (frames == 1) openSound();  // the first frame is on the screen: now the slow part
-    // Idle time: the pictures of the room not shown yet are decoded a slice a frame, so
-    // that a scene's first showing does not decode them in its frame.
-    BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE);
+    // Idle time: the pictures of the room not shown yet are decoded and made textures a
+    // slice a frame, so that a scene's first showing does neither in its frame.
+    BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE,
+                            [this](const BitmapDataPtr& picture) { _display->prepare(picture); });
     if (!_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;

@@ -32,6 +32,9 @@ class DisplayRenderer {
                    bool smoothing);
   // Lets unused textures and text pictures go.
   void endFrame();
+  // Makes a picture's texture before it is first drawn (as most pictures are drawn: no
+  // colour change, normal blending), so that its first showing uploads nothing.
+  void prepare(const BitmapDataPtr& data) { _textures.get(data, TextureCache::Form::Plain); }
 
   TextureCache& textures() { return _textures; }
   size_t textPictures() const { return _texts.size(); }
