@@ -26,6 +26,16 @@ Skin::~Skin() {
 void Skin::registerHook(const std::string& pattern, Hook hook) {
   _hooks[pattern] = std::move(hook);
   _matches.clear();
+  _lastParts.clear();
+  for (const auto& [known, run] : _hooks) _lastParts.push_back(known.substr(known.rfind('.') + 1));
+}
+
+// A path ends with a pattern only if it ends with the pattern's last part (its object's
+// name does): most objects are ruled out by their name, with no path looked up.
+bool Skin::mayMatch(const std::string& path) const {
+  return std::any_of(_lastParts.begin(), _lastParts.end(), [&](const std::string& part) {
+    return path.size() >= part.size() && path.compare(path.size() - part.size(), part.size(), part) == 0;
+  });
 }
 
 void Skin::attach(const rt::DisplayObjectPtr& root) {
@@ -60,7 +70,7 @@ void Skin::refresh() {
 
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
-  if (patternsMatching(path).empty()) return;  // most objects: nothing to run
+  if (!mayMatch(path) || patternsMatching(path).empty()) return;  // most objects: nothing to run
   auto keep = object.weak_from_this().lock();  // a hook may take the object out of the tree
   const std::vector<std::string> patterns = patternsMatching(path);  // a hook may register hooks
   for (const auto& pattern : patterns) {

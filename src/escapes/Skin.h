@@ -34,6 +34,7 @@ class Skin {
   void onNewObjectAdded(rt::DisplayObject& added);
 
  private:
+  bool mayMatch(const std::string& path) const;
   const std::vector<std::string>& patternsMatching(const std::string& path);
   void remember(rt::DisplayObject& object, const std::string& pattern);
   void compact();
@@ -43,6 +44,7 @@ class Skin {
   std::weak_ptr<rt::DisplayObject> _root;
   rt::ListenerId _listener = 0;
   std::map<std::string, Hook> _hooks;
+  std::vector<std::string> _lastParts;  // each pattern's part after its last dot
   // The patterns each path matches: a subtree added again has the paths it had.
   std::unordered_map<std::string, std::vector<std::string>> _matches;
   // The last hook run on each styled object; objects dropped elsewhere fall out.
