@@ -1,7 +1,10 @@
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/Runtime.h"
 #include "runtime/Sprite.h"
+#include "runtime/TextField.h"
 #include "support/RuntimeTest.h"
 
 using namespace rt;
@@ -153,6 +156,36 @@ TEST_F(RuntimeTest, AutoSizedTextFieldGrowsWithItsText) {
   double narrow = field->width();
   field->setText("abcdef");
   EXPECT_GT(field->width(), narrow);
+}
+
+TEST_F(RuntimeTest, AFixedBoxFieldMeasuresItsTextWhenAskedAndAfterItsLastChange) {
+  struct Counting : EstimatingTextMeasurer {
+    int* calls;
+    explicit Counting(int* c) : calls(c) {}
+    Size measure(const std::string& utf8, const TextFormat& format, double wrapWidth,
+                 bool multiline) const override {
+      ++*calls;
+      return EstimatingTextMeasurer::measure(utf8, format, wrapWidth, multiline);
+    }
+  };
+  int calls = 0;
+  Runtime::get().setTextMeasurer(std::make_unique<Counting>(&calls));
+  auto field = DisplayObject::create<TextField>();
+  field->setBoxSize(60, 100);
+  field->setText("ab cd ef gh");
+  field->setWordWrap(true);
+  field->setMultiline(true);
+  EXPECT_EQ(calls, 0) << "nothing asked for its size yet";
+  EXPECT_EQ(field->boxWidth(), 60);
+  EXPECT_EQ(calls, 0);
+  const double wrapped = field->textHeight();
+  EXPECT_EQ(field->textWidth(),
+            EstimatingTextMeasurer().measure("ab cd ef gh", field->defaultTextFormat(), 56, true).width);
+  EXPECT_EQ(calls, 1) << "measured once for both";
+  field->setWordWrap(false);
+  field->setMultiline(false);
+  EXPECT_LT(field->textHeight(), wrapped) << "the size follows the last change";
+  Runtime::resetServices();
 }
 
 TEST_F(RuntimeTest, AnAncestorDroppedByItsOwnBubblingListenerEndsTheWayUp) {
