@@ -31,6 +31,8 @@ class ExporterSupportSound::Expression {
   }
 
   bool pass(std::string_view part) const { return fits(part) == _match; }
+  // The one part this test passes, when it passes no other.
+  const std::string* only() const { return _match && _literal && !_wildcard ? &_prefix : nullptr; }
 
  private:
   static bool isWordCharacter(char c) {
@@ -87,10 +89,17 @@ class ExporterSupportSound::Combination {
   }
 
   const SoundList* sounds() const { return _sounds.get(); }
+  // The first part whose test one text alone passes (its place and that text).
+  std::pair<size_t, const std::string*> firstNamedPart() const {
+    for (size_t i = 0; i < _expressions.size(); ++i)
+      if (const std::string* text = _expressions[i].only()) return {i, text};
+    return {0, nullptr};
+  }
 
  private:
   static std::vector<std::string_view> splitParts(std::string_view text) {
     std::vector<std::string_view> parts;
+    parts.reserve(4);
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
       if (i == text.size() || text[i] == '.') {
@@ -121,6 +130,8 @@ ExporterSupportSound::~ExporterSupportSound() = default;
 void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundList& sounds) {
   _definedIds.insert(_definedIds.end(), sounds.begin(), sounds.end());
   auto shared = std::make_shared<const SoundList>(sounds);
+  _answers.clear();
+  _indexed = false;
   for (const auto& combination : Language::getLineCombinations(pattern)) {
     try {
       _soundPatterns.emplace_back(combination, shared);
@@ -131,10 +142,43 @@ void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundL
 }
 
 const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::string& test) const {
+  auto known = _answers.find(test);
+  if (known != _answers.end()) return known->second;
+  if (!_indexed) indexPatterns();
   const auto parts = Combination::prepareForMatch(test);
-  for (const auto& record : _soundPatterns)
-    if (record.match(parts)) return record.sounds();
-  return nullptr;
+  // The patterns that can fit: those naming one of the message's parts where the
+  // message has it, and those naming none; tried in their order.
+  std::vector<size_t> candidates = _unnamed;
+  for (size_t at = 0; at < parts.size(); ++at) {
+    auto named = _byNamedPart.find(std::string(parts[at]));
+    if (named == _byNamedPart.end()) continue;
+    for (const auto& [position, index] : named->second)
+      if (position == at) candidates.push_back(index);
+  }
+  std::sort(candidates.begin(), candidates.end());
+  const SoundList* found = nullptr;
+  for (size_t index : candidates)
+    if (_soundPatterns[index].match(parts)) {
+      found = _soundPatterns[index].sounds();
+      break;
+    }
+  if (_answers.size() > 4096) _answers.clear();  // messages naming objects long gone
+  _answers.emplace(test, found);
+  return found;
+}
+
+// Each pattern filed under its first part that fits one text alone, or as naming none.
+void ExporterSupportSound::indexPatterns() const {
+  _byNamedPart.clear();
+  _unnamed.clear();
+  for (size_t i = 0; i < _soundPatterns.size(); ++i) {
+    const auto named = _soundPatterns[i].firstNamedPart();
+    if (named.second)
+      _byNamedPart[*named.second].emplace_back(named.first, i);
+    else
+      _unnamed.push_back(i);
+  }
+  _indexed = true;
 }
 
 std::string ExporterSupportSound::clipPath(const std::string& id) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qg {
@@ -43,6 +44,13 @@ class ExporterSupportSound {
   std::vector<Combination> _soundPatterns;
   std::vector<std::string> _registeredIds;
   std::vector<std::string> _definedIds;
+  // Each message's answer once found: a press announces dozens, mostly seen before.
+  mutable std::unordered_map<std::string, const SoundList*> _answers;
+  void indexPatterns() const;
+  // Patterns by a part they name (its place, the pattern), and those naming none.
+  mutable std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> _byNamedPart;
+  mutable std::vector<size_t> _unnamed;
+  mutable bool _indexed = false;
 };
 
 }  // namespace qg
