@@ -187,7 +187,30 @@ TTF_Font* FontLibrary::open(Family family, Variant variant, int pixelSize, bool 
   return f;
 }
 
+// The font's answers are kept by a key of what was asked: text is laid out character by
+// character, and each lookup below goes through maps keyed by file paths.
+std::string FontLibrary::askedKey(const std::string& name, int pixelSize, bool bold,
+                                  const std::string& language, char32_t cp) {
+  std::string key = name;
+  key += '\0';
+  key += language;
+  key += bold ? 'b' : 'r';
+  key.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+  key.append(reinterpret_cast<const char*>(&cp), sizeof cp);
+  return key;
+}
+
 TTF_Font* FontLibrary::font(const std::string& name, int pixelSize, bool bold, const std::string& language) {
+  std::string key = askedKey(name, pixelSize, bold, language, 0);
+  auto known = _named.find(key);
+  if (known != _named.end()) return known->second;
+  TTF_Font* f = findFont(name, pixelSize, bold, language);
+  if (f) _named.emplace(std::move(key), f);  // none yet: the library may start later
+  return f;
+}
+
+TTF_Font* FontLibrary::findFont(const std::string& name, int pixelSize, bool bold,
+                                const std::string& language) {
   Family family = familyOf(name);
   // A CJK face named outright takes the text's language, Chinese for any other language.
   Variant variant = Variant::None;
@@ -203,6 +226,17 @@ TTF_Font* FontLibrary::font(const std::string& name, int pixelSize, bool bold, c
 
 TTF_Font* FontLibrary::fontFor(char32_t cp, const std::string& name, int pixelSize, bool bold,
                                const std::string& language) {
+  std::string key = askedKey(name, pixelSize, bold, language, cp);
+  auto known = _drawing.find(key);
+  if (known != _drawing.end()) return known->second;
+  TTF_Font* f = findFontFor(cp, name, pixelSize, bold, language);
+  if (_drawing.size() > 65536) _drawing.clear();
+  if (f) _drawing.emplace(std::move(key), f);
+  return f;
+}
+
+TTF_Font* FontLibrary::findFontFor(char32_t cp, const std::string& name, int pixelSize, bool bold,
+                                   const std::string& language) {
   TTF_Font* primary = font(name, pixelSize, bold, language);
   if (!primary || cp < 0x20 || TTF_GlyphIsProvided32(primary, cp)) return primary;
   Variant v = variantOf(cp, language);

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 struct _TTF_Font;
@@ -44,6 +45,11 @@ class FontLibrary {
 
  private:
   FontLibrary() = default;
+  static std::string askedKey(const std::string& name, int pixelSize, bool bold, const std::string& language,
+                              char32_t cp);
+  TTF_Font* findFont(const std::string& name, int pixelSize, bool bold, const std::string& language);
+  TTF_Font* findFontFor(char32_t cp, const std::string& name, int pixelSize, bool bold,
+                        const std::string& language);
   int faceIndex(const std::string& path, Variant variant);
   bool faceFamily(const std::string& path, int index, std::string& family);
   static std::vector<std::string> candidates(Family family, bool bold);
@@ -53,6 +59,8 @@ class FontLibrary {
   // The family names of a collection's faces read so far, and whether that is all.
   std::map<std::string, std::pair<std::vector<std::string>, bool>> _faceFamilies;
   std::map<std::pair<Family, bool>, std::string> _files;
+  std::unordered_map<std::string, TTF_Font*> _named;    // font() by what was asked
+  std::unordered_map<std::string, TTF_Font*> _drawing;  // fontFor() by what was asked
 };
 
 }  // namespace rt::sdl
