@@ -31,6 +31,7 @@ BitmapDataPtr PixelLayer::toBitmap() const {
   for (size_t i = 0; i < size_t(_width) * _height; ++i) {
     const float* p = &_px[i * 4];
     float a = std::clamp(p[3], 0.f, 1.f);
+    if (a <= 0) continue;  // most of a text's pixels: left clear, as made
     for (int c = 0; c < 3; ++c) {
       float v = a > 0 ? p[c] / a : 0;
       d[i * 4 + c] = uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255));

@@ -41,29 +41,41 @@ bool anyClear(const std::vector<uint8_t>& px) {
 void bleedIntoClear(std::vector<uint8_t>& px, int w, int h) {
   if (!anyClear(px)) return;
   std::vector<uint8_t> besideVisible(size_t(w) * h, 0);
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = &px[size_t(y) * w * 4];
+    uint8_t* marks = &besideVisible[size_t(y) * w];
     for (int x = 0; x < w; ++x)
-      if (px[(size_t(y) * w + x) * 4 + 3] != 0)
-        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
-          besideVisible[size_t(y) * w + nx] = 1;
-  for (int y = 0; y < h; ++y)
+      if (row[x * 4 + 3] != 0) {
+        if (x > 0) marks[x - 1] = 1;
+        marks[x] = 1;
+        if (x + 1 < w) marks[x + 1] = 1;
+      }
+  }
+  for (int y = 0; y < h; ++y) {
+    const int y0 = std::max(0, y - 1), y1 = std::min(h - 1, y + 1);
     for (int x = 0; x < w; ++x) {
       uint8_t* p = &px[(size_t(y) * w + x) * 4];
       if (p[3] != 0) continue;
       bool near = false;
-      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1) && !near; ++ny)
-        near = besideVisible[size_t(ny) * w + x] != 0;
+      for (int ny = y0; ny <= y1 && !near; ++ny) near = besideVisible[size_t(ny) * w + x] != 0;
       if (!near) continue;
       unsigned sum[3] = {0, 0, 0}, weight = 0;
-      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
-        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
-          const uint8_t* n = &px[(size_t(ny) * w + nx) * 4];
-          for (int c = 0; c < 3; ++c) sum[c] += n[c] * n[3];
-          weight += n[3];
+      const int x0 = std::max(0, x - 1), x1 = std::min(w - 1, x + 1);
+      for (int ny = y0; ny <= y1; ++ny) {
+        const uint8_t* n = &px[(size_t(ny) * w + x0) * 4];
+        for (int nx = x0; nx <= x1; ++nx, n += 4) {
+          const unsigned a = n[3];
+          if (a == 0) continue;
+          sum[0] += n[0] * a;
+          sum[1] += n[1] * a;
+          sum[2] += n[2] * a;
+          weight += a;
         }
+      }
       if (weight == 0) continue;
       for (int c = 0; c < 3; ++c) p[c] = uint8_t((sum[c] + weight / 2) / weight);
     }
+  }
 }
 
 bool allOpaque(const std::vector<uint8_t>& px) {
