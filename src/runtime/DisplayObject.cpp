@@ -39,10 +39,17 @@ void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
   if (index < 0 || index > numChildren()) index = numChildren();
   _children.insert(_children.begin() + index, keep);
   keep->_parent = this;
+  touchTree();
   // "added" comes on every add, a move to the top included, so stylers see it again.
   Event added(EventType::ADDED, true);
   keep->dispatchEvent(added);
   if (!wasOnStage && keep->_parent == this && stage()) keep->notifyStage(true);
+}
+
+void DisplayObject::touchTree() {
+  static uint64_t lastStamp = 0;
+  const uint64_t stamp = ++lastStamp;
+  for (DisplayObject* at = this; at; at = at->_parent) at->_treeStamp = stamp;
 }
 
 void DisplayObject::removeChild(const DisplayObjectPtr& child) {
@@ -60,6 +67,7 @@ DisplayObjectPtr DisplayObject::removeChildAt(int index) {
   bool wasOnStage = child->stage() != nullptr;
   _children.erase(_children.begin() + index);
   child->_parent = nullptr;
+  touchTree();
   if (wasOnStage) child->notifyStage(false);
   return child;
 }
@@ -74,11 +82,13 @@ void DisplayObject::setChildIndex(const DisplayObjectPtr& child, int index) {
   _children.erase(_children.begin() + i);
   index = std::clamp(index, 0, numChildren());
   _children.insert(_children.begin() + index, child);
+  touchTree();
 }
 
 void DisplayObject::swapChildrenAt(int a, int b) {
   if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
   std::swap(_children[a], _children[b]);
+  touchTree();
 }
 
 DisplayObjectPtr DisplayObject::getChildAt(int index) const {
@@ -122,9 +132,14 @@ DisplayObject* DisplayObject::root() {
 
 void DisplayObject::notifyStage(bool added) {
   auto self = weak_from_this().lock();
-  Event e(added ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE);
-  dispatchEvent(e);
+  // Most objects of a scene have no listener for it: no event is made for them.
+  const char* type = added ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE;
+  if (hasEventListener(type)) {
+    Event e(type);
+    dispatchEvent(e);
+  }
   if (added) onAddedToStage();
+  if (_children.empty()) return;
   auto kids = _children;  // listeners may change the tree
   for (auto& c : kids)
     if (c->_parent == this) c->notifyStage(added);
@@ -285,9 +300,10 @@ DisplayObject* DisplayObject::hitTest(Point global) {
 
 DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
   if (!_visible || flattened()) return nullptr;
+  bool targetable = _mouseEnabled && _hitAreaUsers == 0;
+  if (!targetable && (!_mouseChildren || _children.empty())) return nullptr;  // nothing here takes it
   Point local = toContent(parentPoint);
   if (_scrollRect && !_scrollRect->contains(local.x, local.y)) return nullptr;
-  bool targetable = _mouseEnabled && _hitAreaUsers == 0;
   // Locking the weak link costs an atomic operation; most nodes have no hit area.
   auto area = _hasHitArea ? _hitArea.lock() : nullptr;
   if (_mouseChildren) {

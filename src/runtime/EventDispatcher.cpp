@@ -45,7 +45,7 @@ void EventDispatcher::removeAllListeners() {
   _entries.clear();
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
+bool EventDispatcher::hasEventListener(std::string_view type) const {
   return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
 }
 

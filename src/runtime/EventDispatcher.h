@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Event.h"
@@ -26,7 +27,7 @@ class EventDispatcher {
   void removeEventListener(ListenerId id);
   void removeAllListeners(const std::string& type);
   void removeAllListeners();
-  bool hasEventListener(const std::string& type) const;
+  bool hasEventListener(std::string_view type) const;
 
   // Runs this object's listeners for the event (and, for a display object and a
   // bubbling event, those of its ancestors). Returns false when nobody listened.
