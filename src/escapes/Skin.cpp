@@ -26,15 +26,36 @@ Skin::~Skin() {
 void Skin::registerHook(const std::string& pattern, Hook hook) {
   _hooks[pattern] = std::move(hook);
   _matches.clear();
+  _styledTrees.clear();
   _lastParts.clear();
-  for (const auto& [known, run] : _hooks) _lastParts.push_back(known.substr(known.rfind('.') + 1));
+  _lastNames.clear();
+  for (const auto& [known, run] : _hooks) {
+    const size_t dot = known.rfind('.');
+    if (dot == std::string::npos)
+      _lastParts.push_back(known);
+    else
+      _lastNames.insert(known.substr(dot + 1));
+  }
+  _lastLetters.reset();
+  _nameLengths.reset();
+  for (const auto& name : _lastNames) {
+    if (!name.empty()) _lastLetters.set(static_cast<unsigned char>(name.back()));
+    if (name.size() < 64) _nameLengths.set(name.size());
+  }
 }
 
-// A path ends with a pattern only if it ends with the pattern's last part (its object's
-// name does): most objects are ruled out by their name, with no path looked up.
-bool Skin::mayMatch(const std::string& path) const {
+// A path ends with a pattern only if its object's name is the pattern's last part (or,
+// for a pattern with no dot, ends with it): most objects are ruled out by their name's
+// last letter and length, with no path looked up. A name with a dot in it is looked up.
+bool Skin::mayMatch(const std::string& name) const {
+  if (name.empty()) return _lastNames.count(name) > 0;
+  const auto last = static_cast<unsigned char>(name.back());
+  if (_lastLetters.test(last) && (name.size() >= 64 || _nameLengths.test(name.size())) &&
+      _lastNames.count(name))
+    return true;
+  if (name.find('.') != std::string::npos) return true;
   return std::any_of(_lastParts.begin(), _lastParts.end(), [&](const std::string& part) {
-    return path.size() >= part.size() && path.compare(path.size() - part.size(), part.size(), part) == 0;
+    return name.size() >= part.size() && name.compare(name.size() - part.size(), part.size(), part) == 0;
   });
 }
 
@@ -55,6 +76,7 @@ void Skin::detach() {
   _hookedObjects.clear();
   _hookedIndex.clear();
   _compactedSize = 0;
+  _styledTrees.clear();
 }
 
 void Skin::refresh() {
@@ -70,7 +92,7 @@ void Skin::refresh() {
 
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
-  if (!mayMatch(path) || patternsMatching(path).empty()) return;  // most objects: nothing to run
+  if (!mayMatch(object.name()) || patternsMatching(path).empty()) return;  // most objects: nothing to run
   auto keep = object.weak_from_this().lock();  // a hook may take the object out of the tree
   const std::vector<std::string> patterns = patternsMatching(path);  // a hook may register hooks
   for (const auto& pattern : patterns) {
@@ -112,7 +134,11 @@ void Skin::compact() {
 
 void Skin::scan(rt::DisplayObject& object, const std::string& pathSoFar) {
   std::string path = pathSoFar;
+  if (unchangedSince(object, path + '.' + object.name())) return;
   scanAt(object, path);
+  if (!object.children().empty())
+    _styledTrees[&object] =
+        StyledTree{object.weak_from_this(), object.treeStamp(), pathSoFar + '.' + object.name()};
 }
 
 // `path` holds the parent's path on entry and again on return: one string grows and
@@ -129,6 +155,19 @@ void Skin::scanAt(rt::DisplayObject& object, std::string& path) {
       if (child->parent() == &object) scanAt(*child, path);
   }
   path.resize(parentLength);
+}
+
+// A subtree styled before at this path and unchanged since has had every hook run on it
+// (a scene shown again): styling it again would do the same work.
+bool Skin::unchangedSince(const rt::DisplayObject& object, const std::string& path) {
+  auto styled = _styledTrees.find(&object);
+  if (styled == _styledTrees.end()) return false;
+  const StyledTree& tree = styled->second;
+  if (tree.object.lock().get() == &object && tree.stamp == object.treeStamp() && tree.path == path)
+    return true;
+  _styledTrees.erase(styled);
+  if (_styledTrees.size() > 4096) _styledTrees.clear();  // trees long gone
+  return false;
 }
 
 void Skin::onNewObjectAdded(rt::DisplayObject& added) {

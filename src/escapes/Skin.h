@@ -1,9 +1,11 @@
 #pragma once
+#include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/DisplayObject.h"
@@ -34,23 +36,33 @@ class Skin {
   void onNewObjectAdded(rt::DisplayObject& added);
 
  private:
-  bool mayMatch(const std::string& path) const;
+  bool mayMatch(const std::string& name) const;
   const std::vector<std::string>& patternsMatching(const std::string& path);
   void remember(rt::DisplayObject& object, const std::string& pattern);
   void compact();
   void scanAt(rt::DisplayObject& object, std::string& path);
+  bool unchangedSince(const rt::DisplayObject& object, const std::string& path);
   static std::string pathTo(const rt::DisplayObject* node, const rt::DisplayObject& root);
 
   std::weak_ptr<rt::DisplayObject> _root;
   rt::ListenerId _listener = 0;
   std::map<std::string, Hook> _hooks;
-  std::vector<std::string> _lastParts;  // each pattern's part after its last dot
+  std::unordered_set<std::string> _lastNames;  // each dotted pattern's part after its last dot
+  std::vector<std::string> _lastParts;         // the patterns with no dot
+  std::bitset<256> _lastLetters;               // the last letters of _lastNames
+  std::bitset<64> _nameLengths;                // their lengths (64 and over always looked up)
   // The patterns each path matches: a subtree added again has the paths it had.
   std::unordered_map<std::string, std::vector<std::string>> _matches;
   // The last hook run on each styled object; objects dropped elsewhere fall out.
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> _hookedObjects;
   std::unordered_map<const rt::DisplayObject*, size_t> _hookedIndex;  // each object's live entry
   size_t _compactedSize = 0;                                          // entries after the last compaction
+  struct StyledTree {
+    std::weak_ptr<rt::DisplayObject> object;
+    uint64_t stamp;
+    std::string path;
+  };
+  std::unordered_map<const rt::DisplayObject*, StyledTree> _styledTrees;  // subtrees styled, as they were
 };
 
 }  // namespace qg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +31,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   // --- identity and tree ---
   const std::string& name() const { return _name; }
-  void setName(std::string n) { _name = std::move(n); }
+  void setName(std::string n) {
+    _name = std::move(n);
+    touchTree();
+  }
   DisplayObject* parent() const { return _parent; }
   const std::vector<DisplayObjectPtr>& children() const { return _children; }
   int numChildren() const { return static_cast<int>(_children.size()); }
+  // Changes whenever an object joins, leaves or moves in this subtree or one in it is
+  // renamed: a subtree whose stamp is as it was holds the same objects by the same names.
+  uint64_t treeStamp() const { return _treeStamp; }
 
   // Adding a child that is already here moves it to the top. A child held by another
   // parent is taken from it first. Dispatches "added" (bubbling) on the child and
@@ -139,6 +146,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
   void notifyStage(bool added);
+  void touchTree();
   DisplayObject* hitTestImpl(Point global, Point parentPoint);
   bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;
   Point toContent(Point parentPoint) const;
@@ -149,6 +157,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::string _name;
   DisplayObject* _parent = nullptr;
   std::vector<DisplayObjectPtr> _children;
+  uint64_t _treeStamp = 0;
   double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
   bool _visible = true;
   BlendMode _blendMode = BlendMode::Normal;

@@ -59,8 +59,9 @@ TEST_F(SkinTest, APatternMatchesOnlyAtTheEndAndNowhereEarlier) {
     ProbeSkin probe;
     int runs = 0;
     probe.registerHook(c.pattern, [&](rt::DisplayObject&) { ++runs; });
-    auto object = node("x");
-    probe.resolveObject(c.path, *object);
+    const std::string path = c.path;
+    auto object = node(path.substr(path.rfind('.') + 1));  // a path ends with its object's name
+    probe.resolveObject(path, *object);
     EXPECT_EQ(runs, c.matches ? 1 : 0) << c.pattern << " on " << c.path;
   }
 }
