@@ -19,6 +19,7 @@ class Catalogue : public qg::ExporterSupportSound {
     for (const auto& [pattern, ids] : patterns) defineSounds(pattern, ids);
   }
   void registerClip(const std::string& id) { registerSound(id); }
+  void define(const std::string& pattern, const Ids& ids) { defineSounds(pattern, ids); }
 };
 
 // A slice of the common, room 3 and room 5 catalogues, in their priority order.
@@ -113,6 +114,31 @@ TEST(ExporterSupportSound, EarlierPatternsWinAndExpansionsShareOneList) {
   for (const char* message : {"o.b.x", "o.c.x", "o.a.y", "o.b.y", "o.c.y"})
     EXPECT_EQ(catalogue.match(message), first);
   EXPECT_EQ(catalogue.match("o.d.x"), nullptr);
+}
+
+// Patterns named by a later part, by none, or by a first part a negation or a wildcard
+// keeps open still answer in their order; an answer asked again is the same, and a
+// pattern defined later is heard.
+TEST(ExporterSupportSound, PatternsKeepTheirOrderWhicheverPartNamesThem) {
+  Catalogue catalogue{
+      {"$.well.hide", {"Later"}},
+      {"$.$.$", {"Any"}},
+      {"Room1Well.well.hide", {"Named"}},
+  };
+  EXPECT_EQ(*catalogue.match("Room1Well.well.hide"), Ids{"Later"});
+  EXPECT_EQ(*catalogue.match("Room1Well.bucket.hide"), Ids{"Any"});
+  EXPECT_EQ(*catalogue.match("Room1Well.well.hide"), Ids{"Later"});
+  const Catalogue negated{
+      {"!Inventory.add.$", {"NotInventory"}},
+      {"Inventory.add.$", {"Inventory"}},
+      {"Inv$.add.$", {"Prefix"}},
+  };
+  EXPECT_EQ(*negated.match("Scene.add.rope"), Ids{"NotInventory"});
+  EXPECT_EQ(*negated.match("Inventory.add.rope"), Ids{"Inventory"});
+  EXPECT_EQ(negated.match("Inventory.add"), nullptr);
+  EXPECT_EQ(catalogue.match("Room1Well.rope"), nullptr);
+  catalogue.define("$.rope", {"Rope"});
+  EXPECT_EQ(*catalogue.match("Room1Well.rope"), Ids{"Rope"});
 }
 
 TEST(ExporterSupportSound, AnEmptyMessageFitsOnlyWildcardsAndEmptyParts) {

@@ -124,6 +124,36 @@ TEST_F(SkinTest, AnObjectAddedAgainIsStyledAgain) {
   EXPECT_EQ(styled.size(), 2u);
 }
 
+// A scene shown again as it was is not styled again; one changed while away, renamed or
+// shown at another path is.
+TEST_F(SkinTest, ASubtreeAddedAgainUnchangedIsNotStyledAgain) {
+  record("#marker");
+  auto room = node("room");
+  auto other = node("other", room);
+  stage().addChild(room);
+  skin.attach(room);
+  auto scene = node("scene");
+  node("#marker", node("group", scene));
+  room->addChild(scene);
+  ASSERT_EQ(styled.size(), 1u);
+  room->removeChild(scene);
+  room->addChild(scene);
+  EXPECT_EQ(styled.size(), 1u);  // unchanged
+
+  room->removeChild(scene);
+  node("#marker", scene);  // a new marker while away
+  room->addChild(scene);
+  EXPECT_EQ(styled.size(), 3u);  // both markers
+
+  room->removeChild(scene);
+  scene->getChildByName("group")->setName("renamed");
+  room->addChild(scene);
+  EXPECT_EQ(styled.size(), 5u);
+
+  other->addChild(scene);  // another path
+  EXPECT_EQ(styled.size(), 7u);
+}
+
 TEST_F(SkinTest, AHookRegisteredLaterStylesAPathAlreadyStyled) {
   record("#marker");
   auto room = node("room");
