@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdint>
 
 #include "RealRoom.h"
 #include "Walker.h"
@@ -16,7 +17,24 @@
 
 using namespace qg;
 
+// jemalloc's statistics where the program runs on it (as the game does), else glibc's.
+extern "C" int mallctl(const char* name, void* old, size_t* oldLength, void* value, size_t length)
+    __attribute__((weak));
+
 namespace {
+
+double heapInUseMegabytes() {
+  if (mallctl) {
+    uint64_t epoch = 1;
+    size_t length = sizeof epoch;
+    mallctl("epoch", &epoch, &length, &epoch, length);  // refreshes the figures
+    size_t allocated = 0;
+    length = sizeof allocated;
+    if (mallctl("stats.allocated", &allocated, &length, nullptr, 0) == 0)
+      return static_cast<double>(allocated) / (1024.0 * 1024.0);
+  }
+  return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 void BM_PeakMemoryPlayingRoom1(benchmark::State& state) {
   double heap = 0;
@@ -28,7 +46,7 @@ void BM_PeakMemoryPlayingRoom1(benchmark::State& state) {
         press();
         benchmark::DoNotOptimize(rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage()));
         rt::BitmapData::makeWaiting(std::chrono::steady_clock::now() + std::chrono::hours(1));
-        heap = std::max(heap, static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0));
+        heap = std::max(heap, heapInUseMegabytes());
       };
       auto result = walker.run(RealRoom::walkScript("room1"));
       if (!result.ok) state.SkipWithError(result.reason.c_str());

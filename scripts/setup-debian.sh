@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   libzip-dev libpng-dev libjpeg62-turbo-dev libunibreak-dev libcurl4-openssl-dev libssl-dev libpugixml-dev nlohmann-json3-dev
+  libjemalloc-dev
   zip unzip
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth xdotool
