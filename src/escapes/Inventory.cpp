@@ -310,6 +310,15 @@ void Inventory::placeNameBox() {
   _textBox->setX(-_textBox->labelWidth());
 }
 
+void Inventory::prepareNames(const Sprites& items) {
+  const auto& names = itemsInfo();
+  for (const auto& item : items) {
+    if (!item || item->_itemName.empty()) continue;
+    auto name = names.find(item->_itemName);
+    if (name != names.end()) TextBox::prepare(name->second);
+  }
+}
+
 // ---------------------------------------------------------------- messages and steps
 
 void Inventory::announce(const std::string& message) {

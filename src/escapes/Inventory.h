@@ -26,6 +26,8 @@ class Inventory : public rt::Sprite {
                          Action callback = nullptr);
   void defineTrigger(const SpritePtr& item, Action activate, Action deactivate);
   void addItem(const SpritePtr& item, bool fromScene = true);
+  // Measures the names of these items now, so that selecting one later is quick.
+  static void prepareNames(const Sprites& items);
   void removeItem(const SpritePtr& item);
   SpritePtr selectedItem() const { return _selectedItem; }
   // Applies the selection rules (combinations, triggers).

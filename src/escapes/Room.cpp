@@ -150,6 +150,7 @@ void Room::startRoom(const DocumentPtr& scene, Action onComplete) {
   }
   Assert(_scenes.size() <= InputRecord::MAX_SCENES,
          "TODO(Varnek): Too many scenes in the room to save in a byte.");
+  for (const auto& doc : _scenes) Inventory::prepareNames(doc->allObjects());
   const int w = Configuration::sceneWidth;
   const int h = Configuration::sceneHeight;
   _sceneStack->pushIntro(scene, ZoomRecord::makeCenteredRecord(w / 2.0, h / 2.0, INTRO_SCALE, w, h));

@@ -24,7 +24,7 @@ Skin::~Skin() {
 }
 
 void Skin::registerHook(const std::string& pattern, Hook hook) {
-  _hooks[pattern] = std::move(hook);
+  _hooks[pattern] = std::make_shared<const Hook>(std::move(hook));
   _matches.clear();
   _styledTrees.clear();
   _lastParts.clear();
@@ -85,21 +85,23 @@ void Skin::refresh() {
     auto object = weak.lock();
     auto found = _hooks.find(pattern);
     if (!object || found == _hooks.end()) continue;
-    Hook hook = found->second;
-    hook(*object);
+    const auto hook = found->second;
+    (*hook)(*object);
   }
 }
 
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
-  if (!mayMatch(object.name()) || patternsMatching(path).empty()) return;  // most objects: nothing to run
-  auto keep = object.weak_from_this().lock();  // a hook may take the object out of the tree
-  const std::vector<std::string> patterns = patternsMatching(path);  // a hook may register hooks
+  if (!mayMatch(object.name())) return;  // most objects: nothing to run
+  const auto& matching = patternsMatching(path);
+  if (matching.empty()) return;
+  auto keep = object.weak_from_this().lock();          // a hook may take the object out of the tree
+  const std::vector<std::string> patterns = matching;  // a hook may register hooks
   for (const auto& pattern : patterns) {
     auto found = _hooks.find(pattern);
     if (found == _hooks.end()) continue;
-    Hook run = found->second;
-    run(object);
+    const auto run = found->second;  // held: a hook may replace itself
+    (*run)(object);
   }
   if (!patterns.empty()) remember(object, patterns.back());
 }

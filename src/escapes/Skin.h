@@ -46,7 +46,7 @@ class Skin {
 
   std::weak_ptr<rt::DisplayObject> _root;
   rt::ListenerId _listener = 0;
-  std::map<std::string, Hook> _hooks;
+  std::map<std::string, std::shared_ptr<const Hook>> _hooks;
   std::unordered_set<std::string> _lastNames;  // each dotted pattern's part after its last dot
   std::vector<std::string> _lastParts;         // the patterns with no dot
   std::bitset<256> _lastLetters;               // the last letters of _lastNames

@@ -131,10 +131,10 @@ void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundL
   _definedIds.insert(_definedIds.end(), sounds.begin(), sounds.end());
   auto shared = std::make_shared<const SoundList>(sounds);
   _answers.clear();
-  _indexed = false;
   for (const auto& combination : Language::getLineCombinations(pattern)) {
     try {
       _soundPatterns.emplace_back(combination, shared);
+      file(_soundPatterns.size() - 1);
     } catch (const std::regex_error& error) {
       rt::Log::write("NOTE(Varnek): sound pattern is not a valid expression, skipped: " + combination);
     }
@@ -144,7 +144,6 @@ void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundL
 const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::string& test) const {
   auto known = _answers.find(test);
   if (known != _answers.end()) return known->second;
-  if (!_indexed) indexPatterns();
   const auto parts = Combination::prepareForMatch(test);
   // The patterns that can fit: those naming one of the message's parts where the
   // message has it, and those naming none; tried in their order.
@@ -167,18 +166,13 @@ const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::st
   return found;
 }
 
-// Each pattern filed under its first part that fits one text alone, or as naming none.
-void ExporterSupportSound::indexPatterns() const {
-  _byNamedPart.clear();
-  _unnamed.clear();
-  for (size_t i = 0; i < _soundPatterns.size(); ++i) {
-    const auto named = _soundPatterns[i].firstNamedPart();
-    if (named.second)
-      _byNamedPart[*named.second].emplace_back(named.first, i);
-    else
-      _unnamed.push_back(i);
-  }
-  _indexed = true;
+// A pattern is filed under its first part that fits one text alone, or as naming none.
+void ExporterSupportSound::file(size_t index) {
+  const auto named = _soundPatterns[index].firstNamedPart();
+  if (named.second)
+    _byNamedPart[*named.second].emplace_back(named.first, index);
+  else
+    _unnamed.push_back(index);
 }
 
 std::string ExporterSupportSound::clipPath(const std::string& id) {

@@ -46,11 +46,10 @@ class ExporterSupportSound {
   std::vector<std::string> _definedIds;
   // Each message's answer once found: a press announces dozens, mostly seen before.
   mutable std::unordered_map<std::string, const SoundList*> _answers;
-  void indexPatterns() const;
+  void file(size_t index);
   // Patterns by a part they name (its place, the pattern), and those naming none.
-  mutable std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> _byNamedPart;
-  mutable std::vector<size_t> _unnamed;
-  mutable bool _indexed = false;
+  std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> _byNamedPart;
+  std::vector<size_t> _unnamed;
 };
 
 }  // namespace qg

@@ -7,6 +7,7 @@ namespace rt {
 namespace {
 std::function<double()> defaultRandom() {
   auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+  engine->discard(1);  // its first draw refills its whole state: done now, not at a click
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 }  // namespace

@@ -53,6 +53,12 @@ void TextBox::setText(const std::string& text) {
   source = {right.x() + right.width(), right.y() + SOURCE_DROP};
 }
 
+void TextBox::prepare(const std::string& text) {
+  const auto field = makeTextField();
+  field->setText(text);
+  field->width();
+}
+
 double TextBox::labelWidth() const {
   const auto& right = *_view->background3;
   return right.x() + right.width() - _view->background1->x();

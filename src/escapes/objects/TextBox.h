@@ -21,6 +21,9 @@ class TextBox : public rt::Sprite {
   void setText(const std::string& text);
 
   const std::shared_ptr<TextBoxView>& view() const { return _view; }
+  // Measures a text as a box would show it, so that showing it later measures nothing:
+  // the first measure of a script loads its glyphs.
+  static void prepare(const std::string& text);
   // From the left edge of the left piece to the right edge of the right piece.
   double labelWidth() const;
 
