@@ -7,9 +7,19 @@ namespace rt::sdl {
 
 TextMeasurer::Size SdlTextMeasurer::measure(const std::string& utf8, const TextFormat& format,
                                             double wrapWidth, bool multiline) const {
-  std::string key = Runtime::get().textLanguage() + '\n' + format.font + '\n' + std::to_string(format.size) +
-                    '\n' + std::to_string(wrapWidth) + (format.bold ? "b" : "r") + (multiline ? "m" : "s") +
-                    '\n' + utf8;
+  // The numbers go in as their bytes: formatting them as text costs more than the lookup.
+  const std::string& language = Runtime::get().textLanguage();
+  std::string key;
+  key.reserve(language.size() + format.font.size() + utf8.size() + 2 * sizeof(double) + 5);
+  key += language;
+  key += '\n';
+  key += format.font;
+  key += '\n';
+  const double numbers[] = {double(format.size), wrapWidth};
+  key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  key += format.bold ? 'b' : 'r';
+  key += multiline ? 'm' : 's';
+  key += utf8;
   auto known = _measured.find(key);
   if (known != _measured.end()) return known->second;
   TextLayout layout(utf8, format, wrapWidth, multiline);
