@@ -50,7 +50,15 @@ class BitmapData {
 
   // Bumped by every change, so renderers can tell a cached texture is stale.
   uint64_t version() const { return _version; }
-  void touch() { ++_version; }
+  void touch() {
+    ++_version;
+    _clearColoured = false;
+  }
+  // Whether every clear pixel beside a visible one already holds its neighbours' colour
+  // (a text of one colour is made so), which a renderer would otherwise spread into them
+  // so that filtering leaves no dark fringe. Any change clears it.
+  bool clearColoured() const { return _clearColoured; }
+  void setClearColoured() { _clearColoured = true; }
 
  private:
   std::vector<uint8_t>& pixels() const {
@@ -64,6 +72,7 @@ class BitmapData {
   mutable std::vector<uint8_t> _pixels;
   mutable Fill _fill;
   uint64_t _version = 1;
+  bool _clearColoured = false;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

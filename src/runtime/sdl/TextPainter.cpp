@@ -19,22 +19,26 @@ float channel(uint32_t rgb, int shift) {
 }
 
 // Blends a rendered run (white glyphs, coverage in alpha) into the layer, cut to the box.
+// The run comes as 32-bit pixels with an alpha mask (read as they are); any other form is
+// converted first.
 void blendRun(PixelLayer& layer, SDL_Surface* glyphs, int left, int top, uint32_t color,
               const SDL_Rect& box) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  const bool direct = glyphs->format->BytesPerPixel == 4 && glyphs->format->Amask != 0;
+  SDL_Surface* s = direct ? glyphs : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
   if (!s) return;
+  const uint32_t mask = s->format->Amask;
+  const int shift = s->format->Ashift;
   float r = channel(color, 16), g = channel(color, 8), b = channel(color, 0);
+  const int x0 = std::max(0, box.x - left), x1 = std::min(s->w, box.x + box.w - left);
   for (int y = 0; y < s->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch;
     int ty = top + y;
     if (ty < box.y || ty >= box.y + box.h) continue;
-    for (int x = 0; x < s->w; ++x) {
-      int tx = left + x;
-      if (tx < box.x || tx >= box.x + box.w) continue;
-      layer.paint(tx, ty, r, g, b, row[x * 4 + 3] / 255.f);
-    }
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = x0; x < x1; ++x)
+      if (const uint32_t cover = (row[x] & mask) >> shift) layer.paint(left + x, ty, r, g, b, cover / 255.f);
   }
-  SDL_FreeSurface(s);
+  if (s != glyphs) SDL_FreeSurface(s);
 }
 }  // namespace
 
@@ -49,9 +53,18 @@ TextPainter::Image TextPainter::paint(const TextField& field, double scale) {
   drawLines(layer, field, scale, pad);
   if (field.border()) drawBorder(layer, field, scale, pad);
   for (const auto& f : field.filters()) FilterPainter::apply(layer, f, scale);
-  image.pixels = layer.toBitmap();
-  image.originX = -pad / scale;
-  image.originY = -pad / scale;
+  // Only the part that shows (and the pixel beside it, which takes its colour when the
+  // picture is filtered) is kept: the rest of the box is clear, and costs its converting
+  // and uploading.
+  PixelLayer::Area area = layer.coveredArea(1);
+  if (area.width == 0) area = {0, 0, layer.width(), layer.height()};
+  // A text of one colour (no effects, no border) gives its clear pixels that colour, which
+  // is what spreading its visible pixels' colour into them would give.
+  const bool oneColour = field.filters().empty() && !field.border();
+  image.pixels = layer.toBitmap(
+      area, oneColour ? std::optional<uint32_t>(field.defaultTextFormat().color) : std::nullopt);
+  image.originX = (area.x - pad) / scale;
+  image.originY = (area.y - pad) / scale;
   return image;
 }
 

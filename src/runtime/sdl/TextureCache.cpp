@@ -101,7 +101,7 @@ void toFormat(std::vector<uint8_t>& px, int w, int h, uint32_t format) {
 std::vector<uint8_t> prepared(const BitmapData& data, TextureCache::Form form, const ColorTransform& ct) {
   std::vector<uint8_t> px(data.data(), data.data() + data.byteSize());
   if (form == TextureCache::Form::Plain) {
-    bleedIntoClear(px, data.width(), data.height());
+    if (!data.clearColoured()) bleedIntoClear(px, data.width(), data.height());
     return px;
   }
   bool transformed =

@@ -173,6 +173,53 @@ TEST_F(TextFieldLayout, AutoSizedFieldsHoldTheirDrawnText) {
   EXPECT_EQ(outside, 0);
 }
 
+// A text of one colour is kept as the part that shows, with the pixel beside it, and its
+// clear pixels carry its colour (what the renderer would otherwise spread into them).
+TEST_F(TextFieldLayout, AOneColourTextKeepsWhatShowsAndColoursItsClearPixels) {
+  auto field = DisplayObject::create<TextField>();
+  TextFormat f = format("Georgia", 25);
+  f.color = 0x3366CC;
+  field->setDefaultTextFormat(f);
+  field->setBoxSize(370, 152);
+  field->setMultiline(true);
+  field->setWordWrap(true);
+  field->setText("Hi");
+  auto image = sdl::TextPainter::paint(*field, 1);
+  ASSERT_TRUE(image.pixels);
+  const auto& px = *image.pixels;
+  EXPECT_LT(px.width(), 100);  // not the whole box
+  EXPECT_LT(px.height(), 60);
+  EXPECT_TRUE(px.clearColoured());
+  auto visible = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < px.width() && y < px.height() && (px.getPixel32(x, y) >> 24);
+  };
+  bool nearLeft = false, nearRight = false, nearTop = false, nearBottom = false;
+  for (int y = 0; y < px.height(); ++y)
+    for (int x = 0; x < px.width(); ++x) {
+      const uint32_t p = px.getPixel32(x, y);
+      if (p >> 24) {
+        EXPECT_EQ(p & 0xFFFFFF, 0x3366CCu);
+        nearLeft |= x == 1;
+        nearRight |= x == px.width() - 2;
+        nearTop |= y == 1;
+        nearBottom |= y == px.height() - 2;
+        continue;
+      }
+      bool beside = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) beside |= bool(visible(x + dx, y + dy));
+      if (beside) {
+        EXPECT_EQ(p & 0xFFFFFF, 0x3366CCu) << x << "," << y;
+      }
+    }
+  EXPECT_TRUE(nearLeft && nearRight && nearTop && nearBottom);  // one clear pixel round what shows
+  image.pixels->setPixel32(0, 0, 0xFF000000);
+  EXPECT_FALSE(image.pixels->clearColoured());  // drawn on: no longer known
+  GlowFilter glow;
+  field->setFilters({glow});
+  EXPECT_FALSE(sdl::TextPainter::paint(*field, 1).pixels->clearColoured());  // two colours
+}
+
 TEST_F(TextFieldLayout, FiltersDrawAroundTheGlyphs) {
   auto field = DisplayObject::create<TextField>();
   field->setDefaultTextFormat(format("Arial", 28));
