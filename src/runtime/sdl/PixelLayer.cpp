@@ -2,40 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <tuple>
 
 namespace rt::sdl {
 
-namespace {
-
-// Buffers of layers gone, kept for the next ones: a new layer's pages would otherwise be
-// mapped and faulted in afresh, which costs more than painting it.
-std::vector<std::pair<std::unique_ptr<float[]>, size_t>>& spareBuffers() {
-  static std::vector<std::pair<std::unique_ptr<float[]>, size_t>> spare;
-  return spare;
-}
-
-}  // namespace
-
-PixelLayer::PixelLayer(int width, int height) : _width(std::max(0, width)), _height(std::max(0, height)) {
-  const size_t floats = size_t(_width) * _height * 4;
-  auto& spare = spareBuffers();
-  if (!spare.empty()) {
-    std::tie(_px, _capacity) = std::move(spare.back());
-    spare.pop_back();
-  }
-  if (_capacity < floats) {
-    _px = std::make_unique_for_overwrite<float[]>(floats);
-    _capacity = floats;
-  }
-  if (floats) std::memset(_px.get(), 0, floats * sizeof(float));  // 0.0f is all zero bits
-}
-
-PixelLayer::~PixelLayer() {
-  auto& spare = spareBuffers();
-  if (spare.size() < 4) spare.emplace_back(std::move(_px), _capacity);
-}
+PixelLayer::PixelLayer(int width, int height)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _px(size_t(_width) * _height * 4) {}
 
 void PixelLayer::paint(int x, int y, float r, float g, float b, float coverage) {
   if (!inside(x, y) || coverage <= 0) return;
@@ -50,25 +21,14 @@ void PixelLayer::paint(int x, int y, float r, float g, float b, float coverage) 
 
 std::vector<float> PixelLayer::alpha() const {
   std::vector<float> a(size_t(_width) * _height);
-  for (size_t i = 0; i < a.size(); ++i) a[i] = _px[i * 4 + 3];
+  for (size_t i = 0; i < a.size(); ++i) a[i] = _px.data()[i * 4 + 3];
   return a;
 }
-
-namespace {
-
-// std::lround of a value in 0..255, without its call: truncating the value plus a half
-// rounds as lround does for every float of this range but the one just under a half,
-// whose sum rounds up to 1.
-uint8_t roundedByte(float value) {
-  return value < 0.5f ? 0 : uint8_t(int(value + 0.5f));
-}
-
-}  // namespace
 
 PixelLayer::Area PixelLayer::coveredArea(int margin) const {
   int left = _width, top = _height, right = -1, bottom = -1;
   for (int y = 0; y < _height; ++y) {
-    const float* row = &_px[size_t(y) * _width * 4];
+    const float* row = at(0, y);
     for (int x = 0; x < _width; ++x)
       if (row[x * 4 + 3] > 0) {
         left = std::min(left, x);
@@ -77,11 +37,15 @@ PixelLayer::Area PixelLayer::coveredArea(int margin) const {
         bottom = y;
       }
   }
+  return grown(left, top, right, bottom, margin, _width, _height);
+}
+
+PixelLayer::Area PixelLayer::grown(int left, int top, int right, int bottom, int margin, int w, int h) {
   if (right < 0) return {0, 0, 0, 0};
   left = std::max(0, left - margin);
   top = std::max(0, top - margin);
-  right = std::min(_width - 1, right + margin);
-  bottom = std::min(_height - 1, bottom + margin);
+  right = std::min(w - 1, right + margin);
+  bottom = std::min(h - 1, bottom + margin);
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
@@ -89,8 +53,8 @@ BitmapDataPtr PixelLayer::toBitmap() const {
   return toBitmap({0, 0, _width, _height});
 }
 
-BitmapDataPtr PixelLayer::toBitmap(const Area& area, std::optional<uint32_t> onlyColour) const {
-  auto out = std::make_shared<BitmapData>(area.width, area.height, onlyColour ? *onlyColour & 0xFFFFFF : 0);
+BitmapDataPtr PixelLayer::toBitmap(const Area& area) const {
+  auto out = std::make_shared<BitmapData>(area.width, area.height);
   uint8_t* d = out->data();
   for (int y = 0; y < area.height; ++y) {
     const float* row = at(area.x, area.y + y);
@@ -104,7 +68,6 @@ BitmapDataPtr PixelLayer::toBitmap(const Area& area, std::optional<uint32_t> onl
     }
   }
   out->touch();
-  if (onlyColour) out->setClearColoured();
   return out;
 }
 

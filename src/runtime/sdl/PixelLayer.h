@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "runtime/BitmapData.h"
+#include "runtime/sdl/FloatScratch.h"
 
 namespace rt::sdl {
 
@@ -12,14 +12,11 @@ namespace rt::sdl {
 class PixelLayer {
  public:
   PixelLayer(int width, int height);
-  ~PixelLayer();
-  PixelLayer(const PixelLayer&) = delete;
-  PixelLayer& operator=(const PixelLayer&) = delete;
 
   int width() const { return _width; }
   int height() const { return _height; }
-  float* at(int x, int y) { return &_px[(size_t(y) * _width + x) * 4]; }
-  const float* at(int x, int y) const { return &_px[(size_t(y) * _width + x) * 4]; }
+  float* at(int x, int y) { return _px.data() + (size_t(y) * _width + x) * 4; }
+  const float* at(int x, int y) const { return _px.data() + (size_t(y) * _width + x) * 4; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
   // Paints a straight colour (0..1 channels) over a pixel with a coverage.
@@ -31,15 +28,19 @@ class PixelLayer {
   // The smallest rectangle holding every pixel with any cover, grown by `margin` on each
   // side within the layer; empty when nothing is covered.
   Area coveredArea(int margin) const;
-  // Straight-alpha 8-bit pixels, of the whole layer or of an area of it. Given the one
-  // colour everything was painted in, clear pixels take it too (and the picture says so).
+  // The area from the covered pixels' bounds (right < 0: none), grown within w x h.
+  static Area grown(int left, int top, int right, int bottom, int margin, int w, int h);
+  // std::lround of a value in 0..255, without its call: truncating the value plus a half
+  // rounds as lround does for every float of this range but the one just under a half,
+  // whose sum rounds up to 1.
+  static uint8_t roundedByte(float value) { return value < 0.5f ? 0 : uint8_t(int(value + 0.5f)); }
+  // Straight-alpha 8-bit pixels, of the whole layer or of an area of it.
   BitmapDataPtr toBitmap() const;
-  BitmapDataPtr toBitmap(const Area& area, std::optional<uint32_t> onlyColour = std::nullopt) const;
+  BitmapDataPtr toBitmap(const Area& area) const;
 
  private:
   int _width, _height;
-  std::unique_ptr<float[]> _px;  // premultiplied RGBA, row-major (of a buffer that may be larger)
-  size_t _capacity = 0;
+  FloatScratch _px;  // premultiplied RGBA, row-major
 };
 
 }  // namespace rt::sdl

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "runtime/PixelPainter.h"
+#include "runtime/sdl/CoverLayer.h"
 #include "runtime/sdl/FilterPainter.h"
 #include "runtime/sdl/TextLayout.h"
 
@@ -21,8 +22,8 @@ float channel(uint32_t rgb, int shift) {
 // Blends a rendered run (white glyphs, coverage in alpha) into the layer, cut to the box.
 // The run comes as 32-bit pixels with an alpha mask (read as they are); any other form is
 // converted first.
-void blendRun(PixelLayer& layer, SDL_Surface* glyphs, int left, int top, uint32_t color,
-              const SDL_Rect& box) {
+template <typename Layer>
+void blendRun(Layer& layer, SDL_Surface* glyphs, int left, int top, uint32_t color, const SDL_Rect& box) {
   const bool direct = glyphs->format->BytesPerPixel == 4 && glyphs->format->Amask != 0;
   SDL_Surface* s = direct ? glyphs : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
   if (!s) return;
@@ -40,35 +41,10 @@ void blendRun(PixelLayer& layer, SDL_Surface* glyphs, int left, int top, uint32_
   }
   if (s != glyphs) SDL_FreeSurface(s);
 }
-}  // namespace
 
-TextPainter::Image TextPainter::paint(const TextField& field, double scale) {
-  Image image;
-  image.scale = scale;
-  int pad = FilterPainter::padding(field.filters(), scale) + 1;
-  int bw = int(std::ceil(field.boxWidth() * scale)), bh = int(std::ceil(field.boxHeight() * scale));
-  if (bw <= 0 || bh <= 0) return image;
-  if (field.text().empty() && !field.border()) return image;
-  PixelLayer layer(bw + 2 * pad, bh + 2 * pad);
-  drawLines(layer, field, scale, pad);
-  if (field.border()) drawBorder(layer, field, scale, pad);
-  for (const auto& f : field.filters()) FilterPainter::apply(layer, f, scale);
-  // Only the part that shows (and the pixel beside it, which takes its colour when the
-  // picture is filtered) is kept: the rest of the box is clear, and costs its converting
-  // and uploading.
-  PixelLayer::Area area = layer.coveredArea(1);
-  if (area.width == 0) area = {0, 0, layer.width(), layer.height()};
-  // A text of one colour (no effects, no border) gives its clear pixels that colour, which
-  // is what spreading its visible pixels' colour into them would give.
-  const bool oneColour = field.filters().empty() && !field.border();
-  image.pixels = layer.toBitmap(
-      area, oneColour ? std::optional<uint32_t>(field.defaultTextFormat().color) : std::nullopt);
-  image.originX = (area.x - pad) / scale;
-  image.originY = (area.y - pad) / scale;
-  return image;
-}
-
-void TextPainter::drawLines(PixelLayer& layer, const TextField& field, double scale, int pad) {
+// The field's lines, laid out and rendered run by run, blended into the layer.
+template <typename Layer>
+void drawLines(Layer& layer, const TextField& field, double scale, int pad) {
   const TextFormat& fmt = field.defaultTextFormat();
   bool wraps = field.wordWrap();
   double wrap = wraps ? field.boxWidth() - 2 * GUTTER : 0;
@@ -104,6 +80,39 @@ void TextPainter::drawLines(PixelLayer& layer, const TextField& field, double sc
     }
     top += line.height;
   }
+}
+
+}  // namespace
+
+TextPainter::Image TextPainter::paint(const TextField& field, double scale) {
+  Image image;
+  image.scale = scale;
+  int pad = FilterPainter::padding(field.filters(), scale) + 1;
+  int bw = int(std::ceil(field.boxWidth() * scale)), bh = int(std::ceil(field.boxHeight() * scale));
+  if (bw <= 0 || bh <= 0) return image;
+  if (field.text().empty() && !field.border()) return image;
+  // Only the part that shows (and the pixel beside it, which takes its colour when the
+  // picture is filtered) is kept: the rest of the box is clear, and costs its converting
+  // and uploading.
+  PixelLayer::Area area;
+  if (field.filters().empty() && !field.border()) {
+    CoverLayer layer(bw + 2 * pad, bh + 2 * pad);  // one colour
+    drawLines(layer, field, scale, pad);
+    area = layer.coveredArea(1);
+    if (area.width == 0) area = {0, 0, layer.width(), layer.height()};
+    image.pixels = layer.toBitmap(area, field.defaultTextFormat().color);
+  } else {
+    PixelLayer layer(bw + 2 * pad, bh + 2 * pad);
+    drawLines(layer, field, scale, pad);
+    if (field.border()) drawBorder(layer, field, scale, pad);
+    for (const auto& f : field.filters()) FilterPainter::apply(layer, f, scale);
+    area = layer.coveredArea(1);
+    if (area.width == 0) area = {0, 0, layer.width(), layer.height()};
+    image.pixels = layer.toBitmap(area);
+  }
+  image.originX = (area.x - pad) / scale;
+  image.originY = (area.y - pad) / scale;
+  return image;
 }
 
 void TextPainter::drawBorder(PixelLayer& layer, const TextField& field, double scale, int pad) {

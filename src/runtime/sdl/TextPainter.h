@@ -17,7 +17,6 @@ class TextPainter {
   static Image paint(const TextField& field, double scale);
 
  private:
-  static void drawLines(PixelLayer& layer, const TextField& field, double scale, int pad);
   static void drawBorder(PixelLayer& layer, const TextField& field, double scale, int pad);
 };
 
