@@ -90,10 +90,10 @@ std::shared_ptr<Room> Walker::createRoom(int number) {
 void Walker::listen(Room& room) {
   auto hear = [this](rt::Event& e) {
     const std::string& m = static_cast<GameplayEvent&>(e).message;
-    _messages.push_back(m);
+    ++_messages;
     _sinceExpect.push_back(m);
     if (m.rfind("room.exit.", 0) == 0) _finished = true;
-    out("  " + m);
+    if (out) out("  " + m);
   };
   room.messages().addEventListener(GameplayEvent::GAMEPLAY_CHANGE, hear);
   room.addEventListener(Room::ROOM_FINISHED, [this](rt::Event&) { _finished = true; });
@@ -226,7 +226,7 @@ void Walker::shoot(const std::string& file, const std::string& line) {
   auto image = rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage());
   auto png = image ? rt::sdl::SdlImageCodec().encodePng(*image) : std::vector<uint8_t>{};
   if (png.empty() || !rt::Files::writeBytes(file, png)) fail(line + ": cannot write " + file);
-  out("  shot written: " + file);
+  if (out) out("  shot written: " + file);
 }
 
 void Walker::expect(const std::vector<std::string>& w, const std::string& line) {
@@ -289,7 +289,7 @@ Walker::Result Walker::run(const std::string& script) {
       std::string line = raw.substr(0, raw.find('#'));
       auto words = split(line);
       if (words.empty()) continue;
-      out(line);
+      if (out) out(line);
       command(words, line);
     }
     if (!_room) fail("the script creates no room");
@@ -303,10 +303,11 @@ Walker::Result Walker::run(const std::string& script) {
   if (_room) {
     result.inputs = int(InputRecord::readInputs(_room->replay()).size());
   }
-  result.messages = int(_messages.size());
-  out(result.ok ? "walk ok: " + std::to_string(result.inputs) + " inputs, " +
-                      std::to_string(result.messages) + " messages"
-                : "walk failed: " + result.reason);
+  result.messages = _messages;
+  if (out)
+    out(result.ok ? "walk ok: " + std::to_string(result.inputs) + " inputs, " +
+                        std::to_string(result.messages) + " messages"
+                  : "walk failed: " + result.reason);
   return result;
 }
 

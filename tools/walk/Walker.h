@@ -40,7 +40,7 @@ class Walker {
   ~Walker();
   // Runs a whole script; prints through `out` as it goes.
   Result run(const std::string& script);
-  std::function<void(const std::string&)> out = [](const std::string&) {};
+  std::function<void(const std::string&)> out;  // none: nothing is written
   // Runs each press of the mouse (down and up, or a drag's down, moves and up); a
   // benchmark times the presses through it.
   std::function<void(const std::function<void()>&)> press = [](const std::function<void()>& p) { p(); };
@@ -67,7 +67,7 @@ class Walker {
 
   int _roomNumber = 0;
   std::shared_ptr<Room> _room;
-  std::vector<std::string> _messages;     // every message, for the count
+  int _messages = 0;                      // every message, for the count
   std::vector<std::string> _sinceExpect;  // since the last expect
   std::vector<int> _diamonds;
   bool _finished = false;
