@@ -138,9 +138,10 @@ void Skin::scan(rt::DisplayObject& object, const std::string& pathSoFar) {
   std::string path = pathSoFar;
   if (unchangedSince(object, path + '.' + object.name())) return;
   scanAt(object, path);
-  if (!object.children().empty())
-    _styledTrees[&object] =
-        StyledTree{object.weak_from_this(), object.treeStamp(), pathSoFar + '.' + object.name()};
+  if (object.children().empty()) return;
+  if (_styledTrees.size() > 4096) _styledTrees.clear();  // trees long gone
+  _styledTrees[&object] =
+      StyledTree{object.weak_from_this(), object.treeStamp(), pathSoFar + '.' + object.name()};
 }
 
 // `path` holds the parent's path on entry and again on return: one string grows and
@@ -168,7 +169,6 @@ bool Skin::unchangedSince(const rt::DisplayObject& object, const std::string& pa
   if (tree.object.lock().get() == &object && tree.stamp == object.treeStamp() && tree.path == path)
     return true;
   _styledTrees.erase(styled);
-  if (_styledTrees.size() > 4096) _styledTrees.clear();  // trees long gone
   return false;
 }
 
