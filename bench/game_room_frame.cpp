@@ -123,20 +123,13 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
     state.SetIterationTime(seconds);
   }
 }
-BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, Room1, "room1", "Room1Main.horse")
-    ->ArgName("idle")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+// Without and with the idle time, each run a fresh room (a whole walk), so few runs.
+void withAndWithoutIdle(benchmark::internal::Benchmark* b) {
+  b->ArgName("idle")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, Room1, "room1", "Room1Main.horse")->Apply(withAndWithoutIdle);
 BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, SecretRoom, "roomSpecial1", "RoomSpecial1Main.wallSide")
-    ->ArgName("idle")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(withAndWithoutIdle);
 
 // Each frame of the zoom onto the exit after the tutorial's last press, until the room
 // is done; the time is the mean frame, `worst_ms` the slowest.

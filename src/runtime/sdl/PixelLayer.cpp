@@ -41,16 +41,12 @@ PixelLayer::Area PixelLayer::coveredArea(int margin) const {
 }
 
 PixelLayer::Area PixelLayer::grown(int left, int top, int right, int bottom, int margin, int w, int h) {
-  if (right < 0) return {0, 0, 0, 0};
+  if (right < 0) return {0, 0, w, h};
   left = std::max(0, left - margin);
   top = std::max(0, top - margin);
   right = std::min(w - 1, right + margin);
   bottom = std::min(h - 1, bottom + margin);
   return {left, top, right - left + 1, bottom - top + 1};
-}
-
-BitmapDataPtr PixelLayer::toBitmap() const {
-  return toBitmap({0, 0, _width, _height});
 }
 
 BitmapDataPtr PixelLayer::toBitmap(const Area& area) const {

@@ -26,16 +26,15 @@ class PixelLayer {
     int x, y, width, height;
   };
   // The smallest rectangle holding every pixel with any cover, grown by `margin` on each
-  // side within the layer; empty when nothing is covered.
+  // side within the layer; the whole layer when nothing is covered.
   Area coveredArea(int margin) const;
-  // The area from the covered pixels' bounds (right < 0: none), grown within w x h.
+  // The area from the covered pixels' bounds grown within w x h (right < 0: none, the whole).
   static Area grown(int left, int top, int right, int bottom, int margin, int w, int h);
   // std::lround of a value in 0..255, without its call: truncating the value plus a half
   // rounds as lround does for every float of this range but the one just under a half,
   // whose sum rounds up to 1.
   static uint8_t roundedByte(float value) { return value < 0.5f ? 0 : uint8_t(int(value + 0.5f)); }
-  // Straight-alpha 8-bit pixels, of the whole layer or of an area of it.
-  BitmapDataPtr toBitmap() const;
+  // Straight-alpha 8-bit pixels of an area of the layer.
   BitmapDataPtr toBitmap(const Area& area) const;
 
  private:

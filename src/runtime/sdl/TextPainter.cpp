@@ -99,7 +99,6 @@ TextPainter::Image TextPainter::paint(const TextField& field, double scale) {
     CoverLayer layer(bw + 2 * pad, bh + 2 * pad);  // one colour
     drawLines(layer, field, scale, pad);
     area = layer.coveredArea(1);
-    if (area.width == 0) area = {0, 0, layer.width(), layer.height()};
     image.pixels = layer.toBitmap(area, field.defaultTextFormat().color);
   } else {
     PixelLayer layer(bw + 2 * pad, bh + 2 * pad);
@@ -107,7 +106,6 @@ TextPainter::Image TextPainter::paint(const TextField& field, double scale) {
     if (field.border()) drawBorder(layer, field, scale, pad);
     for (const auto& f : field.filters()) FilterPainter::apply(layer, f, scale);
     area = layer.coveredArea(1);
-    if (area.width == 0) area = {0, 0, layer.width(), layer.height()};
     image.pixels = layer.toBitmap(area);
   }
   image.originX = (area.x - pad) / scale;
