@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/DisplayObject.h"
+
 namespace qg {
 
 // The game is laid out on a 960 x 640 design screen and scaled to the real one; every
@@ -11,6 +13,8 @@ class ScreenLayout {
 
   // The scale of the design screen that fits the configured screen.
   static double generalScale();
+  // Scales a menu screen or popup laid out on the menus' canvas to fit the screen, centred.
+  static void fitContent(rt::DisplayObject& view);
 };
 
 }  // namespace qg

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Configuration.h"
+#include "escapes/ScreenLayout.h"
 #include "escapes/objects/HotspotOutlines.h"
 #include "export/ExporterSupport.h"
 
@@ -33,13 +34,7 @@ void PopupController::show(bool modal) {
 }
 
 void PopupController::fitToScreen() {
-  if (!_view || Configuration::screenWidth <= 0 || Configuration::screenHeight <= 0) return;
-  const double sw = Configuration::screenWidth, sh = Configuration::screenHeight;
-  const double w = Configuration::contentWidth, h = Configuration::contentHeight;
-  const double scale = std::min(sw / w, sh / h);
-  _view->setScale(scale);
-  _view->setX((sw - w * scale) / 2);
-  _view->setY((sh - h * scale) / 2);
+  if (_view) ScreenLayout::fitContent(*_view);
 }
 
 void PopupController::bindButton(const SpritePtr& button, std::function<void()> handler) {

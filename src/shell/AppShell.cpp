@@ -10,6 +10,7 @@
 #include "core/Publisher.h"
 #include "escapes/Game.h"
 #include "escapes/Room.h"
+#include "escapes/ScreenLayout.h"
 #include "escapes/objects/OverlayView.h"
 #include "export/ExporterSupport.h"
 #include "game/GameFonts.h"
@@ -226,11 +227,7 @@ void AppShell::present(const std::shared_ptr<Document>& document, Screen screen)
   removeChildren();
   _document = document;
   _screen = screen;
-  const double sw = Configuration::screenWidth, sh = Configuration::screenHeight;
-  const double scale = std::min(sw / SCREEN_WIDTH, sh / SCREEN_HEIGHT);
-  document->setScale(scale);
-  document->setX((sw - SCREEN_WIDTH * scale) / 2);
-  document->setY((sh - SCREEN_HEIGHT * scale) / 2);
+  ScreenLayout::fitContent(*document);
   addChild(document);
   addChild(_popups);
   addChild(_notices);

@@ -44,8 +44,6 @@ class AppShell : public rt::Sprite, private MenuHost {
   using Options = AppShellOptions;
   using Screen = ShellScreen;
   static constexpr int ROOMS_PER_PAGE = 3;
-  // The screens' own canvas, fitted to the window.
-  static constexpr double SCREEN_WIDTH = 1036, SCREEN_HEIGHT = 720;
 
   explicit AppShell(Options options = Options());
   ~AppShell() override;
