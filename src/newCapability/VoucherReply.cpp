@@ -4,6 +4,8 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "bridge/NativeBridgeUtil.h"
+
 namespace qg {
 
 namespace {
@@ -33,9 +35,10 @@ VoucherReply refused(std::string problem) {
 }  // namespace
 
 VoucherReply VoucherReply::read(const std::string& body, int coinCap) {
-  const json reply = json::parse(body, nullptr, false);
-  if (reply.is_discarded() || !reply.is_object())
-    return {Outcome::UNREADABLE, 0, "the voucher server's reply is not a JSON object"};
+  std::string why;
+  const auto parsed = NativeBridgeUtil::parseObject(body, why);
+  if (!parsed) return {Outcome::UNREADABLE, 0, "the voucher server's reply is " + why};
+  const json& reply = *parsed;
   if (auto result = reply.find("result"); result != reply.end() && looselyFalse(*result))
     return refused("the voucher server refused the code");
   auto coins = reply.find("coins");
