@@ -12,7 +12,7 @@ namespace qg {
 // index) that takes itself away after six seconds. Its timer owns it: a notice lives
 // until its timer has run, so a late timer never reaches a freed notice, and the shell
 // need not keep it.
-class FreeTip : public PopupController, public std::enable_shared_from_this<FreeTip> {
+class FreeTip : public PopupController {
  public:
   static constexpr double SHOWN_MS = 6000;
 

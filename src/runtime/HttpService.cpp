@@ -25,7 +25,6 @@ HttpRequestId HttpService::postForm(HttpRequest request, HttpRequest::Form form,
 
 HttpRequestId OfflineHttpService::get(const HttpRequest& request, Callback onDone) {
   requestedUrls.push_back(request.url);
-  requests.push_back(request);
   _waiting.push_back({_next, std::move(onDone)});
   return _next++;
 }

@@ -80,7 +80,6 @@ class OfflineHttpService : public HttpService {
   size_t pending() const override { return _waiting.size(); }
 
   std::vector<std::string> requestedUrls;
-  std::vector<HttpRequest> requests;
 
  private:
   struct Waiting {

@@ -80,14 +80,14 @@ void HelpFlow::help() {
   if (!anyStepOpen()) return freeTip(UNDER_HELP);
   if (_wallet->tipCoins() <= 0) {
     std::weak_ptr<bool> alive = _alive;
-    replacePopup(std::make_unique<GameAdvice>(*this, [this, alive] {
+    _popup = std::make_unique<GameAdvice>(*this, [this, alive] {
       if (!alive.expired() && !_overlay.expired()) openVoucher();
-    }));
+    });
     return;
   }
   auto tip = std::make_unique<TipBox>(*this);
   if (tip->revealed()) _wallet->spendOne();
-  replacePopup(std::move(tip));
+  _popup = std::move(tip);
   refreshCounters();
 }
 
@@ -95,16 +95,11 @@ void HelpFlow::answers() {
   if (_overlay.expired()) return;
   auto records = revealedSteps();
   if (records.empty()) return freeTip(UNDER_ANSWERS);
-  replacePopup(std::make_unique<ViewBox>(*this, std::move(records)));
+  _popup = std::make_unique<ViewBox>(*this, std::move(records));
 }
 
 void HelpFlow::openVoucher() {
-  replacePopup(std::make_unique<Exchange>(*this));
-}
-
-// The new popup shows above the old one until the old one goes.
-void HelpFlow::replacePopup(std::unique_ptr<PopupController> next) {
-  std::swap(_popup, next);
+  _popup = std::make_unique<Exchange>(*this);
 }
 
 // One free-tip notice on show at a time.

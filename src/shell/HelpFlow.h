@@ -67,7 +67,6 @@ class HelpFlow : public PopupHost {
   void tell(const std::string& lineKey) override;
 
  private:
-  void replacePopup(std::unique_ptr<PopupController> next);
   void freeTip(int index);
 
   Shell _shell;

@@ -10,10 +10,8 @@ void PlayerWallet::addTipCoins(int coins) {
   if (_save) _save();
 }
 
-bool PlayerWallet::spendOne() {
-  if (_player.tipCoins <= 0) return false;
-  addTipCoins(-1);
-  return true;
+void PlayerWallet::spendOne() {
+  addTipCoins(-1);  // never below none
 }
 
 }  // namespace qg

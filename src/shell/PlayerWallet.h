@@ -15,8 +15,8 @@ class PlayerWallet : public TipWallet {
   int tipCoins() const override { return _player.tipCoins; }
   void addTipCoins(int coins) override;
   void afterZeroCoinVoucher() override { _player.afterZeroCoinVoucher(); }
-  // One coin for a tip; false when there is none.
-  bool spendOne();
+  // One coin for a tip (the help asks only with a coin to spend).
+  void spendOne();
 
  private:
   PlayerState& _player;
