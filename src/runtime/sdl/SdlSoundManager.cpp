@@ -37,7 +37,7 @@ void SdlSoundManager::openDevice() {
   _open = true;
   Mix_AllocateChannels(CHANNELS);
   _channelGroups.assign(CHANNELS, "");
-  for (const auto& [id, group] : waiting) startEffect(id, group);
+  for (const auto& [path, group] : waiting) startEffect(path, group);
   if (!_musicId.empty()) {
     const std::string id = _musicId, group = _musicGroup;
     _musicId.clear();
@@ -97,15 +97,15 @@ void SdlSoundManager::playEffect(const std::string& id, const std::string& group
   if (!clipUsable(id, path)) return;
   ++_effectsStarted;
   if (!_tried) {
-    if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(id, group);
+    if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(path, group);
     return;
   }
-  startEffect(id, group);
+  startEffect(path, group);
 }
 
-void SdlSoundManager::startEffect(const std::string& id, const std::string& group) {
-  std::string path;
-  if (!_open || !clipUsable(id, path)) return;
+// The clip was found usable when the effect was asked for.
+void SdlSoundManager::startEffect(const std::string& path, const std::string& group) {
+  if (!_open) return;
   Mix_Chunk* c = chunk(path);
   if (!c) return;
   int channel = Mix_PlayChannel(-1, c, 0);

@@ -44,17 +44,18 @@ class SdlSoundManager : public SoundManager {
 
  private:
   Mix_Chunk* chunk(const std::string& path);
-  void startEffect(const std::string& id, const std::string& group);
+  void startEffect(const std::string& path, const std::string& group);
   bool clipUsable(const std::string& id, std::string& path);
   int mixVolume(const std::string& group) const;
   void applyVolumes();
 
   bool _tried = false;  // the device was asked for
   bool _open = false;
-  std::vector<std::pair<std::string, std::string>> _waiting;  // effects before the device, with their groups
-  std::map<std::string, std::string> _clips;                  // id -> file
-  std::map<std::string, Mix_Chunk*> _chunks;                  // file -> decoded clip (null: failed)
-  std::set<std::string> _reported;                            // files already logged as missing or bad
+  std::vector<std::pair<std::string, std::string>>
+      _waiting;                               // effects before the device: their clips and groups
+  std::map<std::string, std::string> _clips;  // id -> file
+  std::map<std::string, Mix_Chunk*> _chunks;  // file -> decoded clip (null: failed)
+  std::set<std::string> _reported;            // files already logged as missing or bad
   std::map<std::string, double> _groups;
   std::vector<std::string> _channelGroups;
   double _global = 1;
