@@ -41,6 +41,7 @@ class DocumentCatalog {
   const Package* find(const std::string& packageFile) const;
 
  private:
+  Package& package(const std::string& packageFile);  // found, or added empty
   std::vector<Package> _packages;
 };
 

@@ -83,7 +83,7 @@ int ExifOrientation::readTiff(const uint8_t* data, size_t size) {
 BitmapDataPtr ExifOrientation::apply(const BitmapDataPtr& picture, int orientation) {
   if (!picture || orientation < 2 || orientation > 8) return picture;
   const int w = picture->width(), h = picture->height();
-  const bool turned = orientation >= 5;
+  const bool turned = swapsSides(orientation);
   auto out = std::make_shared<BitmapData>(turned ? h : w, turned ? w : h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

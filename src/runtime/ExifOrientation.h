@@ -15,6 +15,8 @@ class ExifOrientation {
   static int read(const uint8_t* data, size_t size);
   // The same from the TIFF block alone (a PNG's "eXIf" chunk).
   static int readTiff(const uint8_t* data, size_t size);
+  // Whether the orientation is a quarter turn, which swaps width and height.
+  static bool swapsSides(int orientation) { return orientation >= 5 && orientation <= 8; }
   // The picture as it should be seen; the same one for 1 or an unknown value.
   static BitmapDataPtr apply(const BitmapDataPtr& picture, int orientation);
 };

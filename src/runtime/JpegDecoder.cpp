@@ -165,7 +165,7 @@ bool JpegDecoder::probe(const uint8_t* data, size_t size, uint64_t maxPixels, in
                         std::string& error) {
   Output read;
   if (!run(readInfo, data, size, maxPixels, read, error)) return false;
-  const bool turned = read.orientation >= 5;
+  const bool turned = ExifOrientation::swapsSides(read.orientation);
   width = turned ? read.height : read.width;
   height = turned ? read.width : read.height;
   return true;

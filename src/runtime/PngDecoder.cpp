@@ -181,7 +181,7 @@ bool PngDecoder::probe(const uint8_t* data, size_t size, uint64_t maxPixels, int
                        std::string& error) {
   Output read;
   if (!run(readInfo, data, size, maxPixels, read, error)) return false;
-  const bool turned = orientationOf(data, size) >= 5;
+  const bool turned = ExifOrientation::swapsSides(orientationOf(data, size));
   width = int(turned ? read.height : read.width);
   height = int(turned ? read.width : read.height);
   return true;
