@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "RealRoom.h"
 #include "escapes/Room.h"
 #include "runtime/Runtime.h"
@@ -34,10 +36,11 @@ void BM_CreateRoomAndDrawItsFirstFrame(benchmark::State& state, int number) {
   rt::sdl::SoftwareCanvas canvas{960, 640};
   for (auto _ : state) {
     auto room = RealRoom::create(number);
-    rt::sdl::DisplayRenderer renderer{canvas.renderer()};
-    renderer.drawStage(rt::Runtime::get().stage(), rt::Matrix{});
+    auto renderer = std::make_unique<rt::sdl::DisplayRenderer>(canvas.renderer());
+    renderer->drawStage(rt::Runtime::get().stage(), rt::Matrix{});
     SDL_RenderFlush(canvas.renderer());
     state.PauseTiming();
+    renderer.reset();  // its textures go untimed, with the room
     RealRoom::dispose(room);
     state.ResumeTiming();
   }

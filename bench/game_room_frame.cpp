@@ -9,17 +9,20 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "RealRoom.h"
 #include "Walker.h"
+#include "core/Configuration.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/SoftwareCanvas.h"
+#include "util/Duration.h"
 
 using namespace qg;
 
@@ -131,15 +134,26 @@ BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, Room1, "room1", "Room1Main.horse"
 BENCHMARK_CAPTURE(BM_FirstFrameOfSceneNotSeen, SecretRoom, "roomSpecial1", "RoomSpecial1Main.wallSide")
     ->Apply(withAndWithoutIdle);
 
-// Each frame of the zoom onto the exit after the tutorial's last press, until the room
-// is done; the time is the mean frame, `worst_ms` the slowest.
+// Each frame of the zoom onto the exit after the tutorial's last press, with the
+// animations a player can switch on, until the zoom ends; the time is the mean frame,
+// `worst_ms` the slowest.
 void BM_Room1ExitZoomFrames(benchmark::State& state) {
   const std::string walk = RealRoom::walkScript("room1");
   const std::string lastPress = "click Room1Horse.saddle\n";
   const std::string script = walk.substr(0, walk.rfind(lastPress) + lastPress.size());
+  std::istringstream lines(script);
+  int pressesInScript = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    pressesInScript += verb == "click" || verb == "item" || verb == "back" || verb == "tap" || verb == "drag";
+  }
   std::vector<double> frames;
   for (auto _ : state) {
     RealRoom::prepare();
+    Configuration::expensiveAnimation = true;  // else the zoom is a still pose
+    const int zoomFrames = int(Duration::outro() * 1000 / 16) + 1;
     double seconds = 0;
     int drawn = 0;
     {
@@ -150,8 +164,8 @@ void BM_Room1ExitZoomFrames(benchmark::State& state) {
       walker.press = [&](const std::function<void()>& press) {
         press();
         screen.frame();  // every scene is drawn as it is shown, as in the window
-        if (++presses != 44) return;
-        for (; drawn < 90; ++drawn) {
+        if (++presses != pressesInScript) return;
+        for (; drawn < zoomFrames; ++drawn) {
           const auto start = std::chrono::steady_clock::now();
           screen.frame();
           const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -161,6 +175,7 @@ void BM_Room1ExitZoomFrames(benchmark::State& state) {
       };
       auto result = walker.run(script);
       if (!result.ok) state.SkipWithError(result.reason.c_str());
+      if (result.ok && drawn == 0) state.SkipWithError("the last press was not seen");
     }
     RealRoom::finish();
     state.SetIterationTime(drawn ? seconds / drawn : 0);
