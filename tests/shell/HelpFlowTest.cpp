@@ -142,6 +142,7 @@ TEST_F(HelpFlowTest, EachFreeTipNoticeLiesWhollyOnTheScreenUnderItsButton) {
     const auto under = button->getBounds(&stage);
     EXPECT_GE(r.x, 0);
     EXPECT_LE(r.x + r.width, stage.stageWidth());
+    EXPECT_LE(r.y + r.height, stage.stageHeight());
     EXPECT_LE(r.x, under.x);
     EXPECT_GE(r.y, under.y + under.height);
     notice.reset();
