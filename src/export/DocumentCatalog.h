@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/IDocument.h"
+#include "runtime/BitmapData.h"
 #include "util/packageFormats/IPackage.h"
 
 namespace qg {
@@ -17,12 +18,17 @@ namespace qg {
 class DocumentCatalog {
  public:
   using Factory = std::function<IDocumentPtr(const IPackagePtr& package)>;
+  // Draws a picture whose real art carries meaning (a clue, a piece's state) onto its
+  // plain box, in place of the object's name.
+  using Painter = std::function<void(rt::BitmapData& picture)>;
+  using Painters = std::map<std::string, Painter>;  // by asset id
   struct Package {
     std::string file;  // inside the asset directory, without the library extension
     std::vector<Factory> documents;
     // Placeholder labels for pictures whose real art carries its own words (a button
     // with its text drawn in); "" draws none. Others show their object's name.
     std::map<std::string, std::string> labels = {};
+    Painters painters = {};
   };
 
   template <class... Documents>
@@ -36,6 +42,8 @@ class DocumentCatalog {
   void setLabels(const std::string& packageFile, std::map<std::string, std::string> labels);
   // Adds labels to a package's own (several tables may fill one package).
   void addLabels(const std::string& packageFile, const std::map<std::string, std::string>& labels);
+
+  void addPainters(const std::string& packageFile, const Painters& painters);
 
   const std::vector<Package>& packages() const { return _packages; }
   const Package* find(const std::string& packageFile) const;

@@ -55,12 +55,20 @@ std::vector<PlaceholderArt::Picture> PlaceholderArt::pictures(const DocumentCata
   for (auto& picture : found)
     if (auto it = package.labels.find(picture.assetId); it != package.labels.end())
       picture.label = it->second;
+  for (auto& picture : found)
+    if (auto it = package.painters.find(picture.assetId); it != package.painters.end())
+      picture.painter = it->second;
   return found;
 }
 
 rt::BitmapDataPtr PlaceholderArt::draw(const Picture& picture) {
-  return rt::PixelPainter::placeholder(picture.width, picture.height,
-                                       rt::PixelPainter::colorForName(picture.assetId),
+  const auto fill = rt::PixelPainter::colorForName(picture.assetId);
+  if (picture.painter) {
+    auto bitmap = rt::PixelPainter::placeholder(picture.width, picture.height, fill, "");
+    picture.painter(*bitmap);
+    return bitmap;
+  }
+  return rt::PixelPainter::placeholder(picture.width, picture.height, fill,
                                        picture.label ? *picture.label : objectName(picture.assetId));
 }
 

@@ -23,6 +23,7 @@ class PlaceholderArt {
     int width;
     int height;
     std::optional<std::string> label = std::nullopt;  // none: the object's name
+    DocumentCatalog::Painter painter = nullptr;       // draws in place of the label
   };
 
   // The pictures the package's documents build, each asset once (its first size).

@@ -24,6 +24,9 @@ struct RoomEntry {
   std::string packageFile;  // "Rooms/Room1", inside the asset directory, without the extension
   std::vector<DocumentCatalog::Factory> documents;
   std::function<SoundCatalogPtr()> sounds;
+  // The placeholder art's drawings of the pictures that carry meaning, where the room
+  // has them (`struct Art { static DocumentCatalog::Painters painters(); }`).
+  DocumentCatalog::Painters art;
 
   template <class R>
   static RoomEntry of(int number) {
@@ -36,6 +39,7 @@ struct RoomEntry {
     entry.packageFile = "Rooms/" + entry.qualifiedName.substr(entry.qualifiedName.find("::") + 2);
     entry.documents = documentsOf(typename R::Scenes{});
     entry.sounds = [] { return std::make_shared<typename R::Sounds>(); };
+    if constexpr (requires { R::Art::painters(); }) entry.art = R::Art::painters();
     return entry;
   }
 

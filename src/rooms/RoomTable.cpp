@@ -57,8 +57,10 @@ void RoomTable::install() {
 }
 
 void RoomTable::addDocuments(DocumentCatalog& catalog) {
-  for (const auto& room : all())
+  for (const auto& room : all()) {
     for (const auto& document : room.documents) catalog.addDocument(room.packageFile, document);
+    catalog.addPainters(room.packageFile, room.art);
+  }
 }
 
 }  // namespace qg

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "export/ArtPen.h"
 #include "export/PlaceholderArt.h"
 #include "export/TestDocuments.h"
 #include "runtime/PixelPainter.h"
@@ -103,5 +104,37 @@ TEST_F(PlaceholderArtTest, BackgroundsCarryNoOutlines) {
   const uint32_t ground = rt::PixelPainter::colorForName("RoomTest1Main_background");
   EXPECT_EQ(image->getPixel32(100, 200), ground) << "where the horse's area begins";
   EXPECT_EQ(image->getPixel32(150, 300), ground);
+}
+}  // namespace
+
+namespace {
+// A picture that carries meaning is drawn by its room's painter over its plain box.
+TEST_F(PlaceholderArtTest, APainterDrawsInPlaceOfTheName) {
+  catalog.addPainters("Rooms/RoomTest1", {{"RoomTest1Chest_lock1_s2", [](rt::BitmapData& picture) {
+                                             ArtPen(picture).rect(10, 10, 20, 20, ArtPen::RED);
+                                           }}});
+  auto pictures = PlaceholderArt::pictures(*catalog.find("Rooms/RoomTest1"));
+  auto lock = std::find_if(pictures.begin(), pictures.end(),
+                           [](auto& p) { return p.assetId == "RoomTest1Chest_lock1_s2"; });
+  ASSERT_NE(lock, pictures.end());
+  auto image = PlaceholderArt::draw(*lock);
+  EXPECT_EQ(image->getPixel32(15, 15), ArtPen::RED);
+  const uint32_t fill = rt::PixelPainter::colorForName("RoomTest1Chest_lock1_s2");
+  EXPECT_EQ(image->getPixel32(60, 58), fill) << "no name in the middle";
+}
+
+// Dials and clues tell their symbols apart by shape alone.
+TEST(ArtPenTest, EverySymbolCoversPixelsOfItsOwn) {
+  using S = ArtPen::Symbol;
+  const std::vector<S> all{S::Circle, S::Triangle, S::Square, S::Diamond, S::Star,
+                           S::Cross,  S::Plus,     S::Heart,  S::Moon,    S::Hexagon};
+  std::vector<std::vector<uint8_t>> shapes;
+  for (auto symbol : all) {
+    rt::BitmapData picture(40, 40, 0xFFFFFFFF);
+    ArtPen(picture).symbol(symbol, 20, 20, 36, ArtPen::INK);
+    shapes.emplace_back(picture.data(), picture.data() + picture.byteSize());
+  }
+  for (size_t a = 0; a < shapes.size(); ++a)
+    for (size_t b = a + 1; b < shapes.size(); ++b) EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b;
 }
 }  // namespace
