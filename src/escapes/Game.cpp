@@ -6,8 +6,8 @@
 #include "core/Platform.h"
 #include "escapes/LevelNumber.h"
 #include "escapes/Room.h"
+#include "escapes/RoomRegistry.h"
 #include "escapes/Skin.h"
-#include "escapes/StepTables.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
@@ -132,14 +132,24 @@ void loadPackageThenBuild(const Creation& c, const std::string& file) {
 
 int Game::currentRoom = 1;
 std::vector<int> Game::_curAnswerState;
-Game::RoomLookup Game::_roomLookup;
+std::shared_ptr<const RoomRegistry> Game::_rooms;
 
-void Game::setRoomLookup(RoomLookup lookup) {
-  _roomLookup = std::move(lookup);
+void Game::installRooms(std::shared_ptr<const RoomRegistry> rooms) {
+  _rooms = std::move(rooms);
+}
+
+const RoomRegistry& Game::rooms() {
+  static const RoomRegistry none;
+  return _rooms ? *_rooms : none;
+}
+
+const std::vector<std::vector<std::string>>& Game::answerAry() {
+  return rooms().stepLists();
 }
 
 const Game::RoomFactory* Game::findRoom(const std::string& qualifiedName) {
-  return _roomLookup ? _roomLookup(qualifiedName) : nullptr;
+  const RoomRegistration* room = rooms().find(qualifiedName);
+  return room && room->factory ? &room->factory : nullptr;
 }
 
 void Game::setCurAnsState() {
@@ -162,26 +172,26 @@ void Game::getAnswer(unsigned index) {
 }
 
 void Game::markByMessage(const std::string& message) {
-  markAll(StepTables::byMessage(), message);
+  markAll(rooms().byMessage(), message);
 }
 
 void Game::markByAdd(const std::string& assetId) {
-  markAll(StepTables::byAdd(), assetId);
+  markAll(rooms().byAdd(), assetId);
 }
 
 void Game::markByRemoval(const std::string& assetId) {
-  markAll(StepTables::byRemoval(), assetId);
+  markAll(rooms().byRemoval(), assetId);
 }
 
 std::vector<std::string> Game::messageTriggerKeys() {
   std::vector<std::string> keys;
-  for (const auto& [key, steps] : StepTables::byMessage()) keys.push_back(key);
+  for (const auto& [key, steps] : rooms().byMessage()) keys.push_back(key);
   return keys;
 }
 
 std::vector<std::string> Game::itemTriggerKeys() {
   std::vector<std::string> keys;
-  for (const auto* table : {&StepTables::byAdd(), &StepTables::byRemoval()})
+  for (const auto* table : {&rooms().byAdd(), &rooms().byRemoval()})
     for (const auto& [key, steps] : *table) keys.push_back(key);
   return keys;
 }

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "escapes/RoomRegistration.h"
+
 namespace qg {
 
 class Room;
 class Skin;
-class IPackage;
+class RoomRegistry;
 
-// Room creation and walkthrough steps: every room's step texts and the state of each step of the
-// current room (0 open, -1 done by the player, 1 revealed).
+// Room creation and walkthrough steps: every room's step texts (as the rooms were
+// installed) and the state of each step of the current room (0 open, -1 done by the
+// player, 1 revealed).
 class Game {
  public:
   static int currentRoom;
@@ -30,12 +33,13 @@ class Game {
   static std::vector<std::string> messageTriggerKeys();
   static std::vector<std::string> itemTriggerKeys();
 
-  // Room creation. The room classes are found through a lookup that the game installs
-  // at start-up (GameMain's registry), since the rooms sit above the engine.
-  using RoomFactory =
-      std::function<std::shared_ptr<Room>(std::shared_ptr<IPackage> packageBacking, int seed)>;
-  using RoomLookup = std::function<const RoomFactory*(const std::string& qualifiedName)>;
-  static void setRoomLookup(RoomLookup lookup);
+  // The game's rooms, which sit above the engine: the game installs them once at start-up
+  // (a test may install its own); until then the engine knows no room.
+  static void installRooms(std::shared_ptr<const RoomRegistry> rooms);
+  static const RoomRegistry& rooms();
+
+  // Room creation, by qualified name through the installed rooms.
+  using RoomFactory = qg::RoomFactory;
   static const RoomFactory* findRoom(const std::string& qualifiedName);
   using RoomReady = std::function<void(const std::shared_ptr<Room>&)>;
   using RoomFailed = std::function<void(const std::string& reason)>;
@@ -45,7 +49,7 @@ class Game {
 
  private:
   static std::vector<int> _curAnswerState;
-  static RoomLookup _roomLookup;
+  static std::shared_ptr<const RoomRegistry> _rooms;
 };
 
 }  // namespace qg

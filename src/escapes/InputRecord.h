@@ -11,6 +11,16 @@ namespace qg {
 // index + 2 followed by an object index for a click, or 255, a length byte and that
 // many bytes for an input of the room's own (a piece dragged into place). Rooms, the
 // replayer and the shell all read and write it here.
+//
+// Version history. Byte 1, the format (FORMAT_VERSION):
+//   2  every save the game has written: back press, companion tap, click, own input.
+// Byte 0, the room's version (given to the Room constructor), one history per room:
+//   1  every room as released.
+// A click names its scene and object by index, so a room whose scenes or whose
+// documents' objects change order must raise its version: saves of the older version
+// are then kept aside and the player told, never replayed into other objects. Each
+// room's walk pins the record it makes (tests/walks/roomN.record) and fails when the
+// bytes move.
 class InputRecord {
  public:
   static constexpr int FORMAT_VERSION = 2;

@@ -4,8 +4,8 @@
 
 #include "core/Configuration.h"
 #include "escapes/Game.h"
-#include "escapes/ItemNameTable.h"
 #include "escapes/PictureCopy.h"
+#include "escapes/RoomRegistry.h"
 #include "escapes/events/GameplayEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "escapes/objects/InventoryView.h"
@@ -337,7 +337,7 @@ void Inventory::reAnswer(const std::string& assetId) {
 // ---------------------------------------------------------------- item names
 
 const std::map<std::string, std::string>& Inventory::itemsInfo() {
-  return ItemNameTable::names();
+  return Game::rooms().itemNames();
 }
 
 }  // namespace qg

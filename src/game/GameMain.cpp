@@ -1,6 +1,5 @@
 #include "game/GameMain.h"
 
-#include <array>
 #include <utility>
 
 #include "core/Configuration.h"
@@ -18,26 +17,6 @@ namespace qg {
 namespace {
 
 constexpr const char* FALLBACK_LANGUAGE = "English";
-
-// The sixteen room names of the game; only these can be registered. A name without an
-// installed script builds the plain Room.
-const std::array<const char*, 16>& knownRooms() {
-  static const std::array<const char*, 16> rooms = {
-      "corvelstudio.game::Room1",        "corvelstudio.game::Room2",  "corvelstudio.game::Room3",
-      "corvelstudio.game::Room4",        "corvelstudio.game::Room5",  "corvelstudio.game::Room6",
-      "corvelstudio.game::Room7",        "corvelstudio.game::Room8",  "corvelstudio.game::Room9",
-      "corvelstudio.game::Room10",       "corvelstudio.game::Room11", "corvelstudio.game::Room12",
-      "corvelstudio.game::Room13",       "corvelstudio.game::Room14", "corvelstudio.game::Room15",
-      "corvelstudio.game::RoomSpecial1",
-  };
-  return rooms;
-}
-
-bool isKnownRoom(const std::string& qualifiedName) {
-  for (const char* name : knownRooms())
-    if (qualifiedName == name) return true;
-  return false;
-}
 
 // Loads and activates a line file; false when it cannot be read.
 bool activateLanguage(const std::string& name) {
@@ -70,7 +49,6 @@ void GameMain::init() {
 }
 
 void GameMain::createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::RoomFailed onFailure) {
-  registry();  // installs the engine's room lookup
   auto skin = std::make_shared<GameSkin>();
   if (roomNumber >= SPECIAL_ROOM)
     Game::createRoom(CLASS_SPECIAL_PREFIX, specialRoomIndex(roomNumber), skin, std::move(onRoomReady),
@@ -87,9 +65,8 @@ bool GameMain::doesRoomSpecialExist(int roomNumber) {
   return findRoom(CLASS_SPECIAL_PREFIX + std::to_string(roomNumber)) != nullptr;
 }
 
-void GameMain::installRooms(std::vector<RoomRegistration> rooms) {
-  installed() = std::move(rooms);
-  clearRegistry();
+void GameMain::installRooms(std::shared_ptr<const RoomRegistry> rooms) {
+  Game::installRooms(std::move(rooms));
 }
 
 std::string GameMain::qualifiedName(int roomNumber) {
@@ -102,42 +79,8 @@ bool GameMain::isPlayableRoom(int roomNumber) {
                                     : doesRoomExist(roomNumber);
 }
 
-void GameMain::registerRoom(const std::string& qualifiedName, RoomFactory factory) {
-  // The lookup succeeds for the game's sixteen names only.
-  if (!isKnownRoom(qualifiedName)) {
-    rt::Log::write("NOTE(Varnek): not a room of the game, not registered - " + qualifiedName);
-    return;
-  }
-  if (factory)
-    registry()[qualifiedName] = std::move(factory);
-  else
-    registry().erase(qualifiedName);
-}
-
 const GameMain::RoomFactory* GameMain::findRoom(const std::string& qualifiedName) {
-  auto& rooms = registry();
-  auto found = rooms.find(qualifiedName);
-  return found == rooms.end() ? nullptr : &found->second;
-}
-
-void GameMain::clearRegistry() {
-  auto& rooms = registry();
-  rooms.clear();
-  for (const auto& room : installed()) registerRoom(room.qualifiedName, room.factory);
-}
-
-std::map<std::string, GameMain::RoomFactory>& GameMain::registry() {
-  static std::map<std::string, RoomFactory> rooms = [] {
-    // Room creation in the engine finds the rooms here.
-    Game::setRoomLookup([](const std::string& name) { return findRoom(name); });
-    return std::map<std::string, RoomFactory>();
-  }();
-  return rooms;
-}
-
-std::vector<GameMain::RoomRegistration>& GameMain::installed() {
-  static std::vector<RoomRegistration> rooms;
-  return rooms;
+  return Game::findRoom(qualifiedName);
 }
 
 }  // namespace qg

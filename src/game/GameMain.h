@@ -1,9 +1,6 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "escapes/EngineTypes.h"
 #include "escapes/Game.h"
@@ -11,9 +8,10 @@
 namespace qg {
 
 class Room;
+class RoomRegistry;
 
 // The game's entry for the application shell: start-up (language, fonts,
-// configuration) and room creation by number, with the registry of room classes.
+// configuration) and room creation by number, through the rooms installed in the engine.
 class GameMain {
  public:
   static constexpr const char* CLASS_PREFIX = "corvelstudio.game::Room";
@@ -25,10 +23,6 @@ class GameMain {
                        DIAMOND_11 = 10, DIAMOND_12 = 11, DIAMOND_13 = 12, DIAMOND_14 = 13, DIAMOND_15 = 14;
 
   using RoomFactory = Game::RoomFactory;
-  struct RoomRegistration {
-    std::string qualifiedName;
-    RoomFactory factory;
-  };
 
   static void init();
   static void createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::RoomFailed onFailure = nullptr);
@@ -39,19 +33,12 @@ class GameMain {
   // Whether createRoom builds a room of the game's own for that number, secret or not.
   static bool isPlayableRoom(int roomNumber);
 
-  // The registry: qualified name ("corvelstudio.game::Room1") -> factory. The game
-  // installs its rooms at start-up (the rooms sit above the engine); clearRegistry
-  // (tests) goes back to them.
-  static void installRooms(std::vector<RoomRegistration> rooms);
-  static void registerRoom(const std::string& qualifiedName, RoomFactory factory);
+  // The rooms, as the game installs them at start-up (the rooms sit above the engine);
+  // kept by the engine (Game::installRooms).
+  static void installRooms(std::shared_ptr<const RoomRegistry> rooms);
   static const RoomFactory* findRoom(const std::string& qualifiedName);
-  static void clearRegistry();
   // The qualified name of a room number (666 and up: the secret rooms).
   static std::string qualifiedName(int roomNumber);
-
- private:
-  static std::map<std::string, RoomFactory>& registry();
-  static std::vector<RoomRegistration>& installed();
 };
 
 }  // namespace qg

@@ -50,10 +50,17 @@ const RoomEntry* RoomTable::find(int number) {
   return nullptr;
 }
 
+const std::shared_ptr<const RoomRegistry>& RoomTable::registry() {
+  static const std::shared_ptr<const RoomRegistry> rooms = [] {
+    std::vector<RoomRegistration> registrations;
+    for (const auto& room : all()) registrations.push_back(room.registration());
+    return std::make_shared<const RoomRegistry>(std::move(registrations));
+  }();
+  return rooms;
+}
+
 void RoomTable::install() {
-  std::vector<GameMain::RoomRegistration> rooms;
-  for (const auto& room : all()) rooms.push_back({room.qualifiedName, room.factory});
-  GameMain::installRooms(std::move(rooms));
+  GameMain::installRooms(registry());
 }
 
 void RoomTable::addDocuments(DocumentCatalog& catalog) {

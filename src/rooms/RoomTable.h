@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "escapes/RoomRegistry.h"
 #include "export/DocumentCatalog.h"
 #include "rooms/RoomEntry.h"
 
@@ -13,7 +15,10 @@ class RoomTable {
   static const std::vector<RoomEntry>& all();
   static const RoomEntry* find(int number);
 
-  // Registers every room with room creation; the game's entry points call it once.
+  // The table as the engine's registry, built once (a number or a name given twice
+  // stops it with std::invalid_argument).
+  static const std::shared_ptr<const RoomRegistry>& registry();
+  // Installs the registry in the engine; the game's entry points call it at start-up.
   static void install();
   // Each room's scene documents under its package file.
   static void addDocuments(DocumentCatalog& catalog);

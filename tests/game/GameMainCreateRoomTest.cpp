@@ -34,9 +34,7 @@ class GameMainCreateRoomTest : public GameMainFixture {
 };
 
 TEST_F(GameMainCreateRoomTest, NumbersSelectClassSeedBadgeAndSteps) {
-  GameMain::registerRoom("corvelstudio.game::Room1", testRoom());
-  GameMain::registerRoom("corvelstudio.game::Room15", testRoom());
-  GameMain::registerRoom("corvelstudio.game::RoomSpecial1", testRoom());
+  qg::test::installRooms({{1, testRoom()}, {15, testRoom()}, {666, testRoom()}});
   struct Case {
     int number;
     bool registered;
@@ -86,25 +84,31 @@ TEST_F(GameMainCreateRoomTest, CreationResetsTheStepsOfTheNewRoom) {
   EXPECT_EQ(Game::getCurAnswerState(), std::vector<int>(11, 0));
 }
 
-TEST_F(GameMainCreateRoomTest, RegistryKnowsTheGamesSixteenNamesOnly) {
-  EXPECT_FALSE(GameMain::doesRoomExist(15));  // until its script registers
-  GameMain::registerRoom("corvelstudio.game::Room15", testRoom());
-  GameMain::registerRoom("corvelstudio.game::RoomSpecial1", testRoom());
-  GameMain::registerRoom("corvelstudio.game::Room16", testRoom());
-  GameMain::registerRoom("corvelstudio.game::RoomSpecial2", testRoom());
+TEST_F(GameMainCreateRoomTest, TheInstalledRoomsAreTheOnesThatExist) {
+  EXPECT_FALSE(GameMain::doesRoomExist(15));  // until its script is installed
+  qg::test::installRooms({{15, testRoom()}, {666, testRoom()}});
   EXPECT_TRUE(GameMain::doesRoomExist(15));
   EXPECT_FALSE(GameMain::doesRoomExist(16));
   EXPECT_TRUE(GameMain::doesRoomSpecialExist(1));
   EXPECT_FALSE(GameMain::doesRoomSpecialExist(2));
   EXPECT_TRUE(Game::roomClassExists(GameMain::CLASS_PREFIX, 15));
-  EXPECT_TRUE(
-      rt::Log::contains("NOTE(Varnek): not a room of the game, not registered - corvelstudio.game::Room16"));
-  GameMain::clearRegistry();
-  EXPECT_FALSE(GameMain::doesRoomExist(15));
+  qg::RoomTable::install();
+  EXPECT_TRUE(GameMain::doesRoomExist(14)) << "the game's own scripts";
+  EXPECT_NE(GameMain::findRoom("corvelstudio.game::Room14"), GameMain::findRoom("corvelstudio.game::Room15"));
+}
+
+TEST_F(GameMainCreateRoomTest, TheRegistryRefusesANumberOrANameGivenTwice) {
+  using qg::RoomRegistration;
+  const RoomRegistration one{1, "corvelstudio.game::Room1", testRoom(), {}, {}};
+  const RoomRegistration otherName{1, "corvelstudio.game::Room2", testRoom(), {}, {}};
+  const RoomRegistration otherNumber{2, "corvelstudio.game::Room1", testRoom(), {}, {}};
+  EXPECT_THROW(qg::RoomRegistry({one, otherName}), std::invalid_argument);
+  EXPECT_THROW(qg::RoomRegistry({one, otherNumber}), std::invalid_argument);
+  EXPECT_NO_THROW(qg::RoomRegistry({one, {2, "corvelstudio.game::Room2", nullptr, {}, {}}}));
 }
 
 TEST_F(GameMainCreateRoomTest, RoomWithPackageIsHandedOverOnceItHasLoaded) {
-  GameMain::registerRoom("corvelstudio.game::Room3", testRoom());
+  qg::test::installRooms({{3, testRoom()}});
   ASSERT_TRUE(
       qg::LibraryPackageWriter::write(assets() + "/Rooms/Room3.zip", {{"TestMain_key.png", {1, 2, 3}}}));
   std::shared_ptr<Room> ready;
@@ -138,9 +142,9 @@ TEST_F(GameMainCreateRoomTest, PackageThatFailsToLoadIsReportedToTheCaller) {
 }
 
 TEST_F(GameMainCreateRoomTest, RoomThatFailsToBuildLeavesCreationOrIsReported) {
-  GameMain::registerRoom("corvelstudio.game::Room5", [](qg::IPackagePtr, int) -> std::shared_ptr<Room> {
-    throw std::runtime_error("too many objects");
-  });
+  qg::test::installRooms({{5, [](qg::IPackagePtr, int) -> std::shared_ptr<Room> {
+                             throw std::runtime_error("too many objects");
+                           }}});
   bool ready = false;
   EXPECT_THROW(GameMain::createRoom(5, [&](const std::shared_ptr<Room>&) { ready = true; }),
                std::runtime_error);
@@ -157,7 +161,7 @@ TEST_F(GameMainCreateRoomTest, RoomThatFailsToBuildLeavesCreationOrIsReported) {
 }
 
 TEST_F(GameMainCreateRoomTest, EndKeyFinishesTheRoomOnStageInTheDebuggerOnly) {
-  GameMain::registerRoom("corvelstudio.game::Room15", testRoom());
+  qg::test::installRooms({{15, testRoom()}});
   auto room = create(15);
   int finished = 0;
   room->addEventListener(Room::ROOM_FINISHED, [&](rt::Event&) { ++finished; });

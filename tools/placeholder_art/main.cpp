@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
+  qg::RoomTable::install();  // the step pictures are drawn from the rooms' walkthroughs
   qg::DocumentCatalog catalog;
   qg::RoomTable::addDocuments(catalog);
   qg::ScreenTable::addDocuments(catalog);

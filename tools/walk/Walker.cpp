@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "PinnedRecord.h"
 #include "core/Configuration.h"
 #include "escapes/Actor.h"
 #include "escapes/Game.h"
@@ -279,6 +280,11 @@ void Walker::checkReplay() {
   if (itemsA != itemsB) fail("replay: the inventories differ");
 }
 
+void Walker::checkPinned() {
+  const std::string moved = PinnedRecord::compare(std::to_string(_roomNumber), *pinned, _room->replay());
+  if (!moved.empty()) fail(moved);
+}
+
 Walker::Result Walker::run(const std::string& script) {
   Result result;
   std::istringstream in(script);
@@ -294,6 +300,7 @@ Walker::Result Walker::run(const std::string& script) {
     }
     if (!_room) fail("the script creates no room");
     if (replayCheck) checkReplay();
+    if (pinned) checkPinned();
     result.ok = true;
   } catch (const WalkFailure& f) {
     result.reason = "line " + std::to_string(lineNumber) + ": " + f.what();

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,8 @@ class Walker {
   std::function<void(const std::function<void()>&)> press = [](const std::function<void()>& p) { p(); };
   // False: a run ends after its last line, without replaying the record.
   bool replayCheck = true;
+  // The record the walk must make (see PinnedRecord); none: it is not compared.
+  std::optional<std::vector<uint8_t>> pinned;
 
   const std::shared_ptr<Room>& room() const { return _room; }
 
@@ -63,6 +67,7 @@ class Walker {
   void expect(const std::vector<std::string>& words, const std::string& line);
   void shoot(const std::string& file, const std::string& line);
   void checkReplay();
+  void checkPinned();
   [[noreturn]] void fail(const std::string& reason);
 
   int _roomNumber = 0;

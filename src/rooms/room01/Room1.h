@@ -5,8 +5,10 @@
 #include "rooms/room01/Room1Chest.h"
 #include "rooms/room01/Room1Horse.h"
 #include "rooms/room01/Room1House.h"
+#include "rooms/room01/Room1ItemNames.h"
 #include "rooms/room01/Room1Items.h"
 #include "rooms/room01/Room1Main.h"
+#include "rooms/room01/Room1Steps.h"
 #include "rooms/room01/Room1Well.h"
 #include "rooms/room01/SoundsRoom1.h"
 
@@ -18,6 +20,8 @@ class Room1 : public Room {
  public:
   using Scenes = SceneList<Room1Items, Room1Main, Room1Chest, Room1Horse, Room1House, Room1Well>;
   using Sounds = SoundsRoom1;
+  using Steps = Room1Steps;
+  using Names = Room1ItemNames;
 
   Room1(IPackagePtr packageBacking, int seed);
 

@@ -4,10 +4,12 @@
 #include "escapes/Room.h"
 #include "rooms/room02/Room2Down.h"
 #include "rooms/room02/Room2Drawbridge.h"
+#include "rooms/room02/Room2ItemNames.h"
 #include "rooms/room02/Room2Items.h"
 #include "rooms/room02/Room2LeftStatue.h"
 #include "rooms/room02/Room2Main.h"
 #include "rooms/room02/Room2RightStatue.h"
+#include "rooms/room02/Room2Steps.h"
 #include "rooms/room02/Room2Window.h"
 #include "rooms/room02/SoundsRoom2.h"
 
@@ -20,6 +22,8 @@ class Room2 : public Room {
   using Scenes = SceneList<Room2Items, Room2Main, Room2Down, Room2Drawbridge, Room2LeftStatue,
                            Room2RightStatue, Room2Window>;
   using Sounds = SoundsRoom2;
+  using Steps = Room2Steps;
+  using Names = Room2ItemNames;
 
   Room2(IPackagePtr packageBacking, int seed);
 

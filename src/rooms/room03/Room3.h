@@ -4,9 +4,11 @@
 #include "escapes/Room.h"
 #include "rooms/room03/Room3Chest.h"
 #include "rooms/room03/Room3Clock.h"
+#include "rooms/room03/Room3ItemNames.h"
 #include "rooms/room03/Room3Items.h"
 #include "rooms/room03/Room3LetterZoom.h"
 #include "rooms/room03/Room3Main.h"
+#include "rooms/room03/Room3Steps.h"
 #include "rooms/room03/Room3Table.h"
 #include "rooms/room03/Room3Upstairs.h"
 #include "rooms/room03/SoundsRoom3.h"
@@ -21,6 +23,8 @@ class Room3 : public Room {
   using Scenes =
       SceneList<Room3Items, Room3Main, Room3Chest, Room3Clock, Room3LetterZoom, Room3Table, Room3Upstairs>;
   using Sounds = SoundsRoom3;
+  using Steps = Room3Steps;
+  using Names = Room3ItemNames;
 
   Room3(IPackagePtr packageBacking, int seed);
 

@@ -7,10 +7,12 @@
 #include "rooms/room04/Room4BookcaseBack.h"
 #include "rooms/room04/Room4Chair.h"
 #include "rooms/room04/Room4Fireplace.h"
+#include "rooms/room04/Room4ItemNames.h"
 #include "rooms/room04/Room4Items.h"
 #include "rooms/room04/Room4Main.h"
 #include "rooms/room04/Room4Mantle.h"
 #include "rooms/room04/Room4Musket.h"
+#include "rooms/room04/Room4Steps.h"
 #include "rooms/room04/SoundsRoom4.h"
 
 namespace qg {
@@ -23,6 +25,8 @@ class Room4 : public Room {
   using Scenes = SceneList<Room4Items, Room4Main, Room4Book, Room4Bookcase, Room4BookcaseBack, Room4Chair,
                            Room4Fireplace, Room4Mantle, Room4Musket>;
   using Sounds = SoundsRoom4;
+  using Steps = Room4Steps;
+  using Names = Room4ItemNames;
 
   Room4(IPackagePtr packageBacking, int seed);
 

@@ -3,11 +3,13 @@
 
 #include "escapes/Room.h"
 #include "rooms/room05/Room5Door.h"
+#include "rooms/room05/Room5ItemNames.h"
 #include "rooms/room05/Room5Items.h"
 #include "rooms/room05/Room5Main.h"
 #include "rooms/room05/Room5Paper.h"
 #include "rooms/room05/Room5Statue.h"
 #include "rooms/room05/Room5StatueBase.h"
+#include "rooms/room05/Room5Steps.h"
 #include "rooms/room05/Room5Tomb.h"
 #include "rooms/room05/Room5TombOpen.h"
 #include "rooms/room05/SoundsRoom5.h"
@@ -22,6 +24,8 @@ class Room5 : public Room {
   using Scenes = SceneList<Room5Items, Room5Main, Room5Door, Room5Paper, Room5Statue, Room5StatueBase,
                            Room5Tomb, Room5TombOpen>;
   using Sounds = SoundsRoom5;
+  using Steps = Room5Steps;
+  using Names = Room5ItemNames;
 
   Room5(IPackagePtr packageBacking, int seed);
 

@@ -3,9 +3,11 @@
 
 #include "escapes/Room.h"
 #include "rooms/room06/Room6Fireplace.h"
+#include "rooms/room06/Room6ItemNames.h"
 #include "rooms/room06/Room6Items.h"
 #include "rooms/room06/Room6Main.h"
 #include "rooms/room06/Room6Painting.h"
+#include "rooms/room06/Room6Steps.h"
 #include "rooms/room06/Room6TableCenter.h"
 #include "rooms/room06/Room6TableLeft.h"
 #include "rooms/room06/Room6TableRight.h"
@@ -22,6 +24,8 @@ class Room6 : public Room {
   using Scenes = SceneList<Room6Items, Room6Main, Room6Fireplace, Room6Painting, Room6TableCenter,
                            Room6TableLeft, Room6TableRight, Room6Upper>;
   using Sounds = SoundsRoom6;
+  using Steps = Room6Steps;
+  using Names = Room6ItemNames;
 
   Room6(IPackagePtr packageBacking, int seed);
 

@@ -5,11 +5,13 @@
 #include "rooms/room07/Room7Box.h"
 #include "rooms/room07/Room7Crane.h"
 #include "rooms/room07/Room7Hint.h"
+#include "rooms/room07/Room7ItemNames.h"
 #include "rooms/room07/Room7Items.h"
 #include "rooms/room07/Room7Ladders.h"
 #include "rooms/room07/Room7Lantern.h"
 #include "rooms/room07/Room7Main.h"
 #include "rooms/room07/Room7PuzzleZoom.h"
+#include "rooms/room07/Room7Steps.h"
 #include "rooms/room07/SoundsRoom7.h"
 
 namespace qg {
@@ -21,6 +23,8 @@ class Room7 : public Room {
   using Scenes = SceneList<Room7Items, Room7Main, Room7Box, Room7Hint, Room7Ladders, Room7Lantern,
                            Room7PuzzleZoom, Room7Crane>;
   using Sounds = SoundsRoom7;
+  using Steps = Room7Steps;
+  using Names = Room7ItemNames;
 
   Room7(IPackagePtr packageBacking, int seed);
 };

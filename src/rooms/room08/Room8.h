@@ -5,11 +5,13 @@
 #include "rooms/room08/Room8BackWall.h"
 #include "rooms/room08/Room8Chest.h"
 #include "rooms/room08/Room8FrontWall.h"
+#include "rooms/room08/Room8ItemNames.h"
 #include "rooms/room08/Room8Items.h"
 #include "rooms/room08/Room8LeftWall.h"
 #include "rooms/room08/Room8Main.h"
 #include "rooms/room08/Room8RightWall.h"
 #include "rooms/room08/Room8Scroll.h"
+#include "rooms/room08/Room8Steps.h"
 #include "rooms/room08/SoundsRoom8.h"
 
 namespace qg {
@@ -22,6 +24,8 @@ class Room8 : public Room {
   using Scenes = SceneList<Room8Items, Room8Main, Room8BackWall, Room8Chest, Room8FrontWall, Room8LeftWall,
                            Room8RightWall, Room8Scroll>;
   using Sounds = SoundsRoom8;
+  using Steps = Room8Steps;
+  using Names = Room8ItemNames;
 
   Room8(IPackagePtr packageBacking, int seed);
 };

@@ -7,11 +7,13 @@
 #include "rooms/room09/Room9BowlMagicZoom.h"
 #include "rooms/room09/Room9Cabinet.h"
 #include "rooms/room09/Room9Door.h"
+#include "rooms/room09/Room9ItemNames.h"
 #include "rooms/room09/Room9Items.h"
 #include "rooms/room09/Room9Lock.h"
 #include "rooms/room09/Room9Main.h"
 #include "rooms/room09/Room9Pipes.h"
 #include "rooms/room09/Room9Pot.h"
+#include "rooms/room09/Room9Steps.h"
 #include "rooms/room09/Room9Wood.h"
 #include "rooms/room09/SoundsRoom9.h"
 
@@ -26,6 +28,8 @@ class Room9 : public Room {
   using Scenes = SceneList<Room9Items, Room9Main, Room9BirdCage, Room9Book, Room9BowlMagicZoom, Room9Cabinet,
                            Room9Door, Room9Lock, Room9Pipes, Room9Pot, Room9Wood>;
   using Sounds = SoundsRoom9;
+  using Steps = Room9Steps;
+  using Names = Room9ItemNames;
 
   Room9(IPackagePtr packageBacking, int seed);
 };

@@ -8,10 +8,12 @@
 #include "rooms/room10/Room10Cards.h"
 #include "rooms/room10/Room10Corner.h"
 #include "rooms/room10/Room10Exit.h"
+#include "rooms/room10/Room10ItemNames.h"
 #include "rooms/room10/Room10Items.h"
 #include "rooms/room10/Room10Main.h"
 #include "rooms/room10/Room10Matchsticks.h"
 #include "rooms/room10/Room10Mousetrap.h"
+#include "rooms/room10/Room10Steps.h"
 #include "rooms/room10/Room10Table.h"
 #include "rooms/room10/SoundsRoom10.h"
 
@@ -25,6 +27,8 @@ class Room10 : public Room {
   using Scenes = SceneList<Room10Items, Room10Main, Room10Book, Room10Bottle, Room10Cards, Room10Matchsticks,
                            Room10Mousetrap, Room10Table, Room10Corner, Room10Exit>;
   using Sounds = SoundsRoom10;
+  using Steps = Room10Steps;
+  using Names = Room10ItemNames;
 
   Room10(IPackagePtr packageBacking, int seed);
 

@@ -4,12 +4,14 @@
 #include "escapes/Room.h"
 #include "rooms/room11/Room11Door.h"
 #include "rooms/room11/Room11Hole.h"
+#include "rooms/room11/Room11ItemNames.h"
 #include "rooms/room11/Room11Items.h"
 #include "rooms/room11/Room11Left.h"
 #include "rooms/room11/Room11Main.h"
 #include "rooms/room11/Room11Minigame.h"
 #include "rooms/room11/Room11MinigameStatue.h"
 #include "rooms/room11/Room11Right.h"
+#include "rooms/room11/Room11Steps.h"
 #include "rooms/room11/SoundsRoom11.h"
 
 namespace qg {
@@ -23,6 +25,8 @@ class Room11 : public Room {
   using Scenes = SceneList<Room11Door, Room11Hole, Room11Items, Room11Left, Room11Main, Room11Minigame,
                            Room11MinigameStatue, Room11Right>;
   using Sounds = SoundsRoom11;
+  using Steps = Room11Steps;
+  using Names = Room11ItemNames;
 
   Room11(IPackagePtr packageBacking, int seed);
 };

@@ -10,9 +10,11 @@
 #include "rooms/room12/Room12Bookshelf.h"
 #include "rooms/room12/Room12CandlePuzzle.h"
 #include "rooms/room12/Room12Chest.h"
+#include "rooms/room12/Room12ItemNames.h"
 #include "rooms/room12/Room12Items.h"
 #include "rooms/room12/Room12Main.h"
 #include "rooms/room12/Room12Piano.h"
+#include "rooms/room12/Room12Steps.h"
 #include "rooms/room12/Room12Water.h"
 #include "rooms/room12/Room12Window.h"
 #include "rooms/room12/SoundsRoom12.h"
@@ -28,6 +30,8 @@ class Room12 : public Room {
   using Scenes = SceneList<Room12Items, Room12Main, Room12Angel, Room12Bookshelf, Room12CandlePuzzle,
                            Room12Chest, Room12Piano, Room12Water, Room12Window>;
   using Sounds = SoundsRoom12;
+  using Steps = Room12Steps;
+  using Names = Room12ItemNames;
 
   Room12(IPackagePtr packageBacking, int seed);
 

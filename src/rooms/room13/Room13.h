@@ -4,6 +4,7 @@
 #include "escapes/Room.h"
 #include "rooms/room13/Room13Cage.h"
 #include "rooms/room13/Room13Desk.h"
+#include "rooms/room13/Room13ItemNames.h"
 #include "rooms/room13/Room13Items.h"
 #include "rooms/room13/Room13Left.h"
 #include "rooms/room13/Room13Main.h"
@@ -13,6 +14,7 @@
 #include "rooms/room13/Room13Picture.h"
 #include "rooms/room13/Room13Right.h"
 #include "rooms/room13/Room13Statue.h"
+#include "rooms/room13/Room13Steps.h"
 #include "rooms/room13/SoundsRoom13.h"
 
 namespace qg {
@@ -26,6 +28,8 @@ class Room13 : public Room {
   using Scenes = SceneList<Room13Cage, Room13Desk, Room13Items, Room13Left, Room13Main, Room13MinigameEnd,
                            Room13MinigameBrick, Room13Right, Room13Statue, Room13Picture, Room13Notebook>;
   using Sounds = SoundsRoom13;
+  using Steps = Room13Steps;
+  using Names = Room13ItemNames;
 
   Room13(IPackagePtr packageBacking, int seed);
 };

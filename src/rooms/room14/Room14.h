@@ -4,6 +4,7 @@
 #include "rooms/room14/Room14CombinationLock.h"
 #include "rooms/room14/Room14Desk.h"
 #include "rooms/room14/Room14End.h"
+#include "rooms/room14/Room14ItemNames.h"
 #include "rooms/room14/Room14Items.h"
 #include "rooms/room14/Room14Main.h"
 #include "rooms/room14/Room14MinigameGarden.h"
@@ -11,6 +12,7 @@
 #include "rooms/room14/Room14MinigameWall.h"
 #include "rooms/room14/Room14Right.h"
 #include "rooms/room14/Room14Scope.h"
+#include "rooms/room14/Room14Steps.h"
 #include "rooms/room14/SoundsRoom14.h"
 
 namespace qg {
@@ -23,6 +25,8 @@ class Room14 : public Room {
                            Room14MinigamePlanet, Room14MinigameWall, Room14Right, Room14MinigameGarden,
                            Room14End, Room14Scope>;
   using Sounds = SoundsRoom14;
+  using Steps = Room14Steps;
+  using Names = Room14ItemNames;
 
   Room14(IPackagePtr packageBacking, int seed);
 };

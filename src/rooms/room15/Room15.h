@@ -4,12 +4,14 @@
 #include "rooms/room15/Room15Crystal.h"
 #include "rooms/room15/Room15FinalPuzzle.h"
 #include "rooms/room15/Room15FinalPuzzleHint.h"
+#include "rooms/room15/Room15ItemNames.h"
 #include "rooms/room15/Room15Items.h"
 #include "rooms/room15/Room15LeftArea.h"
 #include "rooms/room15/Room15Main.h"
 #include "rooms/room15/Room15Pool.h"
 #include "rooms/room15/Room15PoolPuzzle.h"
 #include "rooms/room15/Room15RightArea.h"
+#include "rooms/room15/Room15Steps.h"
 #include "rooms/room15/Room15WorldListZoom.h"
 #include "rooms/room15/SoundsRoom15.h"
 
@@ -24,6 +26,8 @@ class Room15 : public Room {
       SceneList<Room15Items, Room15Main, Room15Chest, Room15Crystal, Room15FinalPuzzle, Room15FinalPuzzleHint,
                 Room15LeftArea, Room15Pool, Room15PoolPuzzle, Room15RightArea, Room15WorldListZoom>;
   using Sounds = SoundsRoom15;
+  using Steps = Room15Steps;
+  using Names = Room15ItemNames;
 
   Room15(IPackagePtr packageBacking, int seed);
 };

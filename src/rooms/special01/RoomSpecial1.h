@@ -7,12 +7,14 @@
 #include "rooms/special01/RoomSpecial1Final.h"
 #include "rooms/special01/RoomSpecial1GearsBridge.h"
 #include "rooms/special01/RoomSpecial1Hub.h"
+#include "rooms/special01/RoomSpecial1ItemNames.h"
 #include "rooms/special01/RoomSpecial1Items.h"
 #include "rooms/special01/RoomSpecial1Kite.h"
 #include "rooms/special01/RoomSpecial1Main.h"
 #include "rooms/special01/RoomSpecial1RotationHint.h"
 #include "rooms/special01/RoomSpecial1RotationLock.h"
 #include "rooms/special01/RoomSpecial1Shield.h"
+#include "rooms/special01/RoomSpecial1Steps.h"
 #include "rooms/special01/RoomSpecial1SwordPuzzle.h"
 #include "rooms/special01/RoomSpecial1Treasure.h"
 #include "rooms/special01/RoomSpecial1Underwater.h"
@@ -32,6 +34,8 @@ class RoomSpecial1 : public Room {
                 RoomSpecial1RotationHint, RoomSpecial1RotationLock, RoomSpecial1Shield,
                 RoomSpecial1SwordPuzzle, RoomSpecial1Treasure, RoomSpecial1Underwater, RoomSpecial1WallSide>;
   using Sounds = SoundsRoomSpecial1;
+  using Steps = RoomSpecial1Steps;
+  using Names = RoomSpecial1ItemNames;
 
   RoomSpecial1(IPackagePtr packageBacking, int seed);
 

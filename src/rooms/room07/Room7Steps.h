@@ -1,0 +1,14 @@
+#pragma once
+#include "escapes/Walkthrough.h"
+
+namespace qg {
+
+// Room 7's walkthrough: one short instruction per step, in step order (the answers
+// popups reveal them one at a time), and what marks each step done as play reaches it.
+// The texts are the same in every language.
+class Room7Steps {
+ public:
+  static Walkthrough walkthrough();
+};
+
+}  // namespace qg
