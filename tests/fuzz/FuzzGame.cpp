@@ -69,4 +69,30 @@ void FuzzGame::settle(int turns) {
   for (int i = 0; i < turns; ++i) rt::Runtime::get().advance(50);
 }
 
+const std::vector<std::string>& FuzzGame::storageNames() {
+  static const std::vector<std::string> names = {"player.state",
+                                                 "options.state",
+                                                 "room1.save",
+                                                 "room2.save",
+                                                 "room15.save",
+                                                 "room666.save",
+                                                 "player.state.bad",
+                                                 "player.state.bad2",
+                                                 "player.state.bad3",
+                                                 "player.state.bad0",
+                                                 "player.state.bad999999",
+                                                 "room1.save.bad",
+                                                 "room1.save.bad7",
+                                                 "options.state.bad",
+                                                 "room1.save.tmp1_2",
+                                                 "player.state.tmp99_0",
+                                                 "x.tmp_1",
+                                                 ".tmp1_1",
+                                                 "IconsForOtherGames",
+                                                 "IconsForOtherGames.incoming",
+                                                 "IconsForOtherGames/MoreGames.xml",
+                                                 "analytics.log"};
+  return names;
+}
+
 }  // namespace qg

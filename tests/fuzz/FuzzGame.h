@@ -27,6 +27,8 @@ class FuzzGame {
   static std::shared_ptr<Room> build(int number);
   // Runs the game's timers for a while (a replay plays out over turns).
   static void settle(int turns = 20);
+  // The names the game looks for in its save folder at start-up, and names beside them.
+  static const std::vector<std::string>& storageNames();
 };
 
 }  // namespace qg
