@@ -42,6 +42,7 @@ inline constexpr const char* DEFAULT_VOUCHER_HOST = "games.corvelstudio.example"
   X(std::string, iconServer, DEFAULT_ICON_SERVER)     \
   X(int, startTipCoins, 3)                            \
   X(std::string, voucherHost, DEFAULT_VOUCHER_HOST)   \
+  X(std::string, voucherScheme, "https")              \
   X(int, voucherPort, 8885)                           \
   X(int, voucherTimeoutSeconds, 15)                   \
   X(int, voucherCoinCap, 100)                         \

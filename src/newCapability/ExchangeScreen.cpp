@@ -23,6 +23,17 @@ rt::TextFieldPtr ExchangeScreen::codeEntry() {
   return field;
 }
 
+std::shared_ptr<rt::Sprite> ExchangeScreen::promptBox() {
+  auto box = std::make_shared<rt::Sprite>();
+  box->setMouseEnabled(false);
+  box->setMouseChildren(false);
+  box->setX(PROMPT_X);
+  box->setY(PROMPT_Y);
+  box->setName("prompt");
+  addChild(box);
+  return box;
+}
+
 rt::TextFieldPtr ExchangeScreen::coinCount() {
   auto field = rt::TextField::label("", 30, 0xFF0000);
   field->setMouseEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "export/Document.h"
+#include "runtime/Sprite.h"
 #include "runtime/TextField.h"
 
 namespace qg {
@@ -10,6 +11,8 @@ namespace qg {
 class ExchangeScreen : public Document {
  public:
   static constexpr int CODE_MAX_CHARS = 10;
+  // The prompt's box: across the panel, between its top and the code entry.
+  static constexpr double PROMPT_X = 296, PROMPT_Y = 205, PROMPT_WIDTH = 540, PROMPT_HEIGHT = 60;
 
   explicit ExchangeScreen(IPackagePtr package = nullptr) : Document("ExchangeScreen", std::move(package)) {
     _Exchange_close->setHitArea(close_area);
@@ -23,6 +26,9 @@ class ExchangeScreen : public Document {
   SpritePtr close_area = area("close_area").size(55, 55).hidden().interactive().in(_Exchange_close);
   // Not a document object: above the entry panel, below the two message panels.
   rt::TextFieldPtr inputTxt = codeEntry();
+  // Not a document object either: the box of the line above the entry (what to type, or
+  // that the code is being checked), which the popup fills in the player's language.
+  std::shared_ptr<rt::Sprite> prompt = promptBox();
   SpritePtr message = dummy("message").hidden().interactive();
   SpritePtr message_bg = picture("message_bg").asset("_ShadeBackground").size(1036, 720).alpha(0).in(message);
   SpritePtr message1 = picture("message1").asset("_Exchange2").at(264, 243).size(508, 234).in(message);
@@ -35,6 +41,7 @@ class ExchangeScreen : public Document {
 
  private:
   rt::TextFieldPtr codeEntry();
+  std::shared_ptr<rt::Sprite> promptBox();
   rt::TextFieldPtr coinCount();
 };
 

@@ -1,8 +1,10 @@
 #include "newCapability/VoucherReply.h"
 
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "bridge/NativeBridgeUtil.h"
 
@@ -11,16 +13,21 @@ namespace qg {
 namespace {
 using nlohmann::json;
 
+// The text without the blanks around it.
+std::string trimmed(const std::string& text) {
+  const std::string blanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
 // The server's loose false: false, a zero, a text that is blank or reads as zero.
 bool looselyFalse(const json& result) {
   if (result.is_boolean()) return !result.get<bool>();
   if (result.is_number()) return result.get<double>() == 0;
   if (!result.is_string()) return false;
-  const std::string blanks = " \t\r\n";
-  const auto& text = result.get_ref<const std::string&>();
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return true;
-  const std::string number = text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+  const std::string number = trimmed(result.get_ref<const std::string&>());
+  if (number.empty()) return true;
   size_t used = 0;
   try {
     return std::stod(number, &used) == 0 && used == number.size();
@@ -29,25 +36,37 @@ bool looselyFalse(const json& result) {
   }
 }
 
-VoucherReply refused(std::string problem) {
-  return {VoucherReply::Outcome::REFUSED, 0, std::move(problem)};
+// A number, or a text that is one number and nothing else (blanks around it aside).
+std::optional<double> numberIn(const json& coins) {
+  if (coins.is_number()) return coins.get<double>();
+  if (!coins.is_string()) return std::nullopt;
+  const std::string text = trimmed(coins.get_ref<const std::string&>());
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+VoucherReply failed(std::string problem) {
+  return {VoucherReply::Outcome::FAILED, 0, std::move(problem)};
 }
 }  // namespace
 
 VoucherReply VoucherReply::read(const std::string& body, int coinCap) {
   std::string why;
   const auto parsed = NativeBridgeUtil::parseObject(body, why);
-  if (!parsed) return {Outcome::UNREADABLE, 0, "the voucher server's reply is " + why};
+  if (!parsed) return failed("the voucher server's reply is " + why);
   const json& reply = *parsed;
   if (auto result = reply.find("result"); result != reply.end() && looselyFalse(*result))
-    return refused("the voucher server refused the code");
+    return {Outcome::REFUSED, 0, "the voucher server refused the code"};
   auto coins = reply.find("coins");
-  if (coins == reply.end() || !coins->is_number())
-    return refused("the voucher server granted the code without a number of coins");
-  const double value = coins->get<double>();
+  const auto number = coins == reply.end() ? std::nullopt : numberIn(*coins);
+  if (!number) return failed("the voucher server granted the code without a number of coins");
+  const double value = *number;
   if (!(value >= 0 && value <= coinCap && std::floor(value) == value))
-    return refused("the voucher server granted " + coins->dump() + " coins, not a whole number from 0 to " +
-                   std::to_string(coinCap));
+    return failed("the voucher server granted " + coins->dump() + " coins, not a whole number from 0 to " +
+                  std::to_string(coinCap));
   return {Outcome::GRANTED, int(value), ""};
 }
 

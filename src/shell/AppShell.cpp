@@ -196,7 +196,8 @@ void AppShell::startHelp() {
   shell.player = &_player;
   shell.save = [this] { return saveProgress(); };
   shell.revealStep = [this](unsigned index) { revealStep(index); };
-  shell.tell = [this](const std::string& key) { _notices->tell(key); };
+  // The popups' notices answer what the player did: a second try is told again.
+  shell.tell = [this](const std::string& key) { _notices->answer(key); };
   shell.bind = [this](const SpritePtr& button, std::function<void()> action) {
     bind(button, std::move(action));
   };

@@ -19,6 +19,11 @@ namespace qg {
 namespace {
 constexpr int UNDER_HELP = 1, UNDER_ANSWERS = 2;
 
+// The tutorial's room has none: its companion shows the way instead.
+bool roomHasSteps() {
+  return !Game::getCurAnswerState().empty();
+}
+
 bool anyStepOpen() {
   const auto& states = Game::getCurAnswerState();
   return std::find(states.begin(), states.end(), 0) != states.end();
@@ -77,6 +82,7 @@ std::vector<AnswerRecord> HelpFlow::revealedSteps() {
 // A coin buys the next open step, and is taken only once that step shows.
 void HelpFlow::help() {
   if (_overlay.expired()) return;
+  if (!roomHasSteps()) return tell(NOTICE_NO_STEPS);
   if (!anyStepOpen()) return freeTip(UNDER_HELP);
   if (_wallet->tipCoins() <= 0) {
     std::weak_ptr<bool> alive = _alive;
@@ -93,6 +99,7 @@ void HelpFlow::help() {
 
 void HelpFlow::answers() {
   if (_overlay.expired()) return;
+  if (!roomHasSteps()) return tell(NOTICE_NO_STEPS);
   auto records = revealedSteps();
   if (records.empty()) return freeTip(UNDER_ANSWERS);
   _popup = std::make_unique<ViewBox>(*this, std::move(records));

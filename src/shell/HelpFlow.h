@@ -20,7 +20,8 @@ struct AnswerRecord;
 // for one tip coin, charged only once a step was revealed; without coins it shows the
 // advice notice and then the voucher popup; with no step left to reveal, the free-tip
 // notice under the button. The Answers button pages through the steps revealed so far,
-// or, with none yet, shows the free-tip notice under it. The help counter shows the
+// or, with none yet, shows the free-tip notice under it. In a room without steps (the
+// tutorial) both say where its help comes from. The help counter shows the
 // coins, the answers counter the steps revealed; both follow every change. One popup
 // shows at a time.
 class HelpFlow : public PopupHost {
@@ -35,6 +36,8 @@ class HelpFlow : public PopupHost {
     std::function<void(const std::string&)> tell;                       // a notice, by line key
     std::function<void(const SpritePtr&, std::function<void()>)> bind;  // a button with its click
   };
+
+  static constexpr const char* NOTICE_NO_STEPS = "noticeTutorialHelp";
 
   explicit HelpFlow(Shell shell);
   ~HelpFlow() override;

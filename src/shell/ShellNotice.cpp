@@ -17,7 +17,16 @@ ShellNotice::ShellNotice() {
 }
 
 void ShellNotice::tell(const std::string& lineKey) {
-  if (!_told.insert(lineKey).second) return;
+  if (_told.insert(lineKey).second) show(lineKey);
+}
+
+void ShellNotice::answer(const std::string& lineKey) {
+  _told.insert(lineKey);
+  if (auto shown = _onShow[lineKey].lock(); shown && shown->parent() == this) return;
+  show(lineKey);
+}
+
+void ShellNotice::show(const std::string& lineKey) {
   auto& language = Language::shared();
   auto field = rt::TextField::label("Arial", 20, 0xFFFFFF);
   field->setMouseEnabled(false);
@@ -32,6 +41,7 @@ void ShellNotice::tell(const std::string& lineKey) {
   plate->setMouseChildren(false);
   plate->addChild(field);
   addChild(plate);
+  _onShow[lineKey] = plate;
   layOut();
   std::weak_ptr<bool> alive = _alive;
   std::weak_ptr<rt::Sprite> weakPlate = plate;

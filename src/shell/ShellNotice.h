@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,14 +25,19 @@ class ShellNotice : public rt::Sprite {
 
   // Shows the line of that key unless it was told before.
   void tell(const std::string& lineKey);
+  // The answer to something the player did, told each time it is asked for, unless the
+  // same line is on show still.
+  void answer(const std::string& lineKey);
   bool wasTold(const std::string& lineKey) const { return _told.contains(lineKey); }
   // The texts on show, oldest first.
   std::vector<std::string> shownTexts() const;
 
  private:
+  void show(const std::string& lineKey);
   void layOut();
 
   std::set<std::string> _told;
+  std::map<std::string, std::weak_ptr<rt::Sprite>> _onShow;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -7,6 +7,7 @@
 #include "core/Configuration.h"
 #include "escapes/Game.h"
 #include "escapes/objects/OverlayView.h"
+#include "language/Language.h"
 #include "newCapability/Exchange.h"
 #include "newCapability/FreeTip.h"
 #include "newCapability/GameAdvice.h"
@@ -21,6 +22,7 @@
 #include "screens/CoverScreen.h"
 #include "shell/AppShell.h"
 #include "shell/HelpFlow.h"
+#include "shell/ShellNotice.h"
 
 using namespace qg;
 using qg::test::ShellFixture;
@@ -100,7 +102,8 @@ TEST_F(HelpFlowTest, WithoutCoinsTheAdviceLeadsToTheVoucherPopupAndNoStepIsRevea
 }
 
 TEST_F(HelpFlowTest, WithNothingToRevealOrToShowTheFreeTipNoticesTakeOverAndNoCoinIsTaken) {
-  start(1);  // the tutorial has no steps
+  start(3);
+  for (unsigned i = 0; i < Game::getCurAnswerState().size(); ++i) Game::getAnswer(i);
   help();
   auto notice = FreeTip::_init.lock();
   ASSERT_TRUE(notice);
@@ -124,14 +127,39 @@ TEST_F(HelpFlowTest, WithNothingToRevealOrToShowTheFreeTipNoticesTakeOverAndNoCo
   EXPECT_FALSE(notice->_view) << "leaving the room takes its notice away";
 }
 
+// The tutorial has no steps to reveal: its help is the companion, and both buttons say so
+// as often as they are pressed, never "No step left".
+TEST_F(HelpFlowTest, InTheTutorialHelpAndAnswersPointToTheCompanion) {
+  start(1);
+  ASSERT_TRUE(Game::getCurAnswerState().empty());
+  const auto& language = Language::shared();
+  const std::vector<std::string> told{language.lineExists(HelpFlow::NOTICE_NO_STEPS)
+                                          ? language.getText(HelpFlow::NOTICE_NO_STEPS)
+                                          : HelpFlow::NOTICE_NO_STEPS};
+  help();
+  EXPECT_TRUE(FreeTip::_init.expired());
+  EXPECT_FALSE(shell->help()->popup());
+  EXPECT_EQ(shell->notices()->shownTexts(), told);
+  help();
+  answers();
+  EXPECT_EQ(shell->notices()->shownTexts().size(), 1u) << "not twice while it shows";
+  settle(int(ShellNotice::SHOWN_MS / 10) + 10);
+  EXPECT_TRUE(shell->notices()->shownTexts().empty());
+  answers();
+  EXPECT_EQ(shell->notices()->shownTexts(), told) << "told again when asked again";
+  EXPECT_TRUE(FreeTip::_init.expired());
+  EXPECT_EQ(shell->playerState().tipCoins, 2);
+}
+
 TEST_F(HelpFlowTest, EachFreeTipNoticeLiesWhollyOnTheScreenUnderItsButton) {
   struct Case {
-    int room;  // 1 has no step to reveal, 3 none revealed yet
-    bool help;
+    bool help;  // every step revealed already; none revealed yet
   };
-  for (const auto& c : {Case{1, true}, Case{3, false}}) {
+  for (const auto& c : {Case{true}, Case{false}}) {
     SCOPED_TRACE(c.help ? "help" : "answers");
-    start(c.room);
+    start(3);
+    if (c.help)
+      for (unsigned i = 0; i < Game::getCurAnswerState().size(); ++i) Game::getAnswer(i);
     c.help ? help() : answers();
     auto notice = FreeTip::_init.lock();
     ASSERT_TRUE(notice);
@@ -197,7 +225,8 @@ TEST_F(HelpFlowTest, EveryPopupCanBePictured) {
   shoot("popupVoucherGranted");
   rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
   stop();
-  start(1);
+  start(3);
+  for (unsigned i = 0; i < Game::getCurAnswerState().size(); ++i) Game::getAnswer(i);
   help();
   shoot("noticeFreeTipHelp");
   stop();
