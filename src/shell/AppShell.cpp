@@ -228,6 +228,8 @@ void AppShell::present(const std::shared_ptr<Document>& document, Screen screen)
   _document = document;
   _screen = screen;
   ScreenLayout::fitContent(*document);
+  const auto area = ScreenLayout::contentArea();
+  _notices->setArea(area.x, area.width);
   addChild(document);
   addChild(_popups);
   addChild(_notices);
@@ -459,6 +461,7 @@ void AppShell::startRoom(int number) {
   removeChildren();
   addChild(_popups);
   addChild(_notices);
+  _notices->setArea(0, 0);  // a room fills the window
   _screen = Screen::ROOM;
   _roomNumber = number;
   RoomSession::Hooks hooks;

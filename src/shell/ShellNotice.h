@@ -23,14 +23,19 @@ class ShellNotice : public rt::Sprite {
 
   // Shows the line of that key unless it was told before.
   void tell(const std::string& lineKey);
+  // The stretch of the window the screen on show covers, which the bands keep their
+  // margins within (a menu is narrower than the window; a room fills it).
+  void setArea(double left, double width);
   bool wasTold(const std::string& lineKey) const { return _told.contains(lineKey); }
   // The texts on show, oldest first.
   std::vector<std::string> shownTexts() const;
 
  private:
   void layOut();
+  double areaWidth() const;
 
   std::set<std::string> _told;
+  double _left = 0, _width = 0;  // a width of 0: the whole window
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
