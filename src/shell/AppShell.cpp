@@ -382,7 +382,8 @@ void AppShell::showLoadSave(int number) {
   _pendingRoom = number;
   auto screen = std::make_shared<LoadSaveScreen>(uiPackage);
   present(screen, Screen::LOAD_SAVE);
-  caption(*screen, "mLoadSaveQuestion", 268, 150, 500, 80, GameFonts::SIZE_FEATURE);
+  // As wide as the panel behind the buttons, between its top and the first button.
+  caption(*screen, "mLoadSaveQuestion", 258, 140, 520, 100, GameFonts::SIZE_FEATURE);
   bind(screen->loadButton, [this, number] { enterRoom(number); });
   bind(screen->resetButton, [this, number] {
     if (!RoomSession(number, {}).forgetSave())
