@@ -92,10 +92,12 @@ TEST_F(CaptionsFitTest, EveryCaptionOfEveryScreenFitsInEveryLanguage) {
       "bonusButton", "walkthroughsButton",     "slot1",      "closeButton",       "secretRoomButtonSpecial",
       "closeButton", "moreGamesButtonSpecial", "backButton", "backButtonSpecial", "secretButton",
   };
+  int languages = 0;
   for (const auto& [code, language] : Language::names) {
     // The languages the game ships lines for.
     if (language.empty() || !fs::exists(std::string(QG_SOURCE_DIR) + "/assets/Text/" + language + ".yaml"))
       continue;
+    ++languages;
     SCOPED_TRACE(language);
     prepareState();
     useDeviceLanguage(code);
@@ -126,7 +128,8 @@ TEST_F(CaptionsFitTest, EveryCaptionOfEveryScreenFitsInEveryLanguage) {
     fs::remove_all(storage);
     ASSERT_TRUE(fs::create_directories(storage));
   }
-  EXPECT_EQ(checked, 7 * 14) << "every language, every screen";
+  EXPECT_GE(languages, 7);
+  EXPECT_EQ(checked, languages * 14) << "every screen of every language";
 }
 
 }  // namespace
