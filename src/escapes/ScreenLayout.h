@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/DisplayObject.h"
+#include "runtime/Geometry.h"
 
 namespace qg {
 
@@ -15,6 +16,8 @@ class ScreenLayout {
   static double generalScale();
   // Scales a menu screen or popup laid out on the menus' canvas to fit the screen, centred.
   static void fitContent(rt::DisplayObject& view);
+  // Where on the screen the menus' canvas lies once fitted; empty before the screen is known.
+  static rt::Rectangle contentArea();
 };
 
 }  // namespace qg

@@ -237,6 +237,8 @@ void AppShell::present(const std::shared_ptr<Document>& document, Screen screen)
   _document = document;
   _screen = screen;
   ScreenLayout::fitContent(*document);
+  const auto area = ScreenLayout::contentArea();
+  _notices->setArea(area.x, area.width);
   addChild(document);
   addChild(_popups);
   addChild(_notices);
@@ -389,7 +391,8 @@ void AppShell::showLoadSave(int number) {
   _pendingRoom = number;
   auto screen = std::make_shared<LoadSaveScreen>(uiPackage);
   present(screen, Screen::LOAD_SAVE);
-  caption(*screen, "mLoadSaveQuestion", 268, 150, 500, 80, GameFonts::SIZE_FEATURE);
+  // As wide as the panel behind the buttons, between its top and the first button.
+  caption(*screen, "mLoadSaveQuestion", 258, 140, 520, 100, GameFonts::SIZE_FEATURE);
   bind(screen->loadButton, [this, number] { enterRoom(number); });
   bind(screen->resetButton, [this, number] {
     if (!RoomSession(number, {}).forgetSave())
@@ -468,6 +471,7 @@ void AppShell::startRoom(int number) {
   removeChildren();
   addChild(_popups);
   addChild(_notices);
+  _notices->setArea(0, 0);  // a room fills the window
   _screen = Screen::ROOM;
   _roomNumber = number;
   RoomSession::Hooks hooks;

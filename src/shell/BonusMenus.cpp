@@ -133,7 +133,7 @@ bool BonusMenus::finishedEveryRoom() {
 // Over the tease, scaled with it; its shade keeps every click from the tease beneath.
 void BonusMenus::offerGift(DiamondTeaseScreen& tease) {
   auto gift = std::make_shared<GiftDiamondsScreen>(_host.menuPackage());
-  _host.caption(*gift, "mGiftMessage", 118, 200, 800, 90, GameFonts::SIZE_FEATURE);
+  _host.caption(*gift, "mGiftMessage", 68, 200, 900, 90, GameFonts::SIZE_FEATURE);
   tease.addChild(gift);
   _gift = gift;
   _host.bind(gift->takeButton, [this] { takeGift(); });

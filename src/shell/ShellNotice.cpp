@@ -32,8 +32,8 @@ void ShellNotice::show(const std::string& lineKey) {
   field->setMouseEnabled(false);
   field->setMultiline(true);
   field->setWordWrap(true);
-  // As wide as the screen allows; as high as the wrapped text needs.
-  field->setBoxSize(Configuration::screenWidth - 2 * (MARGIN + PADDING), 0);
+  // As wide as the band; as high as the wrapped text needs.
+  field->setBoxSize(areaWidth() - 2 * (MARGIN + PADDING), 0);
   field->setAutoSize(rt::AutoSize::Left);
   field->setText(language.lineExists(lineKey) ? language.getText(lineKey) : lineKey);
   auto plate = DisplayObject::create<rt::Sprite>();
@@ -53,21 +53,34 @@ void ShellNotice::show(const std::string& lineKey) {
   });
 }
 
+void ShellNotice::setArea(double left, double width) {
+  if (left == _left && width == _width) return;
+  _left = left;
+  _width = width;
+  layOut();
+}
+
+double ShellNotice::areaWidth() const {
+  return _width > 0 ? _width : Configuration::screenWidth;
+}
+
 // Rows under each other, each on a dark band across the screen (a band, not a plate cut
 // to the measured text, so that no script's glyphs can run past its edge).
 void ShellNotice::layOut() {
   double y = MARGIN;
+  const double w = areaWidth() - 2 * MARGIN;
   for (const auto& child : children()) {
     auto plate = std::static_pointer_cast<rt::Sprite>(child);
     auto field = std::static_pointer_cast<rt::TextField>(plate->getChildAt(0));
-    double w = Configuration::screenWidth - 2 * MARGIN, h = field->textHeight() + 2 * PADDING;
+    if (field->boxWidth() != w - 2 * PADDING) field->setBoxSize(w - 2 * PADDING, 0);
+    const double h = field->textHeight() + 2 * PADDING;
     field->setX(PADDING - GUTTER);  // the text starts past the field's gutter
     field->setY(PADDING - GUTTER);
     plate->graphics().clear();
     plate->graphics().beginFill(0x000000, 0.75);
     plate->graphics().drawRect(0, 0, w, h);
     plate->graphics().endFill();
-    plate->setX((Configuration::screenWidth - w) / 2);
+    plate->setX(_left + MARGIN);
     plate->setY(y);
     y += h + GAP;
   }

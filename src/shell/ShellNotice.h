@@ -28,6 +28,9 @@ class ShellNotice : public rt::Sprite {
   // The answer to something the player did, told each time it is asked for, unless the
   // same line is on show still.
   void answer(const std::string& lineKey);
+  // The stretch of the window the screen on show covers, which the bands keep their
+  // margins within (a menu is narrower than the window; a room fills it).
+  void setArea(double left, double width);
   bool wasTold(const std::string& lineKey) const { return _told.contains(lineKey); }
   // The texts on show, oldest first.
   std::vector<std::string> shownTexts() const;
@@ -35,9 +38,11 @@ class ShellNotice : public rt::Sprite {
  private:
   void show(const std::string& lineKey);
   void layOut();
+  double areaWidth() const;
 
   std::set<std::string> _told;
   std::map<std::string, std::weak_ptr<rt::Sprite>> _onShow;
+  double _left = 0, _width = 0;  // a width of 0: the whole window
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

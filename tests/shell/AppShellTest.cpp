@@ -198,7 +198,8 @@ TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAsideAndNeverWrittenOver) {
     EXPECT_TRUE(shell->playerState().foundDiamonds.empty());
     EXPECT_TRUE(rt::Log::contains("cannot be read; starting afresh"));
     EXPECT_EQ(shell->notices()->shownTexts(),
-              std::vector<std::string>{"Your saved diamonds and rooms could not be read. Starting afresh."});
+              std::vector<std::string>{
+                  "Your saved progress (diamonds and finished rooms) could not be read. Starting afresh."});
     shell->room()->finishRoom();
     rt::Runtime::get().advance(16);
     ++setAside;

@@ -311,6 +311,31 @@ TEST_F(MenuFlowTest, AStateWithoutCoinsOrWithStrayBlanksReadsWhole) {
   EXPECT_FALSE(rt::Files::exists(AppShell::playerStatePath() + ".bad"));
 }
 
+// A notice's band keeps the same margins within the screen on show: a menu, narrower
+// than the window, as a room, which fills it.
+TEST_F(MenuFlowTest, ANoticeBandKeepsItsMarginsWithinTheScreenOnShow) {
+  ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), "diamonds: \"x\"\n"));
+  start();
+  ASSERT_EQ(shell->notices()->shownTexts().size(), 1u);
+  auto& stage = rt::Runtime::get().stage();
+  auto margins = [&](const rt::Rectangle& screen) {
+    const auto band = shell->notices()->getBounds(&stage);
+    return std::pair{band.x - screen.x, screen.right() - band.right()};
+  };
+  const auto menu = shell->screenDocument()->object("background")->getBounds(&stage);
+  ASSERT_GT(menu.x, 0) << "the menu is narrower than the window";
+  const auto [left, right] = margins(menu);
+  EXPECT_GT(left, 0);
+  EXPECT_NEAR(right, left, 0.5);
+  press("playButton");
+  press("slot1");
+  ASSERT_EQ(shell->screen(), Screen::ROOM);
+  ASSERT_EQ(shell->notices()->shownTexts().size(), 1u);
+  const auto [inRoomLeft, inRoomRight] = margins({0, 0, stage.stageWidth(), stage.stageHeight()});
+  EXPECT_NEAR(inRoomLeft, left, 0.5);
+  EXPECT_NEAR(inRoomRight, left, 0.5);
+}
+
 // Pictures of every screen, drawn as the window shows them, for a person to look at.
 TEST_F(MenuFlowTest, EveryScreenCanBePictured) {
   writePlayerState("1");
