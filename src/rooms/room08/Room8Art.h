@@ -4,8 +4,8 @@
 
 namespace qg {
 
-// Room 8's placeholder pictures that carry meaning: the chest dials' nine symbols and
-// the scroll that gives the code in them.
+// Room 8's placeholder pictures that carry meaning: the chest dials' nine symbols, the
+// scroll that gives the code in them, and the loose bricks breaking blow by blow.
 struct Room8Art {
   static DocumentCatalog::Painters painters();
 

@@ -37,7 +37,7 @@ void drawOrder(rt::BitmapData& picture) {
     const auto [x, y] = Room10Art::orderSpot(n);
     pen.text(x - 40, y - 10, std::to_string(n + 1), ArtPen::INK, 3);
     pen.disc(x, y, 12, Room10Clues::COLOURS[Room10Clues::NEEDLE_SEQUENCE[n]]);
-    if (n + 1 < int(Room10Clues::NEEDLE_SEQUENCE.size())) pen.arrow(x + 22, y, x + 92, y, 3, ArtPen::GREY);
+    if (n + 1 < int(Room10Clues::NEEDLE_SEQUENCE.size())) pen.arrow(x + 22, y, x + 80, y, 3, ArtPen::GREY);
   }
 }
 
@@ -125,7 +125,7 @@ const rt::BitmapData& Room10Art::label() {
 
 std::pair<double, double> Room10Art::orderSpot(int n) {
   // Clear of the buttons over the view's left corner.
-  return {240 + n * 145.0, 15};
+  return {300 + n * 130.0, 15};
 }
 
 DocumentCatalog::Painters Room10Art::painters() {
