@@ -18,9 +18,7 @@ namespace {
 class Room7ArtTest : public RoomWalkTest {};
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF406080);
-  Room7Art::painters().at(assetId)(picture);
-  return picture;
+  return paintedBy(Room7Art::painters(), assetId, width, height);
 }
 
 TEST_F(Room7ArtTest, TheHintShowsTheSequenceThatOpensTheCrane) {

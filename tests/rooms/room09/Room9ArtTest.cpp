@@ -20,9 +20,7 @@ namespace {
 class Room9ArtTest : public RoomWalkTest {};
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF406080);
-  Room9Art::painters().at(assetId)(picture);
-  return picture;
+  return paintedBy(Room9Art::painters(), assetId, width, height);
 }
 
 TEST_F(Room9ArtTest, TheBookGivesTheCodeThatOpensTheCage) {

@@ -17,9 +17,7 @@ namespace {
 class Room10ArtTest : public RoomWalkTest {};
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF406080);
-  Room10Art::painters().at(assetId)(picture);
-  return picture;
+  return paintedBy(Room10Art::painters(), assetId, width, height);
 }
 
 std::vector<uint8_t> pixelsOf(const rt::BitmapData& picture) {
