@@ -1,6 +1,8 @@
 #include "rooms/room07/Room7Art.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "export/ArtPen.h"
@@ -75,8 +77,8 @@ void drawPressed(rt::BitmapData& picture) {
 }
 
 // The detonator's wiring: a colour field that runs from left to right and top to bottom,
-// so each tile has a place of its own, and one wire that snakes through every tile row
-// by row from the battery to the charge. It joins up only with every tile in its slot.
+// rays and a ring round the middle, so each tile has a place of its own, and one wire that snakes through
+// every tile row by row from the battery to the charge. It joins up only with every tile in its slot.
 rt::BitmapData makeWiring() {
   const int size = Room7Clues::TILE_SIZE, columns = Room7Clues::TILE_COLUMNS, rows = Room7Clues::TILE_ROWS;
   rt::BitmapData picture(size * columns, size * rows, 0xFF000000);
@@ -86,8 +88,14 @@ rt::BitmapData makeWiring() {
       picture.setPixel32(x, y, 0xFF000000 | (red << 16) | (green << 8) | 0x90);
     }
   ArtPen pen(picture);
-  // A wide ring round the middle gives the inner tiles arcs of their own.
-  pen.ring(picture.width() / 2.0, picture.height() / 2.0, picture.width() * 0.36, 14, 0x90FFFFFF);
+  // Rays from the middle and a wide ring round it: every tile's rays point to where the
+  // middle lies from it, and the ring gives the inner tiles arcs of their own.
+  const double mx = picture.width() / 2.0, my = picture.height() / 2.0;
+  for (int ray = 0; ray < 24; ++ray) {
+    const double angle = ray * std::numbers::pi / 12;
+    pen.line(mx, my, mx + 400 * std::cos(angle), my + 400 * std::sin(angle), 5, 0x70FFFFFF);
+  }
+  pen.ring(mx, my, picture.width() * 0.36, 14, 0x90FFFFFF);
   auto centre = [&](int column, int row) {
     return std::pair<double, double>{size * (column + 0.5), size * (row + 0.5)};
   };
