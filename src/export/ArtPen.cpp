@@ -199,4 +199,11 @@ void ArtPen::copyFrom(const rt::BitmapData& source, int sx, int sy) {
         _picture.setPixel32(x, y, source.getPixel32(sx + x, sy + y));
 }
 
+void ArtPen::paste(const rt::BitmapData& source, int x, int y) {
+  for (int sy = 0; sy < source.height(); ++sy)
+    for (int sx = 0; sx < source.width(); ++sx)
+      if (x + sx >= 0 && y + sy >= 0 && x + sx < width() && y + sy < height())
+        _picture.setPixel32(x + sx, y + sy, source.getPixel32(sx, sy));
+}
+
 }  // namespace qg

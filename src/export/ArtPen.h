@@ -49,6 +49,10 @@ class ArtPen {
 
   static int largestScale(const std::string& text, double maxWidth, double maxHeight);
 
+  // The whole source onto this picture with its top-left at (x, y), cut at the edges:
+  // a clue shows a piece's own face.
+  void paste(const rt::BitmapData& source, int x, int y);
+
  private:
   void blend(int x, int y, uint32_t argb);
   rt::BitmapData& _picture;

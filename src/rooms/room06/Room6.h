@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room06/Room6Art.h"
 #include "rooms/room06/Room6Fireplace.h"
 #include "rooms/room06/Room6ItemNames.h"
 #include "rooms/room06/Room6Items.h"
@@ -26,6 +27,7 @@ class Room6 : public Room {
   using Sounds = SoundsRoom6;
   using Steps = Room6Steps;
   using Names = Room6ItemNames;
+  using Art = Room6Art;
 
   Room6(IPackagePtr packageBacking, int seed);
 

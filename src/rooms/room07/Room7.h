@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room07/Room7Art.h"
 #include "rooms/room07/Room7Box.h"
 #include "rooms/room07/Room7Crane.h"
 #include "rooms/room07/Room7Hint.h"
@@ -25,6 +26,7 @@ class Room7 : public Room {
   using Sounds = SoundsRoom7;
   using Steps = Room7Steps;
   using Names = Room7ItemNames;
+  using Art = Room7Art;
 
   Room7(IPackagePtr packageBacking, int seed);
 };

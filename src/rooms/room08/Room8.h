@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room08/Room8Art.h"
 #include "rooms/room08/Room8BackWall.h"
 #include "rooms/room08/Room8Chest.h"
 #include "rooms/room08/Room8FrontWall.h"
@@ -26,6 +27,7 @@ class Room8 : public Room {
   using Sounds = SoundsRoom8;
   using Steps = Room8Steps;
   using Names = Room8ItemNames;
+  using Art = Room8Art;
 
   Room8(IPackagePtr packageBacking, int seed);
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room09/Room9Art.h"
 #include "rooms/room09/Room9BirdCage.h"
 #include "rooms/room09/Room9Book.h"
 #include "rooms/room09/Room9BowlMagicZoom.h"
@@ -30,6 +31,7 @@ class Room9 : public Room {
   using Sounds = SoundsRoom9;
   using Steps = Room9Steps;
   using Names = Room9ItemNames;
+  using Art = Room9Art;
 
   Room9(IPackagePtr packageBacking, int seed);
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "escapes/Room.h"
+#include "rooms/room10/Room10Art.h"
 #include "rooms/room10/Room10Book.h"
 #include "rooms/room10/Room10Bottle.h"
 #include "rooms/room10/Room10Cards.h"
@@ -29,6 +30,7 @@ class Room10 : public Room {
   using Sounds = SoundsRoom10;
   using Steps = Room10Steps;
   using Names = Room10ItemNames;
+  using Art = Room10Art;
 
   Room10(IPackagePtr packageBacking, int seed);
 
