@@ -7,6 +7,7 @@
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
 #include "runtime/Log.h"
+#include "runtime/StopRequest.h"
 #include "util/Transition.h"
 
 namespace qg {
@@ -162,8 +163,9 @@ bool RoomReplayer::click(const Input& input) {
 void RoomReplayer::runNow() {
   {
     SwitchGuard guard(*this, true, true);
+    // A stop signal ends the game between frames: a long record must not hold it up.
     for (const Input& input : _inputs) {
-      if (!roomAlive() || !perform(input)) break;
+      if (rt::StopRequest::pending() || !roomAlive() || !perform(input)) break;
     }
   }
   if (roomAlive()) _room.syncBackButtonVisibility();

@@ -14,7 +14,8 @@ class Room;
 // live path (a mouse-up on the object, the back press, the dialogue tap) with the
 // room's sounds off, so the room records it again and its state, steps and record are
 // rebuilt. Animations are off while inputs are replayed at once (speed 0); with speed
-// above 0 the k-th input runs k × speed ms after the start, animated as configured.
+// above 0 the k-th input runs k × speed ms after the start, animated as configured. A
+// replay at once ends early when the program is asked to stop.
 class RoomReplayer : public std::enable_shared_from_this<RoomReplayer> {
  public:
   static void replay(Room& room, const std::vector<uint8_t>& record, int speed);

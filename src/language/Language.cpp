@@ -19,13 +19,6 @@ bool isBlank(char c) {
   return c == ' ' || (c >= 9 && c <= 13);
 }
 
-std::string trim(const std::string& s) {
-  size_t begin = 0, end = s.size();
-  while (begin < end && isBlank(s[begin])) ++begin;
-  while (end > begin && isBlank(s[end - 1])) --end;
-  return s.substr(begin, end - begin);
-}
-
 std::vector<std::string> splitAt(const std::string& s, char separator) {
   std::vector<std::string> pieces;
   size_t start = 0;
@@ -82,6 +75,13 @@ std::unique_ptr<Language>& sharedSlot() {
 }
 
 }  // namespace
+
+std::string Language::trim(const std::string& s) {
+  size_t begin = 0, end = s.size();
+  while (begin < end && isBlank(s[begin])) ++begin;
+  while (end > begin && isBlank(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
 
 std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& data) {
   std::map<std::string, std::string> result;
@@ -152,17 +152,22 @@ void Language::loadLanguage(const std::string& name, const std::string& path) {
 
 void Language::addLanguage(const std::string& name, const std::string& data) {
   // Every expansion of a key holds its own copy of the text: a small file of long texts
-  // behind many-way keys would otherwise take gigabytes.
+  // behind many-way keys would otherwise take gigabytes. A line past the caps is ours to
+  // refuse, not a fault of the file: it alone is skipped and the rest is used.
   size_t bytes = 0;
   Lines lines;
   for (const auto& [key, text] : parseSimpleYAML(data)) {
-    for (auto& expanded : getLineCombinations(key)) {
-      bytes += expanded.size() + text.size() + LINE_OVERHEAD_BYTES;
-      if (bytes > MAX_EXPANDED_BYTES)
-        throw FileError("its lines would take more than " + std::to_string(MAX_EXPANDED_BYTES >> 20) +
-                        " MB once expanded; the file is refused");
-      lines[std::move(expanded)] = text;
+    auto expansions = getLineCombinations(key);
+    size_t lineBytes = 0;
+    for (const auto& expanded : expansions) lineBytes += expanded.size() + text.size() + LINE_OVERHEAD_BYTES;
+    if (lineBytes > MAX_LINE_EXPANDED_BYTES || bytes + lineBytes > MAX_EXPANDED_BYTES) {
+      rt::Log::write("NOTE(Varnek): the line " + key.substr(0, 80) + " of " + name + " would take " +
+                     std::to_string(lineBytes) + " bytes once expanded, more than a line " +
+                     (lineBytes > MAX_LINE_EXPANDED_BYTES ? "may" : "has left") + "; it is skipped.");
+      continue;
     }
+    bytes += lineBytes;
+    for (auto& expanded : expansions) lines[std::move(expanded)] = text;
   }
   _languages[name] = std::move(lines);
 }

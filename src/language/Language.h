@@ -23,12 +23,16 @@ class Language {
   static constexpr const char* ERROR_NOT_DEFINED = "[Error] Language dictionary not defined.";
   static constexpr const char* ERROR_NO_LINE = "[ERROR] Line does not exist in language: ";
   static constexpr int DEFAULT_FONT_SIZE = 20;
-  // What the expanded lines of one file may take, keys and texts, counting each line's
-  // bookkeeping as LINE_OVERHEAD_BYTES; the game's own take a few kilobytes.
+  // What the expanded lines of one file, and of one line, may take, keys and texts,
+  // counting each expansion's bookkeeping as LINE_OVERHEAD_BYTES; the game's own take a
+  // few kilobytes.
   static constexpr size_t MAX_EXPANDED_BYTES = 16 * 1024 * 1024;
+  static constexpr size_t MAX_LINE_EXPANDED_BYTES = 1024 * 1024;
   static constexpr size_t LINE_OVERHEAD_BYTES = 64;
 
   static std::map<std::string, std::string> parseSimpleYAML(const std::string& data);
+  // The text without the line files' white space (characters 9 to 13 and 32) at its ends.
+  static std::string trim(const std::string& text);
   static std::vector<std::string> getLineCombinations(const std::string& line);
   // The device's preferred language: two letters, lower case.
   static std::string queryCurrentLanguageCode();
@@ -38,10 +42,11 @@ class Language {
   static Language& shared();
   static void resetShared();  // tests
 
-  // Reads the file and adds it; throws FileError when it cannot be read or is refused.
+  // Reads the file and adds it; throws FileError when it cannot be read.
   void loadLanguage(const std::string& name, const std::string& path);
-  // Replaces any earlier language of that name. Throws FileError, leaving any earlier
-  // language as it was, when the lines would expand past MAX_EXPANDED_BYTES.
+  // Replaces any earlier language of that name, line by line: a line whose expansions
+  // would take more than MAX_LINE_EXPANDED_BYTES, or take the file's past
+  // MAX_EXPANDED_BYTES, is skipped (logged) and the others are kept.
   void addLanguage(const std::string& name, const std::string& data);
 
   // The active language name; empty when none is active.

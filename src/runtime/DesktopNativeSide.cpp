@@ -1,6 +1,7 @@
 #include "runtime/DesktopNativeSide.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -119,7 +120,13 @@ std::string DesktopNativeSide::analyticsLogPath() const {
 
 bool DesktopNativeSide::appendAnalytics(const std::string& eventId) {
   std::string path = analyticsLogPath();
-  std::string text = Files::readText(path).value_or("");
+  // A log that is there but does not read (far too big, say) is not written over.
+  auto kept = Files::exists(path) ? Files::readText(path) : std::optional<std::string>("");
+  if (!kept) {
+    Log::write("DesktopNativeSide: the analytics log " + path + " cannot be read; the event is not kept");
+    return false;
+  }
+  std::string text = std::move(*kept);
   // One event a line: a line break in an id would forge a second event.
   std::string line;
   for (char c : eventId) line.push_back(c == '\n' || c == '\r' ? ' ' : c);

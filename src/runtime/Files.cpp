@@ -16,13 +16,27 @@ namespace fs = std::filesystem;
 
 namespace rt {
 
-std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
+std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path, size_t maxBytes) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;  // a folder opens but cannot be read
+  const auto size = fs::file_size(path, ec);
+  auto tooBig = [&] {
+    Log::write("Files: " + path + " holds more than the " + std::to_string(maxBytes) +
+               " bytes a file of its kind may; it is not read.");
+    return std::nullopt;
+  };
+  if (!ec && size > maxBytes) return tooBig();
   try {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in pieces up to the cap: the file may have grown since its size was taken.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(ec ? 0 : size_t(size));
+    char piece[64 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+      bytes.insert(bytes.end(), piece, piece + in.gcount());
+      if (bytes.size() > maxBytes) return tooBig();
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
   } catch (const std::exception&) {
@@ -30,8 +44,8 @@ std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
   }
 }
 
-std::optional<std::string> Files::readText(const std::string& path) {
-  auto bytes = readBytes(path);
+std::optional<std::string> Files::readText(const std::string& path, size_t maxBytes) {
+  auto bytes = readBytes(path, maxBytes);
   if (!bytes) return std::nullopt;
   std::string text(bytes->begin(), bytes->end());
   if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
@@ -149,8 +163,10 @@ bool Files::createDirectories(const std::string& path) {
 
 bool Files::removeAll(const std::string& path) {
   std::error_code ec;
-  fs::remove_all(path, ec);
-  return !ec;
+  const bool removed = fs::remove_all(path, ec) > 0;
+  if (ec) return false;
+  if (removed) syncFolder(fs::path(path).parent_path());
+  return true;
 }
 
 }  // namespace rt

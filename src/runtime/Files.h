@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,13 +13,25 @@ namespace rt {
 // created.
 class Files {
  public:
-  static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
-  static std::optional<std::string> readText(const std::string& path);  // drops a leading BOM
+  // Caps on one file read whole, far above any real one (a room's save is a few hundred
+  // bytes, a cached picture at most 2 MB), so that a damaged or hostile file costs a
+  // bounded time and memory: a bigger file is not read (logged) and reads as one that
+  // cannot be read.
+  static constexpr size_t MAX_SAVE_BYTES = size_t(1) << 20;   // room saves, player.state, options.state
+  static constexpr size_t MAX_FILE_BYTES = size_t(16) << 20;  // the rest: caches, line files, settings, logs
+  static constexpr size_t MAX_PACKAGE_BYTES = size_t(512) << 20;  // a room's art package
+
+  static std::optional<std::vector<uint8_t>> readBytes(const std::string& path,
+                                                       size_t maxBytes = MAX_FILE_BYTES);
+  // Drops a leading BOM.
+  static std::optional<std::string> readText(const std::string& path, size_t maxBytes = MAX_FILE_BYTES);
   static bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
   static bool writeText(const std::string& path, const std::string& text);
   static bool exists(const std::string& path);
   static bool isDirectory(const std::string& path);
   static bool createDirectories(const std::string& path);
+  // Removes a file or a folder with its contents; the folder that held it is flushed to
+  // the disk, so that the removal survives a power cut.
   static bool removeAll(const std::string& path);
   // Renames a file or folder (replacing a file at `to`); false when it cannot.
   static bool rename(const std::string& from, const std::string& to);

@@ -169,8 +169,16 @@ void AppShell::begin() {
 void AppShell::loadStores() {
   if (int n = FileUtility::clearInterruptedWrites(FileUtility::storageDirectory()))
     rt::Log::write("Cleared " + std::to_string(n) + " files of writes that were cut short.");
-  if (_player.load(playerStatePath()) == PlayerState::Loaded::KEPT_ASIDE)
-    _notices->tell(ShellNotice::PROGRESS_SET_ASIDE);
+  switch (_player.load(playerStatePath())) {
+    case PlayerState::Loaded::KEPT_ASIDE:
+      _notices->tell(ShellNotice::PROGRESS_SET_ASIDE);
+      break;
+    case PlayerState::Loaded::PARTLY_READ:
+      _notices->tell(ShellNotice::PROGRESS_PARTLY_READ);
+      break;
+    default:
+      break;
+  }
   _gameOptions.load(GameOptions::path());
   _gameOptions.apply();
   // Before the first request: the list's sync is one.

@@ -5,6 +5,7 @@
 
 #include "core/Configuration.h"
 #include "language/Language.h"
+#include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "shell/SafeFiles.h"
@@ -32,7 +33,7 @@ std::string GameOptions::path() {
 bool GameOptions::load(const std::string& file) {
   *this = GameOptions{};
   if (!FileUtility::exists(file)) return true;
-  auto text = FileUtility::readTextNow(file);
+  auto text = FileUtility::readTextNow(file, rt::Files::MAX_SAVE_BYTES);
   auto lines = text ? Language::parseSimpleYAML(*text) : std::map<std::string, std::string>{};
   auto s = onOff(lines, "sound"), m = onOff(lines, "music"), a = onOff(lines, "animation");
   if (s && m && a) {

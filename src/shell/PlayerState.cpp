@@ -1,12 +1,16 @@
 #include "shell/PlayerState.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "core/Configuration.h"
 #include "game/GameMain.h"
 #include "language/Language.h"
+#include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "shell/SafeFiles.h"
 #include "util/FileUtility.h"
@@ -19,51 +23,104 @@ std::string join(const std::set<int>& values) {
   return out;
 }
 
-// "0,3,14" -> {0, 3, 14}; false when any entry is not a number in range.
-bool parseList(const std::string& text, std::set<int>& out, int low, int high) {
+// A whole number in [low, high], blanks around it allowed.
+std::optional<int> number(const std::string& text, int low, int high) {
+  const std::string digits = Language::trim(text);
+  int v = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || v < low || v > high)
+    return std::nullopt;
+  return v;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
   std::stringstream in(text);
   std::string part;
-  while (std::getline(in, part, ',')) {
-    if (part.empty()) continue;
-    try {
-      size_t used = 0;
-      int v = std::stoi(part, &used);
-      if (used != part.size() || v < low || v > high) return false;
-      out.insert(v);
-    } catch (...) {
-      return false;
+  while (std::getline(in, part, separator))
+    if (!Language::trim(part).empty()) parts.push_back(part);
+  return parts;
+}
+
+// How much of a line could be read.
+enum class Read { NOTHING, PART, WHOLE };
+
+Read readOf(bool whole, bool any) {
+  return whole ? Read::WHOLE : any ? Read::PART : Read::NOTHING;
+}
+
+// "0,3,14" -> {0, 3, 14}: every entry that is a number in range.
+Read parseList(const std::string& text, std::set<int>& out, int low, int high) {
+  bool whole = true, any = false;
+  for (const auto& part : split(text, ',')) {
+    auto v = number(part, low, high);
+    if (v) out.insert(*v);
+    whole = whole && v.has_value(), any = any || v.has_value();
+  }
+  return readOf(whole, any);
+}
+
+// "3:0,2;5:1" -> {3: {0, 2}, 5: {1}}: every step of every room that reads.
+Read parseSteps(const std::string& text, std::map<int, std::set<int>>& out) {
+  bool whole = true, any = false;
+  for (const auto& part : split(text, ';')) {
+    auto colon = part.find(':');
+    auto room =
+        colon == std::string::npos ? std::nullopt : number(part.substr(0, colon), 1, GameMain::SPECIAL_ROOM);
+    Read steps = room ? parseList(part.substr(colon + 1), out[*room], 0, 255) : Read::NOTHING;
+    whole = whole && steps == Read::WHOLE, any = any || steps != Read::NOTHING;
+  }
+  return readOf(whole, any);
+}
+
+Read parseCoins(const std::string& text, int& out) {
+  auto v = number(text, 0, PlayerState::MAX_TIP_COINS);
+  if (v) out = *v;
+  return v ? Read::WHOLE : Read::NOTHING;
+}
+
+// "0": closed; "1": opened.
+Read parseFlag(const std::string& text, bool& out) {
+  const std::string flag = Language::trim(text);
+  if (flag != "0" && flag != "1") return Read::NOTHING;
+  out = flag == "1";
+  return Read::WHOLE;
+}
+
+// What a file's lines gave: whether all of them read, and whether any of them did.
+struct Reading {
+  bool whole = true, anyRead = false;
+};
+
+// Each line reads as far as it can; a line or value that does not is dropped (its
+// value stays as in `into`). The diamonds and rooms are always written: a file without
+// them is damaged. Files from before coins, steps or the door were kept lack those
+// lines, and are whole.
+Reading readLines(const std::map<std::string, std::string>& lines, const std::string& path,
+                  PlayerState& into) {
+  Reading reading;
+  auto field = [&](const char* key, bool required, auto parse) {
+    auto it = lines.find(key);
+    // An optional line with no value is as good as none.
+    if (it == lines.end() || (!required && Language::trim(it->second).empty())) {
+      reading.whole = reading.whole && !required;
+      return;
     }
-  }
-  return true;
-}
-// "3:0,2;5:1" -> {3: {0, 2}, 5: {1}}; false when any part is malformed.
-bool parseSteps(const std::string& text, std::map<int, std::set<int>>& out) {
-  std::stringstream in(text);
-  std::string room;
-  while (std::getline(in, room, ';')) {
-    if (room.empty()) continue;
-    auto colon = room.find(':');
-    std::set<int> number;
-    if (colon == std::string::npos || !parseList(room.substr(0, colon), number, 1, GameMain::SPECIAL_ROOM) ||
-        number.size() != 1)
-      return false;
-    if (!parseList(room.substr(colon + 1), out[*number.begin()], 0, 255)) return false;
-  }
-  return true;
-}
-
-bool parseCoins(const std::string& text, int& out) {
-  std::set<int> value;
-  if (!parseList(text, value, 0, PlayerState::MAX_TIP_COINS) || value.size() > 1) return false;
-  out = value.empty() ? 0 : *value.begin();
-  return true;
-}
-
-// "" (a state from before the door) or "0": closed; "1": opened.
-bool parseFlag(const std::string& text, bool& out) {
-  if (text != "" && text != "0" && text != "1") return false;
-  out = text == "1";
-  return true;
+    const Read read = parse(it->second);
+    reading.anyRead = reading.anyRead || read != Read::NOTHING;
+    if (read == Read::WHOLE) return;
+    rt::Log::write("The player's state in " + path + " holds an unusable " + key + " line: \"" +
+                   it->second.substr(0, 80) + "\"; what cannot be read of it is dropped.");
+    reading.whole = false;
+  };
+  field("diamonds", true,
+        [&](const std::string& v) { return parseList(v, into.foundDiamonds, 0, GameMain::DIAMOND_15); });
+  field("finished", true,
+        [&](const std::string& v) { return parseList(v, into.finishedRooms, 1, GameMain::SPECIAL_ROOM); });
+  field("coins", false, [&](const std::string& v) { return parseCoins(v, into.tipCoins); });
+  field("revealed", false, [&](const std::string& v) { return parseSteps(v, into.revealedSteps); });
+  field("secretDoor", false, [&](const std::string& v) { return parseFlag(v, into.secretRoomOpened); });
+  return reading;
 }
 
 std::string joinSteps(const std::map<int, std::set<int>>& steps) {
@@ -90,24 +147,18 @@ PlayerState::Loaded PlayerState::load(const std::string& path) {
   *this = PlayerState{};
   tipCoins = std::clamp(Configuration::startTipCoins, 0, MAX_TIP_COINS);
   if (!FileUtility::exists(path)) return Loaded::FRESH;
-  // A folder in its place, or a file that cannot be read, is as damaged as bad text.
-  auto text = FileUtility::readTextNow(path);
+  // A folder in its place, a file that cannot be read or one far too big for a state
+  // is as damaged as bad text.
+  auto text = FileUtility::readTextNow(path, rt::Files::MAX_SAVE_BYTES);
   auto lines = text ? Language::parseSimpleYAML(*text) : std::map<std::string, std::string>{};
-  PlayerState read;
-  // Both lines are always written: a file without them is damaged, not empty.
-  bool ok = lines.contains("diamonds") && lines.contains("finished") &&
-            parseList(lines["diamonds"], read.foundDiamonds, 0, GameMain::DIAMOND_15) &&
-            parseList(lines["finished"], read.finishedRooms, 1, GameMain::SPECIAL_ROOM) &&
-            parseCoins(lines["coins"], read.tipCoins) && parseSteps(lines["revealed"], read.revealedSteps) &&
-            parseFlag(lines["secretDoor"], read.secretRoomOpened);
-  if (ok) {
-    *this = read;
-    return Loaded::READ;
-  }
-  rt::Log::write("The player's state in " + path + " cannot be read; starting afresh.");
+  auto [whole, anyRead] = readLines(lines, path, *this);
+  if (whole) return Loaded::READ;
+  rt::Log::write(
+      "The player's state in " + path +
+      (anyRead ? " is damaged; what could be read of it is kept." : " cannot be read; starting afresh."));
   _mayWrite = !SafeFiles::keepAside(path).empty();
   if (!_mayWrite) rt::Log::write("It stays where it is and is not written over.");
-  return Loaded::KEPT_ASIDE;
+  return anyRead ? Loaded::PARTLY_READ : Loaded::KEPT_ASIDE;
 }
 
 bool PlayerState::save(const std::string& path) const {

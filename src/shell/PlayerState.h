@@ -9,14 +9,16 @@ namespace qg {
 // tip coins, the walkthrough steps revealed in each room (paid for, so kept past a
 // room's restart) and whether the secret room's door was opened. Kept in one small
 // text file in the line-file syntax, written safely (temporary file, flushed, then
-// renamed). Files from before coins, steps or the door were kept read as none; a new
-// player starts with the configured coins.
+// renamed). Files from before coins, steps or the door were kept read as none (and
+// the configured start coins); a new player starts with the configured coins.
 class PlayerState {
  public:
   enum class Loaded {
-    FRESH,      // there was no file
-    READ,       // read whole
-    KEPT_ASIDE  // damaged, unreadable or a folder: renamed aside, the state starts empty
+    FRESH,        // there was no file
+    READ,         // read whole
+    PARTLY_READ,  // damaged in places: renamed aside, every value that read is kept
+    KEPT_ASIDE    // nothing in it reads, or a folder, unreadable or too big: renamed aside,
+                  // the state starts empty
   };
 
   // The most coins the file holds.
@@ -35,8 +37,10 @@ class PlayerState {
   // A voucher granted no coins: nothing to give, so only noted.
   void afterZeroCoinVoucher() const;
 
-  // A file that cannot be used is kept aside and logged. When even that fails, save
-  // refuses to write over it, so what it holds is never lost.
+  // A file that cannot be used whole is kept aside and logged; a value that does not
+  // read (a step past the table, coins out of range) is dropped and the others stay.
+  // When even keeping it aside fails, save refuses to write over it, so what it holds
+  // is never lost.
   Loaded load(const std::string& path);
   bool save(const std::string& path) const;
 

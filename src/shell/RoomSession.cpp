@@ -4,8 +4,10 @@
 #include "escapes/events/DiamondFoundEvent.h"
 #include "escapes/objects/OverlayView.h"
 #include "game/GameMain.h"
+#include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/StopRequest.h"
 #include "runtime/TextField.h"
 #include "shell/RecordCheck.h"
 #include "shell/SafeFiles.h"
@@ -66,7 +68,7 @@ void RoomSession::onReady(const std::shared_ptr<Room>& room, rt::DisplayObject& 
 void RoomSession::restore() {
   std::string path = savePath(_number);
   if (!FileUtility::exists(path)) return;
-  auto record = FileUtility::readBytesNow(path);
+  auto record = FileUtility::readBytesNow(path, rt::Files::MAX_SAVE_BYTES);
   std::string problem = record ? RecordCheck::problem(*_room, *record) : "it cannot be read";
   if (!problem.empty()) return keepSaveAside(problem);
   const bool cut = RecordCheck::wholeLength(*record) < record->size();
@@ -79,6 +81,12 @@ void RoomSession::restore() {
   _room->loadFromReplay(*record);
   _restoring = false;
   if (!_room || _room->wasDisposed()) return;
+  if (rt::StopRequest::pending()) {
+    // The replay stopped part way: the room holds less than its save, which stays.
+    rt::Log::write("The restore of room " + std::to_string(_number) + " stopped: the game is asked to end.");
+    _saveHeld = true;
+    return;
+  }
   rt::Log::write("Restored room " + std::to_string(_number) + " from " + std::to_string(record->size() - 2) +
                  " bytes of inputs.");
   // Inputs that no longer take effect (a diamond found on an earlier visit and hidden
@@ -97,7 +105,7 @@ void RoomSession::keepSaveAside(const std::string& problem) {
 }
 
 void RoomSession::save() {
-  if (_restoring || !_room || _leaving) return;
+  if (_restoring || _saveHeld || !_room || _leaving) return;
   if (FileUtility::writeBytesToFile(_room->replay(), savePath(_number))) return;
   rt::Log::write("Could not save room " + std::to_string(_number));
   if (_hooks.notice) _hooks.notice(ShellNotice::SAVE_NOT_WRITTEN);

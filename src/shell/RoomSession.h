@@ -13,7 +13,9 @@ class OverlayView;
 
 // One room while it is played: builds it with its overlay, restores it from its save
 // (the room's input record), saves it after every input and reports its diamonds and
-// its exit. The shell above decides what comes before and after.
+// its exit. A save over rt::Files::MAX_SAVE_BYTES is unusable, kept aside as a damaged
+// one is; a stop request ends a restore at once and leaves the save as it was. The
+// shell above decides what comes before and after.
 class RoomSession {
  public:
   struct Hooks {
@@ -57,6 +59,7 @@ class RoomSession {
   std::shared_ptr<Room> _room;
   std::shared_ptr<OverlayView> _overlay;
   bool _restoring = false;
+  bool _saveHeld = false;  // a restore cut short by a stop request: the room is behind its save
   bool _leaving = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -17,6 +17,7 @@ class ShellNotice : public rt::Sprite {
   static constexpr const char* SAVE_SET_ASIDE = "noticeSaveSetAside";
   static constexpr const char* SAVE_NOT_WRITTEN = "noticeSaveNotWritten";
   static constexpr const char* PROGRESS_SET_ASIDE = "noticeProgressSetAside";
+  static constexpr const char* PROGRESS_PARTLY_READ = "noticeProgressPartlyRead";
   static constexpr const char* PROGRESS_NOT_WRITTEN = "noticeProgressNotWritten";
   static constexpr double SHOWN_MS = 6000;
 

@@ -23,8 +23,9 @@ auto guarded(Read read) -> decltype(read()) {
   }
 }
 
-std::optional<std::vector<uint8_t>> readBytes(const std::string& path) {
-  return guarded([&] { return rt::Files::readBytes(path); });
+std::optional<std::vector<uint8_t>> readBytes(const std::string& path,
+                                              size_t maxBytes = rt::Files::MAX_FILE_BYTES) {
+  return guarded([&] { return rt::Files::readBytes(path, maxBytes); });
 }
 
 }  // namespace
@@ -97,12 +98,12 @@ bool FileUtility::exists(const std::string& file) {
   return rt::Files::exists(file);
 }
 
-std::optional<std::vector<uint8_t>> FileUtility::readBytesNow(const std::string& file) {
-  return readBytes(file);
+std::optional<std::vector<uint8_t>> FileUtility::readBytesNow(const std::string& file, size_t maxBytes) {
+  return readBytes(file, maxBytes);
 }
 
-std::optional<std::string> FileUtility::readTextNow(const std::string& file) {
-  return guarded([&] { return rt::Files::readText(file); });
+std::optional<std::string> FileUtility::readTextNow(const std::string& file, size_t maxBytes) {
+  return guarded([&] { return rt::Files::readText(file, maxBytes); });
 }
 
 bool FileUtility::isDirectory(const std::string& file) {

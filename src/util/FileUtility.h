@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Bitmap.h"
+#include "runtime/Files.h"
 #include "util/FileError.h"
 #include "util/Utility.h"
 
@@ -16,7 +17,9 @@ namespace qg {
 // archives to libzip). A file is a plain filesystem path (what
 // Platform::resolvePath gives). Writes go to a temporary file in the same folder, are
 // flushed to the disk and renamed into place; missing folders are created. Failed
-// reads are logged.
+// reads are logged. A file read whole holds at most rt::Files::MAX_FILE_BYTES unless
+// the caller names another of the caps there; a bigger one reads as one that cannot
+// be read.
 class FileUtility {
  public:
   static constexpr const char* FILE_MODE_READ = "read";
@@ -48,9 +51,12 @@ class FileUtility {
     });
   }
 
-  // The whole file at once; nothing when it is missing, a folder or unreadable.
-  static std::optional<std::vector<uint8_t>> readBytesNow(const std::string& file);
-  static std::optional<std::string> readTextNow(const std::string& file);
+  // The whole file at once; nothing when it is missing, a folder, unreadable or bigger
+  // than maxBytes.
+  static std::optional<std::vector<uint8_t>> readBytesNow(const std::string& file,
+                                                          size_t maxBytes = rt::Files::MAX_FILE_BYTES);
+  static std::optional<std::string> readTextNow(const std::string& file,
+                                                size_t maxBytes = rt::Files::MAX_FILE_BYTES);
   static bool isDirectory(const std::string& file);
   // Renames a file or folder in place of whatever file is at `to`.
   static bool moveFile(const std::string& from, const std::string& to);

@@ -1,9 +1,9 @@
 // fuzz_seeds FOLDER: writes each fuzz target's seeds into FOLDER/<target>/ from the
 // game's own files: the line files and configuration, small packages of both kinds,
 // pictures of every form the decoders take, the native side's status texts, the
-// more-games lists, a player's state, command lines, and the record of every room's
-// walk (whole, and cut at its middle), so the slow targets start from inputs every
-// room accepts.
+// more-games lists, a player's state and options, a save folder and cached icons,
+// command lines, and the record of every room's walk (whole, and cut at its middle),
+// so the slow targets start from inputs every room accepts.
 #include <zip.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "runtime/ImageDecoder.h"
 #include "runtime/core/JpegFixture.h"
 #include "runtime/sdl/SdlImageCodec.h"
+#include "shell/GameOptions.h"
 #include "shell/PlayerState.h"
 #include "util/packageFormats/CorvelEscapePackage.h"
 #include "util/packageFormats/LibraryPackageWriter.h"
@@ -222,6 +223,74 @@ void playerAndCommandLine() {
   for (const auto& line : lines) seedText("command_line", "line" + std::to_string(++n), line);
 }
 
+// The options as the game writes them.
+void options() {
+  const std::string file = (out / "options.state").string();
+  for (const auto& [name, on] :
+       {std::pair<const char*, bool>{"all_on.state", true}, {"mixed.state", false}}) {
+    qg::GameOptions options;
+    options.sound = on, options.music = !on, options.animation = on;
+    options.save(file);
+    seed("options_state", name, *rt::Files::readBytes(file));
+  }
+  fs::remove(file);
+}
+
+// The save folder as a game in play leaves it: the player's state and options, room 1's
+// save, a kept-aside copy, a write cut short and the icon cache; once more with links
+// in place of the state files. Each entry as the target reads it.
+void storageFolder(const Bytes& roomRecord) {
+  auto named = [](const std::string& name) {
+    const auto& names = qg::FuzzGame::storageNames();
+    return uint8_t(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  auto entry = [&](Bytes& folder, uint8_t kind, const std::string& name, const Bytes& contents) {
+    folder.insert(folder.end(), {kind, named(name), uint8_t(std::min<size_t>(contents.size(), 255))});
+    folder.insert(folder.end(), contents.begin(), contents.begin() + std::min<size_t>(contents.size(), 255));
+  };
+  const std::string file = (out / "state").string();
+  qg::PlayerState player;
+  player.foundDiamonds = {0, 4};
+  player.finishedRooms = {1};
+  player.tipCoins = 2;
+  player.save(file);
+  const Bytes state = *rt::Files::readBytes(file);
+  qg::GameOptions().save(file);
+  const Bytes optionsFile = *rt::Files::readBytes(file);
+  fs::remove(file);
+  Bytes played;
+  entry(played, 0, "player.state", state);
+  entry(played, 0, "options.state", optionsFile);
+  entry(played, 0, "room1.save", roomRecord);
+  entry(played, 0, "player.state.bad", {'x'});
+  entry(played, 0, "room1.save.tmp1_2", {1, 2});
+  entry(played, 1, "IconsForOtherGames", {});
+  seed("storage_folder", "played", played);
+  Bytes linked;
+  entry(linked, 2, "player.state", {0});
+  entry(linked, 2, "options.state", {2});
+  entry(linked, 1, "room1.save", {});
+  seed("storage_folder", "linked", linked);
+}
+
+// Cached pictures of every kind the menus read: PNG and JPEG icons, PNG titles, for
+// both list versions. The first byte is the layout, the next two the icon's length.
+void cachedIcons() {
+  JpegFixture jpeg;
+  jpeg.width = 8, jpeg.height = 8;
+  jpeg.samples.assign(8 * 8 * 3, 0x80);
+  const Bytes icons[] = {png(4, 4, 0xFF336699), jpeg.encode()};
+  const Bytes title = png(6, 2, 0x80FFFFFF);
+  int n = 0;
+  for (const Bytes& icon : icons)
+    for (uint8_t layout : {2, 4, 6, 7}) {
+      Bytes input{layout, uint8_t(icon.size() >> 8), uint8_t(icon.size())};
+      input.insert(input.end(), icon.begin(), icon.end());
+      input.insert(input.end(), title.begin(), title.end());
+      seed("cached_icons", "layout" + std::to_string(layout) + "_" + std::to_string(++n), input);
+    }
+}
+
 // "room3", or "roomSpecial1" for the secret room: the walk script's name.
 std::string walkName(int number) {
   return number >= qg::GameMain::SPECIAL_ROOM
@@ -243,8 +312,9 @@ void voucherReplies() {
   for (const auto& [name, text] : replies) seedText("voucher_reply", name, text);
 }
 
-// Every room's walk, played, gives its record.
-void records() {
+// Every room's walk, played, gives its record; room 1's is returned.
+Bytes records() {
+  Bytes first;
   const auto& rooms = qg::FuzzGame::rooms();
   for (size_t index = 0; index < rooms.size(); ++index) {
     const fs::path script = fs::path(QG_SOURCE_DIR) / "tests/walks" / (walkName(rooms[index]) + ".walk");
@@ -257,6 +327,7 @@ void records() {
       continue;
     }
     const Bytes record = walker.room()->replay();
+    if (first.empty()) first = record;
     const std::string name = walkName(rooms[index]);
     for (const auto& [suffix, length] :
          {std::pair<const char*, size_t>{"", record.size()}, {"_half", record.size() / 2}}) {
@@ -269,6 +340,7 @@ void records() {
       seed("replay", name + suffix, inputs);
     }
   }
+  return first;
 }
 
 }  // namespace
@@ -288,7 +360,9 @@ int main(int argc, char** argv) {
   moreGamesLists();
   playerAndCommandLine();
   voucherReplies();
-  records();
+  options();
+  cachedIcons();
+  storageFolder(records());
   std::printf("fuzz_seeds: written to %s\n", out.c_str());
   return 0;
 }

@@ -202,17 +202,32 @@ TEST_F(LanguageTest, AKeyThatWouldExpandWithoutBoundStaysAsWritten) {
   EXPECT_EQ(qg::Language::getLineCombinations(part + "{a|b}").size(), 2u);
 }
 
-TEST_F(LanguageTest, LinesThatWouldExpandPastTheCapRefuseTheFileAndKeepTheLanguageBefore) {
+TEST_F(LanguageTest, ALineThatWouldExpandPastTheCapIsSkippedAndTheRestOfTheFileIsUsed) {
   Language language;
-  language.addLanguage("English", "hello: Hello");
-  const std::string text(Language::MAX_EXPANDED_BYTES / 4096 + 1, 't');
-  EXPECT_THROW(
-      language.addLanguage("English",
-                           "k{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}: " + text),
-      qg::FileError);
+  language.addLanguage("English", "old: Old");
+  // One 5 KB line behind 4096 expansions: 20 MB once expanded.
+  const std::string eightWay = "{0|1|2|3|4|5|6|7}";
+  language.addLanguage("English", "hello: Hello\nk" + eightWay + eightWay + eightWay + eightWay + ": " +
+                                      std::string(5000, 't') + "\nzebra: Zebra\n");
   language.setActiveLanguage("English");
   EXPECT_EQ(language.getText("hello"), "Hello");
-  // A file within the cap replaces it.
-  language.addLanguage("English", "k{0|1}: " + std::string(1000, 't'));
-  EXPECT_EQ(language.getText("k1"), std::string(1000, 't'));
+  EXPECT_EQ(language.getText("zebra"), "Zebra");
+  EXPECT_FALSE(language.lineExists("k0000")) << "the one line is skipped";
+  EXPECT_FALSE(language.lineExists("old")) << "the file replaced the language before";
+  EXPECT_TRUE(rt::Log::contains("once expanded, more than a line may; it is skipped"));
+
+  // Lines each within a line's cap fill the file's: those that no longer fit are skipped,
+  // a short line after them still fits.
+  rt::Log::clearCaptured();
+  // 256 expansions of 3 KB each: 0.75 MB a line, 21 of them to the file's 16 MB.
+  std::string file;
+  for (char c = 'a'; c <= 'y'; ++c)
+    file += c + eightWay + eightWay + "{0|1|2|3}: " + std::string(3000, 't') + "\n";
+  language.addLanguage("English", file + "zz: Last\n");
+  EXPECT_TRUE(language.lineExists("a000"));
+  EXPECT_TRUE(language.lineExists("u773"));
+  EXPECT_FALSE(language.lineExists("v000"));
+  EXPECT_FALSE(language.lineExists("y773"));
+  EXPECT_EQ(language.getText("zz"), "Last");
+  EXPECT_TRUE(rt::Log::contains("more than a line has left; it is skipped"));
 }

@@ -1,7 +1,9 @@
 // The shell around a running room: saves after every input, restores by replay,
 // keeps unusable saves aside, and moves on when a room is left.
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "ShellFixture.h"
 #include "WalkSetup.h"
@@ -16,7 +18,9 @@
 #include "runtime/Files.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/StopRequest.h"
 #include "shell/AppShell.h"
+#include "shell/RoomSession.h"
 #include "shell/SafeFiles.h"
 #include "shell/ShellNotice.h"
 
@@ -116,6 +120,46 @@ TEST_F(AppShellTest, AnUnusableSaveIsKeptAsideAndTheRoomStartsFresh) {
   }
 }
 
+TEST_F(AppShellTest, ASaveOverTheCapIsKeptAsideUnreadAndTheRoomStartsFresh) {
+  // Room 1's header, then dialogue taps to one byte past what a save may hold.
+  std::vector<uint8_t> big(rt::Files::MAX_SAVE_BYTES + 1, 1);
+  big[1] = 2;
+  ASSERT_TRUE(rt::Files::writeBytes(save(), big));
+  start();
+  EXPECT_EQ(shell->room()->replay().size(), 2u) << "fresh";
+  EXPECT_FALSE(rt::Files::exists(save()));
+  EXPECT_EQ(rt::Files::readBytes(save() + ".bad", big.size()), big) << "kept whole";
+  EXPECT_TRUE(rt::Log::contains("holds more than the 1048576 bytes a file of its kind may"));
+  EXPECT_EQ(shell->notices()->shownTexts(),
+            std::vector<std::string>{"This room's save could not be used. The room starts afresh."});
+}
+
+TEST_F(AppShellTest, AStopRequestEndsARestoreAtOnceAndTheSaveStaysWhole) {
+  start();
+  const uint8_t well = uint8_t(shell->room()->scenes()[1]->object("well")->index);
+  stop();
+  const std::vector<uint8_t> saved{1, 2, 1, 3, well, 0};
+  ASSERT_TRUE(rt::Files::writeBytes(save(), saved));
+  // The signal comes as the first input is replayed.
+  RoomSession* session = nullptr;
+  RoomSession::Hooks hooks;
+  hooks.ready = [&] {
+    session->room()->addEventListener(Room::ROOM_CHANGED,
+                                      [](rt::Event&) { rt::StopRequest::record(SIGTERM); });
+  };
+  RoomSession opened(1, hooks);
+  session = &opened;
+  opened.open(rt::Runtime::get().stage(), {});
+  for (int i = 0; i < 20 && !opened.room(); ++i) rt::Runtime::get().advance(16);
+  ASSERT_TRUE(opened.room());
+  EXPECT_EQ(opened.room()->replay(), (std::vector<uint8_t>{1, 2, 1})) << "only the first input";
+  settle();
+  EXPECT_EQ(rt::Files::readBytes(save()), saved) << "never cut to what the room holds";
+  EXPECT_TRUE(rt::Log::contains("The restore of room 1 stopped: the game is asked to end."));
+  rt::StopRequest::clear();
+  opened.close();
+}
+
 TEST_F(AppShellTest, InputsThatNoLongerTakeEffectDropOutAndTheRestIsRestored) {
   // The Intro tap, then a click on the yard's background, which nothing is bound to.
   ASSERT_TRUE(rt::Files::writeBytes(save(), {1, 2, 1, 3, 0}));
@@ -159,11 +203,16 @@ TEST_F(AppShellTest, LeavingTheLastRoomEndsTheGame) {
 TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAsideAndNeverWrittenOver) {
   const std::string state = AppShell::playerStatePath();
   int setAside = 0;
-  for (const char* text : {"diamonds: \"0,x\"\nfinished: \"\"\n", "diamonds: \"0\"\n",
-                           "\x01\x02 not a state\n", "", (const char*)nullptr}) {
-    SCOPED_TRACE(text ? text : "a folder");
+  // Whole lines, then comments to one byte past what a state file may hold.
+  std::string tooBig = "diamonds: \"0\"\nfinished: \"1\"\n";
+  tooBig += "#" + std::string(rt::Files::MAX_SAVE_BYTES - tooBig.size(), '#');
+  for (std::optional<std::string> text :
+       {std::optional<std::string>("diamonds: \"x\"\nfinished: \"-1\"\n"),
+        std::optional<std::string>("\x01\x02 not a state\n"), std::optional<std::string>(""),
+        std::optional<std::string>(tooBig), std::optional<std::string>()}) {
+    SCOPED_TRACE(text ? text->substr(0, 40) : "a folder");
     if (text)
-      ASSERT_TRUE(rt::Files::writeText(state, text));
+      ASSERT_TRUE(rt::Files::writeText(state, *text));
     else
       ASSERT_TRUE(rt::Files::createDirectories(state + "/inside"));
     start();
@@ -276,8 +325,9 @@ TEST(ShellNoticeLines, EveryShippedLanguageHasEveryNotice) {
     auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/assets/Text/" + language + ".yaml");
     ASSERT_TRUE(text) << language;
     auto lines = Language::parseSimpleYAML(*text);
-    for (const char* key : {ShellNotice::SAVE_SET_ASIDE, ShellNotice::SAVE_NOT_WRITTEN,
-                            ShellNotice::PROGRESS_SET_ASIDE, ShellNotice::PROGRESS_NOT_WRITTEN})
+    for (const char* key :
+         {ShellNotice::SAVE_SET_ASIDE, ShellNotice::SAVE_NOT_WRITTEN, ShellNotice::PROGRESS_SET_ASIDE,
+          ShellNotice::PROGRESS_PARTLY_READ, ShellNotice::PROGRESS_NOT_WRITTEN})
       EXPECT_FALSE(lines[key].empty()) << language << " " << key;
   }
 }

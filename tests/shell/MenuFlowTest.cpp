@@ -6,6 +6,7 @@
 #include "escapes/Game.h"
 #include "escapes/SceneStack.h"
 #include "shell/GameOptions.h"
+#include "shell/ShellNotice.h"
 
 using namespace qg;
 using namespace qg::test;
@@ -213,9 +214,12 @@ TEST_F(MenuFlowTest, OptionsActThroughTheGroupsAndAnimationClassesAndAreKeptAcro
 }
 
 TEST_F(MenuFlowTest, UnreadableOptionsAreKeptAsideAndStartOn) {
-  for (const char* text :
-       {"sound: \"maybe\"\nmusic: \"on\"\nanimation: \"on\"\n", "sound: \"off\"\n", "\x01\x02"}) {
-    SCOPED_TRACE(text);
+  // Options that would read, then comments to one byte past what a state file may hold.
+  std::string tooBig = "sound: \"off\"\nmusic: \"off\"\nanimation: \"off\"\n";
+  tooBig += "#" + std::string(rt::Files::MAX_SAVE_BYTES - tooBig.size(), '#');
+  for (const std::string& text : {std::string("sound: \"maybe\"\nmusic: \"on\"\nanimation: \"on\"\n"),
+                                  std::string("sound: \"off\"\n"), std::string("\x01\x02"), tooBig}) {
+    SCOPED_TRACE(text.substr(0, 40));
     ASSERT_TRUE(rt::Files::writeText(GameOptions::path(), text));
     start();
     EXPECT_TRUE(shell->options().sound && shell->options().music && shell->options().animation);
@@ -246,17 +250,65 @@ TEST_F(MenuFlowTest, CoinsAndRevealedStepsRoundTripAndARevealedStepOutlivesTheRe
   EXPECT_EQ(shell->playerState().diamondsFound(), 0);
 }
 
-TEST_F(MenuFlowTest, ABadCoinOrStepLineSetsThePlayerStateAside) {
-  for (const char* tail : {"coins: \"-3\"\n", "coins: \"x\"\n", "revealed: \"2:a\"\n", "revealed: \"0:1\"\n",
-                           "revealed: \"2\"\n", "secretDoor: \"yes\"\n"}) {
-    SCOPED_TRACE(tail);
-    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(),
-                                     std::string("diamonds: \"1\"\nfinished: \"\"\n") + tail));
-    PlayerState state;
-    EXPECT_EQ(state.load(AppShell::playerStatePath()), PlayerState::Loaded::KEPT_ASIDE);
-    EXPECT_TRUE(state.foundDiamonds.empty());
+TEST_F(MenuFlowTest, APlayerStateKeepsEveryValueThatReadsAndSetsTheFileAside) {
+  struct Case {
+    const char* lines;
+    std::set<int> diamonds, finished;
+    int coins;
+    std::map<int, std::set<int>> steps;
+  };
+  const int startCoins = Configuration::startTipCoins;
+  for (const Case& c : {
+           Case{"diamonds: \"1,x,3\"\nfinished: \"2\"\ncoins: \"5\"\n", {1, 3}, {2}, 5, {}},
+           Case{"diamonds: \"1\"\nfinished: \"2,999\"\ncoins: \"5\"\n", {1}, {2}, 5, {}},
+           Case{"diamonds: \"1\"\nfinished: \"2\"\ncoins: \"2147483648\"\n", {1}, {2}, startCoins, {}},
+           Case{"diamonds: \"1\"\nfinished: \"2\"\ncoins: \"-3\"\n", {1}, {2}, startCoins, {}},
+           Case{"diamonds: \"1\"\nfinished: \"2\"\ncoins: \"4 4\"\n", {1}, {2}, startCoins, {}},
+           Case{"diamonds: \"1\"\nfinished: \"2\"\nrevealed: \"2:0,999;3:1\"\n",
+                {1},
+                {2},
+                startCoins,
+                {{2, {0}}, {3, {1}}}},
+           Case{"diamonds: \"1\"\nfinished: \"2\"\nrevealed: \"0:1;x;3:2\"\n",
+                {1},
+                {2},
+                startCoins,
+                {{3, {2}}}},
+           Case{"diamonds: \"1\"\nfinished: \"2\"\nsecretDoor: \"yes\"\n", {1}, {2}, startCoins, {}},
+           Case{"diamonds: \"1\"\ncoins: \"6\"\n", {1}, {}, 6, {}},
+       }) {
+    SCOPED_TRACE(c.lines);
+    ASSERT_TRUE(rt::Files::writeText(AppShell::playerStatePath(), c.lines));
+    start(AppShell::Options{});
+    const PlayerState& state = shell->playerState();
+    EXPECT_EQ(state.foundDiamonds, c.diamonds);
+    EXPECT_EQ(state.finishedRooms, c.finished);
+    EXPECT_EQ(state.tipCoins, c.coins);
+    EXPECT_EQ(state.revealedSteps, c.steps);
+    EXPECT_FALSE(state.secretRoomOpened);
+    EXPECT_EQ(rt::Files::readText(AppShell::playerStatePath() + ".bad"), c.lines) << "the file is kept aside";
+    EXPECT_TRUE(rt::Log::contains("is damaged; what could be read of it is kept"));
+    EXPECT_EQ(shell->notices()->shownTexts(),
+              std::vector<std::string>{"Part of your saved progress could not be read. The rest is kept."});
+    stop();
     fs::remove_all(storage);
+    rt::Log::clearCaptured();
   }
+}
+
+TEST_F(MenuFlowTest, AStateWithoutCoinsOrWithStrayBlanksReadsWhole) {
+  Configuration::startTipCoins = 4;
+  ASSERT_TRUE(
+      rt::Files::writeText(AppShell::playerStatePath(),
+                           "diamonds: \"1, 3 \"\nfinished: \" 2\"\nrevealed: \"2: 0\"\nsecretDoor: \"1\"\n"));
+  PlayerState state;
+  EXPECT_EQ(state.load(AppShell::playerStatePath()), PlayerState::Loaded::READ);
+  EXPECT_EQ(state.tipCoins, 4) << "the start coins";
+  EXPECT_EQ(state.foundDiamonds, (std::set<int>{1, 3}));
+  EXPECT_EQ(state.finishedRooms, std::set<int>{2});
+  EXPECT_EQ(state.revealedSteps, (std::map<int, std::set<int>>{{2, {0}}}));
+  EXPECT_TRUE(state.secretRoomOpened);
+  EXPECT_FALSE(rt::Files::exists(AppShell::playerStatePath() + ".bad"));
 }
 
 // Pictures of every screen, drawn as the window shows them, for a person to look at.

@@ -110,6 +110,29 @@ TEST_F(FileUtilityTest, AFailedWriteIsReported) {
   EXPECT_TRUE(rt::Log::contains("can't write"));
 }
 
+TEST_F(FileUtilityTest, AFileOverItsCapIsNotReadAndLogged) {
+  const size_t cap = rt::Files::MAX_SAVE_BYTES;
+  const std::string atCap = folder / "room1.save", over = folder / "room2.save";
+  ASSERT_TRUE(rt::Files::writeBytes(atCap, std::vector<uint8_t>(cap, 7)));
+  ASSERT_TRUE(rt::Files::writeBytes(over, std::vector<uint8_t>(cap + 1, 7)));
+  EXPECT_EQ(FileUtility::readBytesNow(atCap, cap)->size(), cap);
+  EXPECT_FALSE(FileUtility::readBytesNow(over, cap));
+  EXPECT_FALSE(FileUtility::readTextNow(over, cap));
+  EXPECT_TRUE(
+      rt::Log::contains(over + " holds more than the 1048576 bytes a file of its kind may; it is not read."));
+  EXPECT_TRUE(FileUtility::readBytesNow(over)) << "within the cap of any other file";
+
+  // Every other file read whole has the general cap.
+  const std::string big = folder / "Big.yaml";
+  ASSERT_TRUE(rt::Files::writeBytes(big, std::vector<uint8_t>(rt::Files::MAX_FILE_BYTES + 1, 'x')));
+  EXPECT_FALSE(FileUtility::readTextNow(big));
+  EXPECT_THROW(FileUtility::readTextFromFile(big), qg::FileError);
+  int calls = 0;
+  FileUtility::readBytesFromFile(big, [&] { ++calls; });
+  runtime().advance(0);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST(StorageFolder, ARelativeDataHomeIsIgnored) {
   struct Case {
     const char* dataHome;

@@ -73,7 +73,7 @@ std::vector<CorvelEscapePackage::Asset> CorvelEscapePackage::decodeFile(const st
 }
 
 void CorvelEscapePackage::load(const std::string& path) {
-  auto bytes = FileUtility::readBytesNow(path);
+  auto bytes = FileUtility::readBytesNow(path, rt::Files::MAX_PACKAGE_BYTES);
   if (!bytes) refuse("can't open " + path);
   std::vector<Asset> assets = decodeFile(*bytes);
   bytes.reset();

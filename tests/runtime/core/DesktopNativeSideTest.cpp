@@ -160,6 +160,14 @@ TEST_F(DesktopNativeSideTest, AnalyticsEventsAreAppendedOneALine) {
   EXPECT_EQ(reports.size(), 2u);
 }
 
+TEST_F(DesktopNativeSideTest, AnAnalyticsLogOverTheCapIsNeverWrittenOver) {
+  const std::string full(rt::Files::MAX_FILE_BYTES + 1, 'e');
+  ASSERT_TRUE(rt::Files::writeText(logPath, full));
+  send("Analytics", "onEvent", {{"eventId", "one more"}});
+  EXPECT_EQ(fs::file_size(logPath), full.size()) << "what it held stays";
+  EXPECT_TRUE(rt::Log::contains("cannot be read; the event is not kept"));
+}
+
 TEST_F(DesktopNativeSideTest, NoAnswerComesFromASideThatIsGone) {
   send("Common", "SimType");
   send("MobilePay", "ExitSDK");
