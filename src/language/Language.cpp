@@ -19,13 +19,6 @@ bool isBlank(char c) {
   return c == ' ' || (c >= 9 && c <= 13);
 }
 
-std::string trim(const std::string& s) {
-  size_t begin = 0, end = s.size();
-  while (begin < end && isBlank(s[begin])) ++begin;
-  while (end > begin && isBlank(s[end - 1])) --end;
-  return s.substr(begin, end - begin);
-}
-
 std::vector<std::string> splitAt(const std::string& s, char separator) {
   std::vector<std::string> pieces;
   size_t start = 0;
@@ -82,6 +75,13 @@ std::unique_ptr<Language>& sharedSlot() {
 }
 
 }  // namespace
+
+std::string Language::trim(const std::string& s) {
+  size_t begin = 0, end = s.size();
+  while (begin < end && isBlank(s[begin])) ++begin;
+  while (end > begin && isBlank(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
 
 std::map<std::string, std::string> Language::parseSimpleYAML(const std::string& data) {
   std::map<std::string, std::string> result;

@@ -31,6 +31,8 @@ class Language {
   static constexpr size_t LINE_OVERHEAD_BYTES = 64;
 
   static std::map<std::string, std::string> parseSimpleYAML(const std::string& data);
+  // The text without the line files' white space (characters 9 to 13 and 32) at its ends.
+  static std::string trim(const std::string& text);
   static std::vector<std::string> getLineCombinations(const std::string& line);
   // The device's preferred language: two letters, lower case.
   static std::string queryCurrentLanguageCode();

@@ -1,5 +1,8 @@
 #include "moreGames/GameIconManager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <stdexcept>
 
 #include "core/Platform.h"
@@ -101,6 +104,8 @@ void GameIconManager::sync(const std::string& url, const std::string& gameId) {
   }
   _url = url;
   _gameId = gameId;
+  // What a sync cut short by a crash left behind.
+  FileUtility::removeFile(stagingFolder());
   _step = Step::LIST;
   _request = rt::Runtime::get().http().getText(
       requestFor(_xmlName, MoreGamesXml::MAX_BYTES),
@@ -108,11 +113,13 @@ void GameIconManager::sync(const std::string& url, const std::string& gameId) {
 }
 
 void GameIconManager::endSync() {
+  if (_step == Step::PICTURES) FileUtility::removeFile(stagingFolder());
   _step = Step::IDLE;
   _request = 0;
   _downloaded = {};
   _entries.clear();
   _nextEntry = 0;
+  _bytes = 0;
 }
 
 void GameIconManager::onList(bool ok, const std::string& text, const std::string& error) {
@@ -134,7 +141,7 @@ void GameIconManager::onList(bool ok, const std::string& text, const std::string
   log("Old version: " + oldVersion);
   log("New version: " + newVersion);
   log("Downloading new content...");
-  if (!checkEntries(*reply)) return endSync();
+  if (!checkEntries(*reply) || !removeFile(stagingFolder())) return endSync();
   _downloaded.iconsXML = reply;
   for (pugi::xml_node game : reply->document_element().child("Games").children("Game"))
     _entries.push_back(game);
@@ -142,15 +149,36 @@ void GameIconManager::onList(bool ok, const std::string& text, const std::string
   requestNextPicture();
 }
 
-// Every id becomes a folder name and every requested link part of a URL: one bad
-// entry refuses the whole list before anything is fetched.
+namespace {
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+}  // namespace
+
+// Every id becomes a folder name beside the list file and every requested link part of
+// a URL: one bad entry refuses the whole list before anything is fetched or removed,
+// so the old list and its pictures stay. Ids are compared as a disk that ignores case
+// would compare them.
 bool GameIconManager::checkEntries(const pugi::xml_document& list) {
   bool titles = MoreGamesXml::apiVersion(list) == 1;
-  for (pugi::xml_node game : list.document_element().child("Games").children("Game")) {
+  auto games = list.document_element().child("Games").children("Game");
+  if (size_t count = size_t(std::distance(games.begin(), games.end())); count > MAX_GAMES) {
+    log("NOTE(Varnek): the downloaded list names " + std::to_string(count) + " games, more than " +
+        std::to_string(MAX_GAMES) + "; refused.");
+    return false;
+  }
+  std::set<std::string> ids;
+  for (pugi::xml_node game : games) {
     std::string id = game.attribute("Id").value();
     if (!MoreGamesXml::isPlainFolderName(id)) {
       log("NOTE(Varnek): the downloaded list names the game \"" + id +
           "\", which is no plain folder name; refused.");
+      return false;
+    }
+    if (lowerCase(id) == lowerCase(_xmlName) || !ids.insert(lowerCase(id)).second) {
+      log("NOTE(Varnek): the downloaded list names the game \"" + id +
+          "\" twice or as its own file name; refused.");
       return false;
     }
     std::vector<std::string> links{game.child("Icon").attribute("link").value()};
@@ -168,33 +196,41 @@ bool GameIconManager::checkEntries(const pugi::xml_document& list) {
 void GameIconManager::requestNextPicture() {
   if (_nextEntry >= _entries.size()) return finishDownload();
   pugi::xml_node game = _entries[_nextEntry];
-  _downloaded.iconDirectories.push_back({game.attribute("Id").value(), {}, std::nullopt});
+  _downloaded.iconDirectories.push_back({game.attribute("Id").value(), false});
   requestPicture(game.child("Icon").attribute("link").value(), false);
 }
 
+// Each picture goes straight to its staging file as it arrives: memory holds none of
+// them, and the whole list's pictures together stay under MAX_TOTAL_BYTES.
 void GameIconManager::requestPicture(const std::string& link, bool title) {
-  rt::HttpRequest request = requestFor(link, MAX_PICTURE_BYTES);
-  _request = rt::Runtime::get().http().getBytes(
-      request,
-      [this, url = request.url, title](bool ok, const std::vector<uint8_t>& bytes, const std::string& error) {
-        onPicture(url, title, ok, bytes, error);
-      });
-}
-
-void GameIconManager::onPicture(const std::string& url, bool title, bool ok,
-                                const std::vector<uint8_t>& bytes, const std::string& error) {
-  _request = 0;
-  if (!ok) {
-    log(error);
+  const std::string folder = stagingFolder() + "/" + _downloaded.iconDirectories.back().directoryName;
+  const std::string file = folder + "/" + (title ? TITLE_FILE_NAME : ICON_FILE_NAME);
+  if (!mayWrite(file) || !FileUtility::createFolder(folder)) {
+    log("NOTE(Varnek): cannot write " + file + "; the sync stops.");
     return endSync();
   }
+  rt::HttpRequest request = requestFor(link, std::min(MAX_PICTURE_BYTES, MAX_TOTAL_BYTES - _bytes));
+  request.saveTo = file;
+  _request = rt::Runtime::get().http().get(
+      request,
+      [this, url = request.url, title](const rt::HttpReply& reply) { onPicture(url, title, reply); });
+}
+
+void GameIconManager::onPicture(const std::string& url, bool title, const rt::HttpReply& reply) {
+  _request = 0;
+  if (!reply.ok) {
+    log(reply.error);
+    if (MAX_TOTAL_BYTES - _bytes < MAX_PICTURE_BYTES)
+      log("NOTE(Varnek): the list's pictures may take " + std::to_string(MAX_TOTAL_BYTES) + " bytes in all.");
+    return endSync();
+  }
+  _bytes += reply.bytes;
   log("Downloaded " + url + ".");
   IconDirectory& directory = _downloaded.iconDirectories.back();
   pugi::xml_node game = _entries[_nextEntry];
   if (title) {
-    directory.titleData = bytes;
+    directory.hasTitle = true;
   } else {
-    directory.iconData = bytes;
     if (MoreGamesXml::apiVersion(*_downloaded.iconsXML) == 1 && game.child("Title"))
       return requestPicture(game.child("Title").attribute("link").value(), true);
   }
@@ -205,10 +241,8 @@ void GameIconManager::onPicture(const std::string& url, bool title, bool ok,
 void GameIconManager::finishDownload() {
   log("Downloading complete!");
   log("---");
-  // The new pictures go to disk beside the cache first: a write that fails there
-  // leaves the old cache whole.
-  bool saved = stageNewCache() && removeOldCache() && saveNewCache();
-  FileUtility::removeFile(stagingFolder());
+  // The new pictures wait beside the cache: until now, the old cache is whole.
+  bool saved = removeOldCache() && saveNewCache();
   endSync();
   if (saved) {
     GameIconManagerEvent event(GameIconManagerEvent::SYNC);
@@ -218,8 +252,12 @@ void GameIconManager::finishDownload() {
 
 // --- the disk ---
 
+bool GameIconManager::mayWrite(const std::string& path) {
+  return !(diskFault && diskFault(path));
+}
+
 bool GameIconManager::writeFile(const std::vector<uint8_t>& bytes, const std::string& path) {
-  if ((diskFault && diskFault(path)) || !FileUtility::writeBytesToFile(bytes, path)) {
+  if (!mayWrite(path) || !FileUtility::writeBytesToFile(bytes, path)) {
     log("NOTE(Varnek): cannot write " + path + "; the sync stops.");
     return false;
   }
@@ -227,7 +265,7 @@ bool GameIconManager::writeFile(const std::vector<uint8_t>& bytes, const std::st
 }
 
 bool GameIconManager::moveFile(const std::string& from, const std::string& to) {
-  if ((diskFault && diskFault(to)) || !FileUtility::moveFile(from, to)) {
+  if (!mayWrite(to) || !FileUtility::moveFile(from, to)) {
     log("NOTE(Varnek): cannot move " + from + " to " + to + "; the sync stops.");
     return false;
   }
@@ -235,20 +273,9 @@ bool GameIconManager::moveFile(const std::string& from, const std::string& to) {
 }
 
 bool GameIconManager::removeFile(const std::string& path) {
-  if ((diskFault && diskFault(path)) || !FileUtility::removeFile(path)) {
+  if (!mayWrite(path) || !FileUtility::removeFile(path)) {
     log("NOTE(Varnek): cannot remove " + path + "; the sync stops.");
     return false;
-  }
-  return true;
-}
-
-bool GameIconManager::stageNewCache() {
-  log("Saving downloaded content...");
-  if (!removeFile(stagingFolder())) return false;
-  for (const IconDirectory& directory : _downloaded.iconDirectories) {
-    std::string folder = stagingFolder() + "/" + directory.directoryName + "/";
-    if (!writeFile(directory.iconData, folder + ICON_FILE_NAME)) return false;
-    if (directory.titleData && !writeFile(*directory.titleData, folder + TITLE_FILE_NAME)) return false;
   }
   return true;
 }
@@ -284,6 +311,7 @@ bool GameIconManager::removeOldCache() {
 }
 
 bool GameIconManager::saveNewCache() {
+  log("Saving downloaded content...");
   for (const IconDirectory& directory : _downloaded.iconDirectories) {
     const std::string& id = directory.directoryName;
     std::string from = stagingFolder() + "/" + id + "/";
@@ -294,7 +322,7 @@ bool GameIconManager::saveNewCache() {
     }
     if (!moveFile(from + ICON_FILE_NAME, to + ICON_FILE_NAME)) return false;
     log("Saved " + id + "/" + ICON_FILE_NAME + ".");
-    if (directory.titleData) {
+    if (directory.hasTitle) {
       if (!moveFile(from + TITLE_FILE_NAME, to + TITLE_FILE_NAME)) return false;
       log("Saved " + id + "/" + TITLE_FILE_NAME + ".");
     }

@@ -25,7 +25,14 @@ class GameIconManager : public rt::EventDispatcher {
   static constexpr const char* TITLE_FILE_NAME = "Title.png";
   // The list that ships with the game, under the installed folder.
   static constexpr const char* DEFAULT_LIST_NAME = "MoreGames.xml";
+  // What one list may ask for: far above the publisher's own (a few dozen games of
+  // small pictures), far below what would fill a phone's disk.
   static constexpr size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
+  static constexpr size_t MAX_GAMES = 100;
+  static constexpr size_t MAX_TOTAL_BYTES = 32 * 1024 * 1024;
+  // Menu pictures are shown at most 300 pixels wide: a larger one is refused from its
+  // header, before its pixels are decoded.
+  static constexpr uint64_t MAX_MENU_PICTURE_PIXELS = 1024 * 1024;
 
   using IconsCallback = std::function<void(const std::vector<GameIconPtr>&)>;
   using IconCallback = std::function<void(const GameIconPtr&)>;
@@ -79,15 +86,14 @@ class GameIconManager : public rt::EventDispatcher {
   static bool checkEntries(const pugi::xml_document& list);
   void requestNextPicture();
   void requestPicture(const std::string& link, bool title);
-  void onPicture(const std::string& url, bool title, bool ok, const std::vector<uint8_t>& bytes,
-                 const std::string& error);
+  void onPicture(const std::string& url, bool title, const rt::HttpReply& reply);
   void finishDownload();
   void endSync();
 
-  bool stageNewCache();
   bool removeOldCache();
   bool saveNewCache();
   bool writeFile(const std::vector<uint8_t>& bytes, const std::string& path);
+  bool mayWrite(const std::string& path);
   bool moveFile(const std::string& from, const std::string& to);
   bool removeFile(const std::string& path);
   std::string stagingFolder() const;
@@ -105,6 +111,7 @@ class GameIconManager : public rt::EventDispatcher {
   DownloadedIcons _downloaded;
   std::vector<pugi::xml_node> _entries;
   size_t _nextEntry = 0;
+  size_t _bytes = 0;  // of the pictures fetched in this sync
 };
 
 }  // namespace qg

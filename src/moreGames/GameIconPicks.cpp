@@ -4,6 +4,7 @@
 
 #include "core/Platform.h"
 #include "moreGames/GameIconManager.h"
+#include "runtime/ImageDecoder.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
@@ -49,10 +50,24 @@ std::string GameIconManager::storeLink(pugi::xml_node gameXML) {
 
 // Decodes on a later turn. A file that cannot be read or decoded still completes,
 // with null, so that nobody waits for a callback that never comes.
+namespace {
+// A menu picture is drawn a few hundred pixels wide: one far larger would cost the
+// memory of room art for nothing, so its header alone refuses it.
+bool fitsTheMenus(const std::vector<uint8_t>& bytes, const std::string& file) {
+  int width = 0, height = 0;
+  std::string error;
+  if (rt::ImageDecoder::probe(bytes.data(), bytes.size(), GameIconManager::MAX_MENU_PICTURE_PIXELS, width,
+                              height, error))
+    return true;
+  rt::Log::write("NOTE(Varnek): " + file + " is refused: " + error);
+  return false;
+}
+}  // namespace
+
 void GameIconManager::readPicture(const std::string& file, std::function<void(rt::BitmapPtr)> onDone) {
   rt::Runtime::get().timers().setTimeout(0, [file, onDone = std::move(onDone)] {
     rt::BitmapPtr picture;
-    if (auto bytes = FileUtility::readBytesNow(file)) {
+    if (auto bytes = FileUtility::readBytesNow(file); bytes && fitsTheMenus(*bytes, file)) {
       if (auto image = rt::Runtime::get().imageCodec().decode(*bytes))
         picture = std::make_shared<rt::Bitmap>(std::move(image), true);
     }

@@ -1,16 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace qg {
 
-// One game's downloaded pictures, held until the whole list has arrived.
+// One game of the list being fetched. Its pictures wait in the staging folder, under
+// the game id, until the whole list has arrived.
 struct IconDirectory {
   std::string directoryName;  // the game id
-  std::vector<uint8_t> iconData;
-  std::optional<std::vector<uint8_t>> titleData;
+  bool hasTitle = false;      // a title picture was fetched beside the icon
 };
 
 }  // namespace qg

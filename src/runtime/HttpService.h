@@ -21,7 +21,11 @@ struct HttpRequest {
   double timeoutSeconds = 20;         // the whole exchange
   double connectTimeoutSeconds = 10;  // reaching the server
   size_t maxBytes = 4 * 1024 * 1024;  // a longer reply fails
+  // Redirects are followed only to the same host, and never from https to plain http.
   int maxRedirects = 3;
+  // When set, the reply's body goes to this file as it arrives (its folder must exist)
+  // in place of memory; the file is removed again when the request fails.
+  std::string saveTo = {};
 };
 
 // What came back. ok only for a complete reply with a 2xx status; otherwise error
@@ -29,7 +33,8 @@ struct HttpRequest {
 struct HttpReply {
   bool ok = false;
   long status = 0;
-  std::vector<uint8_t> body;
+  std::vector<uint8_t> body;  // empty for a reply saved to a file
+  size_t bytes = 0;           // the body's length, held or saved
   std::string error;
   std::string text() const { return std::string(body.begin(), body.end()); }
 };

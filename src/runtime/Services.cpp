@@ -44,17 +44,23 @@ BitmapDataPtr BlankRasterizer::draw(const DisplayObject&, int width, int height,
 }
 
 void RecordingSoundManager::registerSound(const std::string& id, const std::string& clip) {
-  registered.emplace_back(id, clip);
+  if (std::find(registered.begin(), registered.end(), std::pair{id, clip}) == registered.end())
+    registered.emplace_back(id, clip);
 }
 bool RecordingSoundManager::isRegistered(const std::string& id) const {
   return std::any_of(registered.begin(), registered.end(), [&](auto& r) { return r.first == id; });
 }
 void RecordingSoundManager::playEffect(const std::string& id, const std::string& group) {
-  played.push_back({id, group, false});
+  keep({id, group, false});
 }
 void RecordingSoundManager::playMusic(const std::string& id, const std::string& group) {
-  played.push_back({id, group, true});
+  keep({id, group, true});
   musicPlaying = id;
+}
+// The older half goes at once when the record is full: little work a sound.
+void RecordingSoundManager::keep(Played sound) {
+  if (played.size() >= 2 * MAX_PLAYED_KEPT) played.erase(played.begin(), played.end() - MAX_PLAYED_KEPT);
+  played.push_back(std::move(sound));
 }
 double RecordingSoundManager::groupVolume(const std::string& group) const {
   for (auto it = volumes.rbegin(); it != volumes.rend(); ++it)
@@ -62,6 +68,7 @@ double RecordingSoundManager::groupVolume(const std::string& group) const {
   return 1;
 }
 void RecordingSoundManager::setGroupVolume(const std::string& group, double v) {
+  std::erase_if(volumes, [&](const auto& set) { return set.first == group; });
   volumes.emplace_back(group, v);
 }
 

@@ -98,9 +98,14 @@ class SoundManager {
   virtual void setGlobalVolume(double volume) = 0;
 };
 
-// Records what was played; the headless default and the tests' double.
+// Records what was played; the headless default and the tests' double. Like a real
+// manager it keeps one registration of an id and clip and the last volume of a group,
+// and of the sounds played only the latest (MAX_PLAYED_KEPT to twice that), so that a
+// long headless run holds no more than the window does.
 class RecordingSoundManager : public SoundManager {
  public:
+  static constexpr size_t MAX_PLAYED_KEPT = 1024;
+
   struct Played {
     std::string id;
     std::string group;
@@ -121,6 +126,9 @@ class RecordingSoundManager : public SoundManager {
   std::vector<std::pair<std::string, double>> volumes;
   std::string musicPlaying;
   double global = 1;
+
+ private:
+  void keep(Played sound);
 };
 
 // The desktop around the game: clipboard, browser, language, folders, exit.

@@ -181,11 +181,12 @@ void AppShell::loadStores() {
   }
   _gameOptions.load(GameOptions::path());
   _gameOptions.apply();
+  // Before the first request: the list's sync is one.
+  rt::Runtime::get().http().setTrustedCertificates(Configuration::httpTrustedCertificates);
   // The more-games list refreshes in the background; nothing waits for it.
   GameIconManager::shared().init(GameIconManager::DEFAULT_LIST_NAME);
   GameIconManager::shared().sync(Publisher::ICONS_LINK(), Publisher::ICONS_GAME_ID);
   OverlayView::tipCoins = [this] { return _player.tipCoins; };
-  rt::Runtime::get().http().setTrustedCertificates(Configuration::httpTrustedCertificates);
   startHelp();
 }
 

@@ -23,20 +23,9 @@ std::string join(const std::set<int>& values) {
   return out;
 }
 
-bool isBlank(char c) {
-  return c == ' ' || (c >= 9 && c <= 13);
-}
-
-std::string trimmed(const std::string& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
 // A whole number in [low, high], blanks around it allowed.
 std::optional<int> number(const std::string& text, int low, int high) {
-  const std::string digits = trimmed(text);
+  const std::string digits = Language::trim(text);
   int v = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || v < low || v > high)
@@ -49,7 +38,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
   std::stringstream in(text);
   std::string part;
   while (std::getline(in, part, separator))
-    if (!trimmed(part).empty()) parts.push_back(part);
+    if (!Language::trim(part).empty()) parts.push_back(part);
   return parts;
 }
 
@@ -92,7 +81,7 @@ Read parseCoins(const std::string& text, int& out) {
 
 // "0": closed; "1": opened.
 Read parseFlag(const std::string& text, bool& out) {
-  const std::string flag = trimmed(text);
+  const std::string flag = Language::trim(text);
   if (flag != "0" && flag != "1") return Read::NOTHING;
   out = flag == "1";
   return Read::WHOLE;
@@ -113,7 +102,7 @@ Reading readLines(const std::map<std::string, std::string>& lines, const std::st
   auto field = [&](const char* key, bool required, auto parse) {
     auto it = lines.find(key);
     // An optional line with no value is as good as none.
-    if (it == lines.end() || (!required && trimmed(it->second).empty())) {
+    if (it == lines.end() || (!required && Language::trim(it->second).empty())) {
       reading.whole = reading.whole && !required;
       return;
     }

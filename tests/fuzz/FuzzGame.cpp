@@ -25,13 +25,24 @@ void FuzzGame::prepare() {
   rt::Log::setQuiet(std::getenv("QG_FUZZ_LOG") == nullptr);
   std::filesystem::remove_all(scratch());
   std::filesystem::create_directories(scratch());
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch(), ec);
+  });
   const char* data = std::getenv("QG_FUZZ_DATA");
   WalkSetup::prepare(data && *data ? data : QG_BINARY_DIR, scratch() + "/storage");
 }
 
+// In memory where the system has such a folder: every save is flushed to the disk, and
+// a disk's flushes would cost the targets that write most of their time.
 const std::string& FuzzGame::scratch() {
-  static const std::string folder =
-      (std::filesystem::temp_directory_path() / ("qg-fuzz-" + std::to_string(::getpid()))).string();
+  static const std::string folder = [] {
+    std::error_code ec;
+    const bool inMemory = std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ec) &&
+                          ::access("/dev/shm", W_OK) == 0;
+    const std::filesystem::path base = inMemory ? "/dev/shm" : std::filesystem::temp_directory_path();
+    return (base / ("qg-fuzz-" + std::to_string(::getpid()))).string();
+  }();
   return folder;
 }
 

@@ -10,8 +10,9 @@ namespace qg {
 class Room;
 
 // What the fuzz targets share: the headless game with the build's Data/ (or the folder
-// holding Data/ named by QG_FUZZ_DATA), saves in a scratch folder of the process, a
-// quiet log, and rooms built the way the game builds them.
+// holding Data/ named by QG_FUZZ_DATA), saves in a scratch folder of the process (in
+// memory where it can be, removed at exit), a quiet log, and rooms built the way the
+// game builds them.
 class FuzzGame {
  public:
   // Once per process; later calls do nothing.

@@ -48,19 +48,22 @@ TEST_F(GameMainInitTest, WithoutAnyLineFileStartUpGoesOnWithoutLanguage) {
   EXPECT_EQ(Language::shared().getText("hello"), Language::ERROR_NOT_SET);
 }
 
-// A line file whose keys expand to more than the game can hold is refused like a
-// missing one: the device's language gives way to English.
-TEST_F(GameMainInitTest, ALineFileThatExpandsPastItsCapFallsBackToEnglish) {
+// A line file whose keys expand to more than the game can hold keeps the lines that fit:
+// the device's language stays, and only the lines past the cap are missing.
+TEST_F(GameMainInitTest, ALineFileThatExpandsPastItsCapKeepsTheLinesThatFit) {
   const std::string text(4000, 'x');
-  std::string data;
+  std::string data = "hello: Bok\n";
   for (int i = 0; i < 80; ++i)
     data += "k" + std::to_string(i) + "{0|1|2|3|4|5|6|7}{0|1|2|3|4|5|6|7}: " + text + "\n";
   writeAsset("Text/Croatian.yaml", data);  // 320 KB that would take 80 MB
   desktop->language = "hr";
   GameMain::init();
-  EXPECT_EQ(Language::shared().activeLanguage(), "English");
-  EXPECT_EQ(Language::shared().getText("hello"), "Hello");
-  EXPECT_TRUE(rt::Log::contains("can't load the language Croatian: its lines would take more than"));
+  EXPECT_EQ(Language::shared().activeLanguage(), "Croatian");
+  EXPECT_EQ(Language::shared().getText("hello"), "Bok");
+  int kept = 0;
+  for (int i = 0; i < 80; ++i) kept += Language::shared().lineExists("k" + std::to_string(i) + "77");
+  EXPECT_EQ(kept, 64) << "as many as the 16 MB take";
+  EXPECT_TRUE(rt::Log::contains("more than a line has left; it is skipped"));
 }
 
 }  // namespace

@@ -223,6 +223,17 @@ TEST_F(MoreGamesCachedTest, HostileListsAreRefusedBeforeAnyPictureIsFetched) {
       {"line feed in link", "<Game Id=\"a\"><Icon link=\"x&#10;.jpg\"/></Game>"},
       {"no icon link", "<Game Id=\"a\"/>"},
       {"bad title link", "<Game Id=\"a\"><Icon link=\"x.jpg\"/><Title link=\"t&#9;.png\"/></Game>"},
+      // A list that would fail only once the old one is gone.
+      {"duplicate id", gameXml("beta")},
+      {"duplicate id in other case", gameXml("BETA")},
+      {"the list's own file name", gameXml("Games.xml")},
+      {"the list's name in other case", gameXml("games.XML")},
+      {"too many games",
+       [] {
+         std::string many;
+         for (size_t i = 0; i < GameIconManager::MAX_GAMES; ++i) many += gameXml("g" + std::to_string(i));
+         return many;
+       }()},
   };
   for (const auto& [what, game] : games) {
     serveList(listXml("2", "", "<Games>" + gameXml("beta") + game + "</Games>"));
@@ -252,6 +263,34 @@ TEST_F(MoreGamesCachedTest, RemovalStaysInsideTheCacheFolderAndFollowsNoLink) {
   EXPECT_EQ(read(outside / "keep/precious.txt"), "mine");
   EXPECT_FALSE(std::filesystem::is_symlink(cache() + "/alpha"));
   EXPECT_TRUE(rt::Files::exists(cache() + "/gamma/Icon.jpg"));
+}
+
+// Pictures go to disk as they arrive, and the list's pictures together have a cap: a
+// list past it stops, and the old cache stays.
+TEST_F(MoreGamesCachedTest, PicturesPastTheTotalCapStopTheSyncAndKeepTheOldCache) {
+  const size_t full = GameIconManager::MAX_TOTAL_BYTES / GameIconManager::MAX_PICTURE_BYTES;
+  std::string games;
+  const std::string big(GameIconManager::MAX_PICTURE_BYTES, 'p');
+  for (size_t i = 0; i <= full; ++i) {
+    games += gameXml("g" + std::to_string(i));
+    serve("g" + std::to_string(i) + "/icon.jpg", i < full ? big : std::string("one byte too many"));
+  }
+  serveList(listXml("2", "", "<Games>" + games + "</Games>"));
+  runSync();
+  EXPECT_EQ(syncEvents, 0);
+  EXPECT_EQ(server.requests().size(), full + 2) << "every picture up to the one past the cap";
+  EXPECT_EQ(snapshot(cache()), before);
+  EXPECT_FALSE(rt::Files::exists(cache() + ".incoming"));
+  EXPECT_TRUE(rt::Log::contains("bytes in all"));
+}
+
+TEST_F(MoreGamesCachedTest, WhatACrashLeftInTheStagingFolderGoesAtTheNextStart) {
+  rt::Files::writeText(cache() + ".incoming/beta/Icon.jpg", "HALF");
+  serveList(listXml("1", "", "<Games>" + gameXml("beta") + "</Games>"));
+  runSync();
+  EXPECT_TRUE(rt::Log::contains("XML is up to date."));
+  EXPECT_FALSE(rt::Files::exists(cache() + ".incoming"));
+  EXPECT_EQ(snapshot(cache()), before);
 }
 
 TEST_F(MoreGamesTest, ASecondSyncWhileOneRunsIsRefused) {

@@ -126,6 +126,24 @@ TEST_F(GameIconPicksTest, IconsComeFromTheCacheFirstAndABrokenOneKeepsTheDefault
   EXPECT_EQ(byId["a"]->icon->width(), 180);
 }
 
+// A valid picture far larger than any menu shows costs the memory of room art for
+// nothing: its header alone refuses it, and the default stays.
+TEST_F(GameIconPicksTest, AMenuPictureLargerThanTheMenusShowKeepsTheDefault) {
+  install(listXml(
+      "1", "2",
+      "<Games>" + entry("a") + entry("b") + "</Games>" + pickList("MoreGames_GooglePlay", {"a", "b"})));
+  const int tooWide = int(GameIconManager::MAX_MENU_PICTURE_PIXELS / 4) + 1;  // png() is 4 high
+  rt::Files::writeText(cache() + "/a/Icon.jpg", png(tooWide));
+  rt::Files::writeText(cache() + "/b/Icon.jpg", png(1024));
+  auto icons = more(2);
+  ASSERT_TRUE(icons);
+  std::map<std::string, GameIconPtr> byId;
+  for (const auto& icon : *icons) byId[icon->titleText] = icon;
+  EXPECT_EQ(byId["a"]->icon->bitmapData()->width(), 256);
+  EXPECT_EQ(byId["b"]->icon->bitmapData()->width(), 1024);
+  EXPECT_TRUE(rt::Log::contains("/a/Icon.jpg is refused"));
+}
+
 TEST_F(GameIconPicksTest, TheFeaturedGameBringsItsTitlePictureUnderEveryApiVersion) {
   install(listXml(
       "1", "2",

@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "WalkSetup.h"
+#include "core/Configuration.h"
 #include "core/Publisher.h"
 #include "escapes/Actor.h"
 #include "escapes/Room.h"
@@ -71,6 +72,26 @@ TEST_F(AppShellTest, TheMoreGamesListSyncsOnceAtStartAndNothingWaitsForIt) {
   EXPECT_EQ(seen->requestedUrls, std::vector<std::string>{Publisher::ICONS_LINK() + "MoreGames.xml"});
   EXPECT_TRUE(rt::Log::contains("HTTP is not available"));
   EXPECT_FALSE(GameIconManager::shared().isSyncing());
+  GameIconManager::resetShared();
+}
+
+// The certificate setting is in place for the very first request, the list's sync.
+TEST_F(AppShellTest, TheTrustedCertificatesApplyBeforeTheFirstRequest) {
+  class Recording : public rt::OfflineHttpService {
+   public:
+    rt::HttpRequestId get(const rt::HttpRequest& request, Callback onDone) override {
+      trustedAtRequest.push_back(trustedCertificates());
+      return OfflineHttpService::get(request, std::move(onDone));
+    }
+    std::vector<std::string> trustedAtRequest;
+  };
+  auto http = std::make_unique<Recording>();
+  auto* seen = http.get();
+  rt::Runtime::get().setHttp(std::move(http));
+  qg::Configuration::httpTrustedCertificates = "/etc/ssl/our-test-ca.pem";
+  start();
+  ASSERT_FALSE(seen->trustedAtRequest.empty());
+  EXPECT_EQ(seen->trustedAtRequest.front(), "/etc/ssl/our-test-ca.pem");
   GameIconManager::resetShared();
 }
 

@@ -17,12 +17,14 @@
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/Stage.h"
+#include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/SdlImageCodec.h"
 #include "runtime/sdl/SdlRasterizer.h"
 #include "screens/CoverScreen.h"
 #include "shell/AppShell.h"
 #include "shell/HelpFlow.h"
 #include "shell/ShellNotice.h"
+#include "support/LocalHttpServer.h"
 
 using namespace qg;
 using qg::test::ShellFixture;
@@ -99,6 +101,40 @@ TEST_F(HelpFlowTest, WithoutCoinsTheAdviceLeadsToTheVoucherPopupAndNoStepIsRevea
   rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
   EXPECT_FALSE(popup<Exchange>()) << "Escape closes the popup first";
   EXPECT_EQ(shell->screen(), AppShell::Screen::ROOM);
+}
+
+// The player presses Send five times and Enter once while the code is out: the server
+// hears it once, and the counter, the coins held and the file all say the one grant.
+TEST_F(HelpFlowTest, RepeatedSendsOfACodeGrantItOnceAndTheCounterShowsTheCoinsHeld) {
+  LocalHttpServer server{LocalHttpServer::Scheme::HTTPS};
+  server.set(Exchange::PATH, R"({"result":true,"coins":5})");
+  rt::Runtime::get().setHttp(std::make_unique<rt::curl::CurlHttpService>());
+  Configuration::httpTrustedCertificates = server.certificateFile();
+  Configuration::voucherHost = "127.0.0.1";
+  Configuration::voucherPort = server.port();
+  Configuration::startTipCoins = 0;
+  start(2);
+  help();
+  settle(40);
+  auto* exchange = popup<Exchange>();
+  ASSERT_TRUE(exchange);
+  exchange->screen().inputTxt->setText("abc123");
+  auto& stage = rt::Runtime::get().stage();
+  const auto send = exchange->screen()._Exchange5_bg->getBounds(&stage);
+  for (int i = 0; i < 5; ++i) {
+    stage.mouseDown(send.x + send.width / 2, send.y + send.height / 2);
+    stage.mouseUp(send.x + send.width / 2, send.y + send.height / 2);
+  }
+  stage.keyDown(rt::Key::ENTER);
+  ASSERT_TRUE(pumpFramesUntil([] { return rt::Runtime::get().http().pending() == 0; }));
+  settle();
+  EXPECT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(shell->playerState().tipCoins, 5);
+  EXPECT_EQ(counters().first, "5");
+  EXPECT_EQ(exchange->screen().numTxt->text(), "5");
+  auto saved = rt::Files::readText(AppShell::playerStatePath());
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->find("coins: \"5\""), std::string::npos) << *saved;
 }
 
 TEST_F(HelpFlowTest, WithNothingToRevealOrToShowTheFreeTipNoticesTakeOverAndNoCoinIsTaken) {

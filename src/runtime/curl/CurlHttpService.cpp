@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace rt::curl {
@@ -12,7 +16,12 @@ struct CurlHttpService::Transfer {
   std::string body;  // a POST's encoded form: curl reads it from here while it runs
   Callback onDone;
   std::vector<uint8_t> received;
+  std::FILE* file = nullptr;  // saveTo, open while the body arrives
+  size_t bytes = 0;
   bool tooLarge = false;
+  bool notWritten = false;
+  int redirectsLeft = 0;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -23,17 +32,77 @@ void globalInitOnce() {
   (void)done;
 }
 
-// Keeps the reply in memory up to its cap; returning less than was offered aborts the
-// transfer.
+// Keeps the reply in memory, or writes it to its file, up to its cap; returning less
+// than was offered aborts the transfer.
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<CurlHttpService::Transfer*>(user);
   size_t n = size * count;
-  if (t->received.size() + n > t->request.maxBytes) {
+  if (t->bytes + n > t->request.maxBytes) {
     t->tooLarge = true;
     return 0;
   }
-  t->received.insert(t->received.end(), data, data + n);
+  if (!t->request.saveTo.empty()) {
+    if (!t->file || std::fwrite(data, 1, n, t->file) != n) {
+      t->notWritten = true;
+      return 0;
+    }
+  } else {
+    t->received.insert(t->received.end(), data, data + n);
+  }
+  t->bytes += n;
   return n;
+}
+
+// A fresh start of the body: at the first request and at every redirect.
+bool openBody(CurlHttpService::Transfer& t) {
+  t.received.clear();
+  t.bytes = 0;
+  if (t.request.saveTo.empty()) return true;
+  if (t.file) std::fclose(t.file);
+  t.file = std::fopen(t.request.saveTo.c_str(), "wb");
+  t.notWritten = !t.file;
+  return t.file != nullptr;
+}
+
+// The body's file is whole only for a reply that arrived whole and was flushed.
+bool closeBody(CurlHttpService::Transfer& t, bool keep) {
+  if (!t.file) return !t.notWritten;
+  bool written = std::fflush(t.file) == 0 && !std::ferror(t.file);
+  written = std::fclose(t.file) == 0 && written;
+  t.file = nullptr;
+  if (!written) t.notWritten = true;
+  if (!keep || !written) std::remove(t.request.saveTo.c_str());
+  return written;
+}
+
+struct UrlParts {
+  std::string scheme, host;
+};
+
+UrlParts partsOf(const std::string& url) {
+  UrlParts parts;
+  CURLU* handle = curl_url();
+  if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* text = nullptr;
+    if (curl_url_get(handle, CURLUPART_SCHEME, &text, 0) == CURLUE_OK) parts.scheme = text;
+    curl_free(text);
+    text = nullptr;
+    if (curl_url_get(handle, CURLUPART_HOST, &text, 0) == CURLUE_OK) parts.host = text;
+    curl_free(text);
+  }
+  curl_url_cleanup(handle);
+  for (auto* part : {&parts.scheme, &parts.host})
+    std::transform(part->begin(), part->end(), part->begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+  return parts;
+}
+
+// A redirect keeps to the host that was asked, and what came over https stays there.
+bool redirectAllowed(const std::string& from, const std::string& to) {
+  const UrlParts a = partsOf(from), b = partsOf(to);
+  if (a.host.empty() || a.host != b.host) return false;
+  if (b.scheme != "https" && b.scheme != "http") return false;
+  return !(a.scheme == "https" && b.scheme != "https");
 }
 
 long millis(double seconds) {
@@ -70,9 +139,8 @@ void configure(CURL* easy, CurlHttpService::Transfer& t, const std::string& trus
   curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
   configureMethod(easy, t);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, t.request.maxRedirects > 0 ? 1L : 0L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(t.request.maxRedirects));
+  // Redirects are followed here, one checked hop at a time (see poll).
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millis(t.request.timeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millis(t.request.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -89,7 +157,11 @@ void configure(CURL* easy, CurlHttpService::Transfer& t, const std::string& trus
 HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
   HttpReply reply;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
-  if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+  const bool complete = code == CURLE_OK && reply.status >= 200 && reply.status <= 299 && !t.tooLarge;
+  const bool saved = closeBody(t, complete);
+  if (!saved) {
+    reply.error = "cannot write " + t.request.saveTo + ": " + t.request.url;
+  } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     reply.error = "reply larger than " + std::to_string(t.request.maxBytes) + " bytes: " + t.request.url;
   } else if (code != CURLE_OK) {
     reply.error = std::string(t.errorText[0] ? t.errorText : curl_easy_strerror(code)) + ": " + t.request.url;
@@ -97,9 +169,38 @@ HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
     reply.error = "HTTP status " + std::to_string(reply.status) + ": " + t.request.url;
   } else {
     reply.ok = true;
+    reply.bytes = t.bytes;
     reply.body = std::move(t.received);
   }
   return reply;
+}
+
+// The Location of a redirect that may be followed; empty when the reply is no redirect.
+// A redirect that may not be followed fails the request with `error`.
+std::string nextHop(CurlHttpService::Transfer& t, CURLcode code, std::string& error) {
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  char* location = nullptr;
+  if (code != CURLE_OK || status < 300 || status > 399 ||
+      curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+    return "";
+  const std::string from = t.request.url, to = location;
+  if (t.redirectsLeft <= 0) {
+    error = "too many redirects: " + from;
+  } else if (!redirectAllowed(from, to)) {
+    error = "redirect refused, it leaves the host or https: " + from + " -> " + to;
+  } else {
+    return to;
+  }
+  return "";
+}
+
+// The time left of the whole exchange, for the next hop.
+long millisLeft(const CurlHttpService::Transfer& t) {
+  if (t.request.timeoutSeconds <= 0) return 0;
+  const auto spent =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t.started);
+  return std::max(1L, millis(t.request.timeoutSeconds) - long(spent.count()));
 }
 
 }  // namespace
@@ -113,6 +214,7 @@ CurlHttpService::~CurlHttpService() {
   for (auto& [id, t] : _transfers) {
     curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
     curl_easy_cleanup(t->easy);
+    closeBody(*t, false);
   }
   _transfers.clear();
   curl_multi_cleanup(static_cast<CURLM*>(_multi));
@@ -123,8 +225,10 @@ HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) 
   t->request = request;
   t->onDone = std::move(onDone);
   t->easy = curl_easy_init();
+  t->redirectsLeft = request.maxRedirects;
   HttpRequestId id = _next++;
   configure(t->easy, *t, trustedCertificates());
+  openBody(*t);
   curl_easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(id)));
   curl_multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
   _transfers[id] = std::move(t);
@@ -136,7 +240,23 @@ void CurlHttpService::cancel(HttpRequestId id) {
   if (it == _transfers.end()) return;
   curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
   curl_easy_cleanup(it->second->easy);
+  closeBody(*it->second, false);
   _transfers.erase(it);
+}
+
+// Sends the transfer on to the redirect's target, from a fresh body.
+void CurlHttpService::follow(Transfer& t, const std::string& location) {
+  auto* multi = static_cast<CURLM*>(_multi);
+  curl_multi_remove_handle(multi, t.easy);
+  --t.redirectsLeft;
+  t.request.url = location;
+  t.errorText[0] = 0;
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
+  curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, millisLeft(t));
+  // A redirected POST goes on as a GET, as browsers do.
+  if (t.request.method == HttpRequest::Method::POST) curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+  openBody(t);
+  curl_multi_add_handle(multi, t.easy);
 }
 
 void CurlHttpService::poll() {
@@ -154,9 +274,18 @@ void CurlHttpService::poll() {
     auto it = _transfers.find(HttpRequestId(reinterpret_cast<uintptr_t>(priv)));
     if (it == _transfers.end()) continue;
     CURLcode code = msg->data.result;
+    std::string refused;
+    if (std::string location = nextHop(*it->second, code, refused); !location.empty()) {
+      follow(*it->second, location);
+      continue;
+    }
     auto t = std::move(it->second);
     _transfers.erase(it);
     HttpReply reply = replyOf(*t, code);
+    if (!refused.empty()) {
+      reply = HttpReply{};
+      reply.error = refused;
+    }
     curl_multi_remove_handle(multi, t->easy);
     curl_easy_cleanup(t->easy);
     t->easy = nullptr;

@@ -8,7 +8,8 @@ namespace rt::curl {
 
 // HTTP through libcurl's multi interface, driven by poll() on the frame loop: no
 // thread of ours runs, and callbacks run inside poll(). Only http and https are
-// spoken, also after a redirect; certificates and host names are verified.
+// spoken; a redirect is followed only to the same host and never from https to http;
+// certificates and host names are verified.
 class CurlHttpService : public HttpService {
  public:
   CurlHttpService();
@@ -24,6 +25,8 @@ class CurlHttpService : public HttpService {
   struct Transfer;
 
  private:
+  void follow(Transfer& t, const std::string& location);
+
   void* _multi = nullptr;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> _transfers;
   HttpRequestId _next = 1;

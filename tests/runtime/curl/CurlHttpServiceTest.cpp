@@ -5,6 +5,7 @@
 #include "runtime/curl/CurlHttpService.h"
 #include "support/LocalHttpServer.h"
 #include "support/RuntimeTest.h"
+#include "util/ScratchFolder.h"
 
 namespace {
 
@@ -142,6 +143,50 @@ TEST_F(CurlHttpServiceTest, AFormIsPostedOverHttpsOnlyToAServerWhoseCertificateI
   EXPECT_EQ(requests.back().contentType, "application/x-www-form-urlencoded");
   EXPECT_EQ(requests.back().body, "code=ab%20c%26d%3D%C3%A9&x=1");
   EXPECT_EQ(server.requests(), std::vector<std::string>{}) << "the plain server heard nothing";
+}
+
+// "localhost" is the same machine but not the host that was asked for.
+TEST_F(CurlHttpServiceTest, RedirectsStayOnTheHostAskedForAndNeverLeaveHttps) {
+  const std::string port = std::to_string(server.port());
+  server.set("/end", "arrived");
+  server.set("/here", LocalHttpServer::Route{302, "", server.base() + "/end"});
+  server.set("/elsewhere", LocalHttpServer::Route{302, "", "http://localhost:" + port + "/end"});
+  LocalHttpServer secure{LocalHttpServer::Scheme::HTTPS};
+  runtime().http().setTrustedCertificates(secure.certificateFile());
+  secure.set("/down", LocalHttpServer::Route{302, "", server.base() + "/end"});
+  EXPECT_EQ(fetch(at("/here")).text(), "arrived");
+  for (const auto& request : {at("/elsewhere"), rt::HttpRequest{secure.base() + "/down"}}) {
+    const auto reply = fetch(request);
+    EXPECT_FALSE(reply.ok) << request.url;
+    EXPECT_NE(reply.error.find("redirect refused"), std::string::npos) << reply.error;
+  }
+  EXPECT_EQ(server.requests(), (std::vector<std::string>{"/here", "/end", "/elsewhere"}));
+}
+
+TEST_F(CurlHttpServiceTest, ABodySavedToAFileIsThereWholeOrNotAtAll) {
+  ScratchFolder folder;
+  const std::string body(5000, 'p');
+  server.set("/picture", body);
+  server.set("/hop", LocalHttpServer::Route{302, "redirect body", server.base() + "/picture"});
+  rt::HttpRequest saved = at("/hop");
+  saved.saveTo = folder / "picture";
+  const auto reply = fetch(saved);
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_TRUE(reply.body.empty()) << "nothing held in memory";
+  EXPECT_EQ(reply.bytes, body.size());
+  EXPECT_EQ(rt::Files::readText(saved.saveTo), body);
+
+  rt::HttpRequest tooBig = saved;
+  tooBig.maxBytes = 1000;
+  rt::HttpRequest missing = at("/nothing");
+  missing.saveTo = saved.saveTo;
+  rt::HttpRequest nowhere = at("/picture");
+  nowhere.saveTo = folder / "no such folder/picture";
+  for (const auto& request : {tooBig, missing, nowhere}) {
+    const auto failed = fetch(request);
+    EXPECT_FALSE(failed.ok) << request.url;
+    EXPECT_FALSE(rt::Files::exists(request.saveTo)) << request.saveTo;
+  }
 }
 
 TEST(OfflineHttpServiceTest, EveryRequestFailsOnTheNextPoll) {

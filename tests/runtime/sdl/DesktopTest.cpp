@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "runtime/BitmapData.h"
 #include "runtime/Log.h"
+#include "runtime/sdl/DesktopApp.h"
 #include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/SdlDesktop.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -108,4 +110,37 @@ TEST_F(DesktopServices, HeadlessServicesNeedNoDisplay) {
   EXPECT_EQ(shot->getPixel32(10, 10), 0xFFFFFFFFu);  // the stage's white
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   Runtime::resetServices();
+}
+
+// A headless run is the game without its window: what the window's idle time does to
+// the pictures not shown yet, and what a sound manager keeps, it does too.
+TEST_F(DesktopServices, AHeadlessRunMakesWaitingPicturesAndKeepsNoEverGrowingSoundRecord) {
+  std::shared_ptr<BitmapData> waiting;
+  char program[] = "quelmgate2", headless[] = "--headless", frames[] = "--frames", three[] = "3";
+  char* argv[] = {program, headless, frames, three};
+  sdl::DesktopApp app(4, argv);
+  EXPECT_EQ(app.run([&](Stage&) {
+    waiting = BitmapData::deferred(2, 2, [](std::vector<uint8_t>& pixels) {
+      pixels.assign(16, 0xFF);
+      return true;
+    });
+  }),
+            0);
+  ASSERT_TRUE(waiting);
+  EXPECT_TRUE(waiting->ready());
+
+  RecordingSoundManager sounds;
+  for (int i = 0; i < 10; ++i) {
+    sounds.registerSound("Common_Click", "click.wav");
+    sounds.setGroupVolume("Sound", i / 10.0);
+  }
+  for (size_t i = 0; i < 10 * RecordingSoundManager::MAX_PLAYED_KEPT; ++i)
+    sounds.playEffect("Common_Click", "Sound");
+  sounds.playEffect("Common_Last", "Sound");
+  EXPECT_EQ(sounds.registered.size(), 1u);
+  EXPECT_EQ(sounds.volumes.size(), 1u);
+  EXPECT_DOUBLE_EQ(sounds.groupVolume("Sound"), 0.9);
+  EXPECT_LE(sounds.played.size(), 2 * RecordingSoundManager::MAX_PLAYED_KEPT);
+  EXPECT_GE(sounds.played.size(), RecordingSoundManager::MAX_PLAYED_KEPT);
+  EXPECT_EQ(sounds.played.back().id, "Common_Last");
 }
