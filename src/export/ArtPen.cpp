@@ -199,4 +199,10 @@ void ArtPen::copyFrom(const rt::BitmapData& source, int sx, int sy) {
         _picture.setPixel32(x, y, source.getPixel32(sx + x, sy + y));
 }
 
+void ArtPen::symbolTile(Symbol shown, double x, double y, double w, double h, uint32_t face, uint32_t edge) {
+  rect(x, y, w, h, face);
+  frame(x, y, w, h, std::max(2.0, std::min(w, h) / 30), edge);
+  symbol(shown, x + w / 2, y + h / 2, std::min(w, h) * 0.7, INK);
+}
+
 }  // namespace qg

@@ -49,6 +49,13 @@ class ArtPen {
 
   static int largestScale(const std::string& text, double maxWidth, double maxHeight);
 
+  // A framed face of w x h with the symbol in its middle, 70 % of its shorter side: a
+  // dial's state, and the same symbol where a clue shows it.
+  struct Box {
+    double x, y, w, h;
+  };
+  void symbolTile(Symbol shown, double x, double y, double w, double h, uint32_t face, uint32_t edge);
+
  private:
   void blend(int x, int y, uint32_t argb);
   rt::BitmapData& _picture;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room02/Room2Art.h"
 #include "rooms/room02/Room2Down.h"
 #include "rooms/room02/Room2Drawbridge.h"
 #include "rooms/room02/Room2Items.h"
@@ -20,6 +21,7 @@ class Room2 : public Room {
   using Scenes = SceneList<Room2Items, Room2Main, Room2Down, Room2Drawbridge, Room2LeftStatue,
                            Room2RightStatue, Room2Window>;
   using Sounds = SoundsRoom2;
+  using Art = Room2Art;
 
   Room2(IPackagePtr packageBacking, int seed);
 
