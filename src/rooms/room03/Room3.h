@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room03/Room3Art.h"
 #include "rooms/room03/Room3Chest.h"
 #include "rooms/room03/Room3Clock.h"
 #include "rooms/room03/Room3Items.h"
@@ -21,6 +22,7 @@ class Room3 : public Room {
   using Scenes =
       SceneList<Room3Items, Room3Main, Room3Chest, Room3Clock, Room3LetterZoom, Room3Table, Room3Upstairs>;
   using Sounds = SoundsRoom3;
+  using Art = Room3Art;
 
   Room3(IPackagePtr packageBacking, int seed);
 
