@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room05/Room5Art.h"
 #include "rooms/room05/Room5Door.h"
 #include "rooms/room05/Room5Items.h"
 #include "rooms/room05/Room5Main.h"
@@ -22,6 +23,7 @@ class Room5 : public Room {
   using Scenes = SceneList<Room5Items, Room5Main, Room5Door, Room5Paper, Room5Statue, Room5StatueBase,
                            Room5Tomb, Room5TombOpen>;
   using Sounds = SoundsRoom5;
+  using Art = Room5Art;
 
   Room5(IPackagePtr packageBacking, int seed);
 
