@@ -205,4 +205,11 @@ void ArtPen::symbolTile(Symbol shown, double x, double y, double w, double h, ui
   symbol(shown, x + w / 2, y + h / 2, std::min(w, h) * 0.7, INK);
 }
 
+void ArtPen::textTile(const std::string& shown, double x, double y, double w, double h, uint32_t face,
+                      uint32_t edge) {
+  rect(x, y, w, h, face);
+  frame(x, y, w, h, std::max(2.0, std::min(w, h) / 30), edge);
+  centredText(x + w / 2, y + h / 2, shown, INK, w * 0.7, h * 0.7);
+}
+
 }  // namespace qg

@@ -55,6 +55,9 @@ class ArtPen {
     double x, y, w, h;
   };
   void symbolTile(Symbol shown, double x, double y, double w, double h, uint32_t face, uint32_t edge);
+  // The same with a text (a digit, a number) in its middle, as large as fits 70 % of it.
+  void textTile(const std::string& shown, double x, double y, double w, double h, uint32_t face,
+                uint32_t edge);
 
  private:
   void blend(int x, int y, uint32_t argb);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room01/Room1Art.h"
 #include "rooms/room01/Room1Chest.h"
 #include "rooms/room01/Room1Horse.h"
 #include "rooms/room01/Room1House.h"
@@ -18,6 +19,7 @@ class Room1 : public Room {
  public:
   using Scenes = SceneList<Room1Items, Room1Main, Room1Chest, Room1Horse, Room1House, Room1Well>;
   using Sounds = SoundsRoom1;
+  using Art = Room1Art;
 
   Room1(IPackagePtr packageBacking, int seed);
 
