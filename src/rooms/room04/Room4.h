@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room04/Room4Art.h"
 #include "rooms/room04/Room4Book.h"
 #include "rooms/room04/Room4Bookcase.h"
 #include "rooms/room04/Room4BookcaseBack.h"
@@ -23,6 +24,7 @@ class Room4 : public Room {
   using Scenes = SceneList<Room4Items, Room4Main, Room4Book, Room4Bookcase, Room4BookcaseBack, Room4Chair,
                            Room4Fireplace, Room4Mantle, Room4Musket>;
   using Sounds = SoundsRoom4;
+  using Art = Room4Art;
 
   Room4(IPackagePtr packageBacking, int seed);
 
