@@ -212,4 +212,11 @@ void ArtPen::textTile(const std::string& shown, double x, double y, double w, do
   centredText(x + w / 2, y + h / 2, shown, INK, w * 0.7, h * 0.7);
 }
 
+void ArtPen::paste(const rt::BitmapData& source, int x, int y) {
+  for (int sy = 0; sy < source.height(); ++sy)
+    for (int sx = 0; sx < source.width(); ++sx)
+      if (x + sx >= 0 && y + sy >= 0 && x + sx < width() && y + sy < height())
+        _picture.setPixel32(x + sx, y + sy, source.getPixel32(sx, sy));
+}
+
 }  // namespace qg

@@ -58,6 +58,9 @@ class ArtPen {
   // The same with a text (a digit, a number) in its middle, as large as fits 70 % of it.
   void textTile(const std::string& shown, double x, double y, double w, double h, uint32_t face,
                 uint32_t edge);
+  // The whole source onto this picture with its top-left at (x, y), cut at the edges:
+  // a clue shows a piece's own face.
+  void paste(const rt::BitmapData& source, int x, int y);
 
  private:
   void blend(int x, int y, uint32_t argb);

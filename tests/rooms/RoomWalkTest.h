@@ -14,6 +14,8 @@
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
 #include "export/Document.h"
+#include "export/DocumentCatalog.h"
+#include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "sounds/SoundsCommon.h"
 
@@ -58,6 +60,25 @@ template <class OwnCatalogue>
 std::string firstSound(const std::string& message) {
   auto ids = firstSounds<OwnCatalogue>(message);
   return ids.empty() ? "" : ids.front();
+}
+
+// The picture a room's painter draws for an asset on a plain box of the given size.
+inline rt::BitmapData paintedBy(const DocumentCatalog::Painters& painters, const std::string& assetId,
+                                int width, int height) {
+  rt::BitmapData picture(width, height, 0xFF406080);
+  painters.at(assetId)(picture);
+  return picture;
+}
+
+// Whether `part` stands in `picture` with its top-left at (x, y), pixel for pixel: a
+// clue shows a piece's own face.
+inline ::testing::AssertionResult shows(const rt::BitmapData& picture, const rt::BitmapData& part, int x,
+                                        int y) {
+  for (int py = 0; py < part.height(); ++py)
+    for (int px = 0; px < part.width(); ++px)
+      if (picture.getPixel32(x + px, y + py) != part.getPixel32(px, py))
+        return ::testing::AssertionFailure() << "differs at " << px << ", " << py;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace qg

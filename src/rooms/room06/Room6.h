@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room06/Room6Art.h"
 #include "rooms/room06/Room6Fireplace.h"
 #include "rooms/room06/Room6Items.h"
 #include "rooms/room06/Room6Main.h"
@@ -22,6 +23,7 @@ class Room6 : public Room {
   using Scenes = SceneList<Room6Items, Room6Main, Room6Fireplace, Room6Painting, Room6TableCenter,
                            Room6TableLeft, Room6TableRight, Room6Upper>;
   using Sounds = SoundsRoom6;
+  using Art = Room6Art;
 
   Room6(IPackagePtr packageBacking, int seed);
 

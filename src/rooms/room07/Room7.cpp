@@ -1,5 +1,6 @@
 #include "rooms/room07/Room7.h"
 
+#include "rooms/room07/Room7Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -47,7 +48,8 @@ Room7::Room7(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
       0);
   actionFlip(crane->placeLantern, crane->lanternPlaced, predicateItem(items->lantern),
              actionToggle(crane->handleCollection));
-  actionSequenceLock(crane->handleCollection, {1, 3, 2, 0, 2, 1},
+  actionSequenceLock(crane->handleCollection,
+                     {Room7Clues::HANDLE_SEQUENCE.begin(), Room7Clues::HANDLE_SEQUENCE.end()},
                      actionMultiple({actionPopScene(), actionPopScene(),
                                      actionToggle({main->hole, main->stones, main->exit})}),
                      nullptr, crane->handleDownCollection, 0.8);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room07/Room7Art.h"
 #include "rooms/room07/Room7Box.h"
 #include "rooms/room07/Room7Crane.h"
 #include "rooms/room07/Room7Hint.h"
@@ -21,6 +22,7 @@ class Room7 : public Room {
   using Scenes = SceneList<Room7Items, Room7Main, Room7Box, Room7Hint, Room7Ladders, Room7Lantern,
                            Room7PuzzleZoom, Room7Crane>;
   using Sounds = SoundsRoom7;
+  using Art = Room7Art;
 
   Room7(IPackagePtr packageBacking, int seed);
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room08/Room8Art.h"
 #include "rooms/room08/Room8BackWall.h"
 #include "rooms/room08/Room8Chest.h"
 #include "rooms/room08/Room8FrontWall.h"
@@ -22,6 +23,7 @@ class Room8 : public Room {
   using Scenes = SceneList<Room8Items, Room8Main, Room8BackWall, Room8Chest, Room8FrontWall, Room8LeftWall,
                            Room8RightWall, Room8Scroll>;
   using Sounds = SoundsRoom8;
+  using Art = Room8Art;
 
   Room8(IPackagePtr packageBacking, int seed);
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room09/Room9Art.h"
 #include "rooms/room09/Room9BirdCage.h"
 #include "rooms/room09/Room9Book.h"
 #include "rooms/room09/Room9BowlMagicZoom.h"
@@ -26,6 +27,7 @@ class Room9 : public Room {
   using Scenes = SceneList<Room9Items, Room9Main, Room9BirdCage, Room9Book, Room9BowlMagicZoom, Room9Cabinet,
                            Room9Door, Room9Lock, Room9Pipes, Room9Pot, Room9Wood>;
   using Sounds = SoundsRoom9;
+  using Art = Room9Art;
 
   Room9(IPackagePtr packageBacking, int seed);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rooms/room10/Room10Clues.h"
 #include "sounds/SoundsCommon.h"
 #include "util/Utility.h"
 
@@ -37,7 +38,8 @@ Room10::Room10(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
              actionToggle(bottle->buttonCollection));
   actionFlip(bottle->bottleTurned, nullptr, nullptr, actionToggle(main->bottleDown));
   customActionNeedleSequence(
-      bottle->buttonCollection, bottle->needleCollection, bottle->needleInserted, {1, 3, 2, 0},
+      bottle->buttonCollection, bottle->needleCollection, bottle->needleInserted,
+      {Room10Clues::NEEDLE_SEQUENCE.begin(), Room10Clues::NEEDLE_SEQUENCE.end()},
       actionToggle({bottle->bottleTurned, bottle->solved, table->bottleUp, bottle->buttonCollection}));
   actionMemory(cards->tileXCollection, cards->tileXCollection_cCollection, cards->tileYCollection,
                cards->tileYCollection_cCollection, actionToggle(cards->cardsSolved), "Memory", nullptr, true);

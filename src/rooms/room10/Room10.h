@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "escapes/Room.h"
+#include "rooms/room10/Room10Art.h"
 #include "rooms/room10/Room10Book.h"
 #include "rooms/room10/Room10Bottle.h"
 #include "rooms/room10/Room10Cards.h"
@@ -25,6 +26,7 @@ class Room10 : public Room {
   using Scenes = SceneList<Room10Items, Room10Main, Room10Book, Room10Bottle, Room10Cards, Room10Matchsticks,
                            Room10Mousetrap, Room10Table, Room10Corner, Room10Exit>;
   using Sounds = SoundsRoom10;
+  using Art = Room10Art;
 
   Room10(IPackagePtr packageBacking, int seed);
 
