@@ -199,4 +199,14 @@ void ArtPen::copyFrom(const rt::BitmapData& source, int sx, int sy) {
         _picture.setPixel32(x, y, source.getPixel32(sx + x, sy + y));
 }
 
+void ArtPen::clear() {
+  _picture.fillRect(0, 0, width(), height(), 0x00000000);
+}
+
+void ArtPen::paste(const rt::BitmapData& source, int x, int y) {
+  for (int sy = 0; sy < source.height(); ++sy)
+    for (int sx = 0; sx < source.width(); ++sx)
+      _picture.setPixel32(x + sx, y + sy, source.getPixel32(sx, sy));
+}
+
 }  // namespace qg

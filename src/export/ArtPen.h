@@ -49,6 +49,11 @@ class ArtPen {
 
   static int largestScale(const std::string& text, double maxWidth, double maxHeight);
 
+  // Every pixel transparent, for a piece drawn over what lies below it.
+  void clear();
+  // The whole source with its top-left corner at (x, y), as many pixels as fit.
+  void paste(const rt::BitmapData& source, int x, int y);
+
  private:
   void blend(int x, int y, uint32_t argb);
   rt::BitmapData& _picture;

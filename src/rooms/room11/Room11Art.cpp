@@ -12,11 +12,6 @@ namespace {
 using Painters = DocumentCatalog::Painters;
 constexpr uint32_t STONE = 0xFF3E3A36, SLATE = 0xFF5C6670;
 
-void paste(rt::BitmapData& onto, const rt::BitmapData& piece, int left, int top) {
-  for (int y = 0; y < piece.height(); ++y)
-    for (int x = 0; x < piece.width(); ++x) onto.setPixel32(left + x, top + y, piece.getPixel32(x, y));
-}
-
 // The dark chamber, lit: the statue's code carved into the wall in the dials' own faces,
 // the top row above the bottom one.
 void chamber(rt::BitmapData& picture) {
@@ -28,9 +23,9 @@ void chamber(rt::BitmapData& picture) {
       bottom(Art::bottomFaceWidth, Art::bottomFaceHeight);
   for (int i = 0; i < 4; ++i) {
     Art::statueFace(top, true, Room11Clues::topCode[size_t(i)]);
-    paste(picture, top, Art::carvingLeft + Art::carvingPitch * i, Art::carvingTop);
+    pen.paste(top, Art::carvingLeft + Art::carvingPitch * i, Art::carvingTop);
     Art::statueFace(bottom, false, Room11Clues::bottomCode[size_t(i)]);
-    paste(picture, bottom, Art::carvingLeft + Art::carvingPitch * i, Art::carvingBottomTop);
+    pen.paste(bottom, Art::carvingLeft + Art::carvingPitch * i, Art::carvingBottomTop);
   }
 }
 

@@ -48,8 +48,8 @@ void keyDown(rt::BitmapData& picture) {
 }
 
 void candle(rt::BitmapData& picture, bool lit) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0x00000000);
   ArtPen pen(picture);
+  pen.clear();
   const double cx = pen.width() / 2.0;
   pen.rect(cx - 18, 60, 36, pen.height() - 64, WAX);
   pen.frame(cx - 18, 60, 36, pen.height() - 64, 3, ArtPen::INK);

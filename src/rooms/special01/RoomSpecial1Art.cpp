@@ -15,10 +15,6 @@ using Painters = DocumentCatalog::Painters;
 using Clues = RoomSpecial1Clues;
 constexpr uint32_t STONE = 0xFF4A4440, BRICK = 0xFF9A9088, HOLE = 0xFF1C1816, LEATHER = 0xFFC89A60;
 
-void clear(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0x00000000);
-}
-
 // A dial seen as the lever lock shows it: the big one a pale plate with a blue rim, the
 // small one gold; its pointer aims at the button that last turned it.
 void dial(ArtPen& pen, bool big, double cx, double cy, double r, int button) {
@@ -66,8 +62,8 @@ void rotationLockBackground(rt::BitmapData& picture) {
 }
 
 void lever(rt::BitmapData& picture, bool up) {
-  clear(picture);
   ArtPen pen(picture);
+  pen.clear();
   const double cx = pen.width() / 2.0, top = 16, bottom = pen.height() - 16;
   pen.line(cx, up ? bottom : top, cx, up ? top : bottom, 10, ArtPen::INK);
   pen.disc(cx, up ? top : bottom, 15, up ? ArtPen::BLUE : ArtPen::GOLD);
@@ -98,10 +94,7 @@ void wallBackground(rt::BitmapData& picture) {
   rt::BitmapData face(Art::faceWidth, Art::faceHeight);
   for (int i = 0; i < count; ++i) {
     Art::doorFace(face, Clues::doorCode[size_t(i)]);
-    for (int y = 0; y < face.height(); ++y)
-      for (int x = 0; x < face.width(); ++x)
-        picture.setPixel32(Art::plaqueLeft + Art::faceWidth * i + x, Art::plaqueTop + y,
-                           face.getPixel32(x, y));
+    pen.paste(face, Art::plaqueLeft + Art::faceWidth * i, Art::plaqueTop);
   }
 }
 
@@ -126,8 +119,8 @@ void shieldBackground(rt::BitmapData& picture) {
 
 // A stone of the shield: its arrow points up when the stone stands home.
 void shieldStone(rt::BitmapData& picture) {
-  clear(picture);
   ArtPen pen(picture);
+  pen.clear();
   const double c = pen.width() / 2.0, r = c - 3;
   pen.disc(c, c, r, ArtPen::PAPER);
   pen.ring(c, c, r - 3, 6, ArtPen::INK);
@@ -162,8 +155,9 @@ Painters doorSwap() {
       ArtPen(picture).copyFrom(whole, 125 * (k % 4), 125 * (k / 4));
     };
   painters["RoomSpecial1DoorSwap_marker"] = [](rt::BitmapData& picture) {
-    clear(picture);
-    ArtPen(picture).frame(0, 0, picture.width(), picture.height(), 10, ArtPen::GOLD);
+    ArtPen pen(picture);
+    pen.clear();
+    pen.frame(0, 0, picture.width(), picture.height(), 10, ArtPen::GOLD);
   };
   return painters;
 }
@@ -223,8 +217,8 @@ Painters altar() {
 
 // The glider: the bare frame, the canvas with its six seams to sew marked, a sewn seam.
 void kiteFrame(rt::BitmapData& picture) {
-  clear(picture);
   ArtPen pen(picture);
+  pen.clear();
   const double w = pen.width(), h = pen.height();
   pen.frame(20, 20, w - 40, h - 40, 10, ArtPen::INK);
   pen.line(20, 20, w - 20, h - 20, 8, ArtPen::INK);
@@ -266,14 +260,14 @@ DocumentCatalog::Painters RoomSpecial1Art::painters() {
       {"RoomSpecial1RotationLock_background", rotationLockBackground},
       {"RoomSpecial1RotationLock_rotatorBig",
        [](rt::BitmapData& p) {
-         clear(p);
          ArtPen pen(p);
+         pen.clear();
          dial(pen, true, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2, 0);
        }},
       {"RoomSpecial1RotationLock_rotatorSmall",
        [](rt::BitmapData& p) {
-         clear(p);
          ArtPen pen(p);
+         pen.clear();
          dial(pen, false, p.width() / 2.0, p.height() / 2.0, p.width() / 2.0 - 2, 0);
        }},
       {"RoomSpecial1RotationLock_leverBig", [](rt::BitmapData& p) { lever(p, true); }},
