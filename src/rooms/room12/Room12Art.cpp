@@ -21,13 +21,13 @@ void sheet(rt::BitmapData& picture) {
   ArtPen pen(picture);
   pen.fill(ArtPen::PAPER);
   pen.frame(0, 0, pen.width(), pen.height(), 4, ArtPen::INK);
-  const double top = 10, height = pen.height() - 20;
+  const double top = 10, height = pen.height() - 20, keyWidth = Art::sheetKeyWidth(pen.width());
   for (int k = 0; k < Room12Clues::keys; ++k)
-    pen.frame(Art::sheetKeysLeft + Art::sheetKeyWidth * k, top, Art::sheetKeyWidth, height, 3, ArtPen::INK);
+    pen.frame(Art::sheetKeysLeft + keyWidth * k, top, keyWidth, height, 3, ArtPen::INK);
   const auto tune = Room12Clues::tune();
   for (size_t i = 0; i < tune.size(); ++i)
-    pen.centredText(Art::sheetKeysLeft + Art::sheetKeyWidth * (tune[i] + 0.5), top + height / 2,
-                    std::to_string(i + 1), ArtPen::RED, Art::sheetKeyWidth - 8, height - 8);
+    pen.centredText(Art::sheetKeysLeft + keyWidth * (tune[i] + 0.5), top + height / 2, std::to_string(i + 1),
+                    ArtPen::RED, keyWidth - 8, height - 8);
 }
 
 void pianoBackground(rt::BitmapData& picture) {

@@ -13,8 +13,10 @@ class Room12Art {
   // Where the book draws each candle of the ring (0 to 7 inner, 8 to 15 outer, each
   // clockwise from the upper left), in the bookshelf's pixels.
   static constexpr double ringX = 760, ringY = 440, innerRadius = 70, outerRadius = 140;
-  // The sheet's keys: the tune's k-th key carries the number k + 1.
-  static constexpr double sheetKeysLeft = 16, sheetKeyWidth = 36;
+  // The sheet's keys share its width but a margin each side; the tune's k-th key carries
+  // the number k + 1.
+  static constexpr double sheetKeysLeft = 16;
+  static double sheetKeyWidth(int sheetWidth) { return (sheetWidth - 2 * sheetKeysLeft) / 8; }
 };
 
 }  // namespace qg

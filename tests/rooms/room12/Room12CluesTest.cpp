@@ -27,14 +27,15 @@ class Room12CluesTest : public RoomWalkTest {};
 TEST_F(Room12CluesTest, TheSheetsNumberedKeysPlayedInOrderOpenThePiano) {
   using Art = Room12Art;
   const auto sheet = painted("Room12Piano_sheetPlaced", 320, 106);
+  const double keyWidth = Art::sheetKeyWidth(320);
   // A key carries a number where its column shows red.
   std::string script = walkBefore(12, "click Room12Piano.button6");
   std::vector<int> numbered;
   for (int k = 0; k < 8; ++k) {
     int count = 0;
     for (int y = 0; y < sheet.height(); ++y)
-      for (int x = int(Art::sheetKeysLeft + Art::sheetKeyWidth * k);
-           x < int(Art::sheetKeysLeft + Art::sheetKeyWidth * (k + 1)); ++x)
+      for (int x = int(Art::sheetKeysLeft + keyWidth * k); x < int(Art::sheetKeysLeft + keyWidth * (k + 1));
+           ++x)
         if (sheet.getPixel32(x, y) == ArtPen::RED) ++count;
     if (count > 0) numbered.push_back(k);
   }
@@ -44,12 +45,12 @@ TEST_F(Room12CluesTest, TheSheetsNumberedKeysPlayedInOrderOpenThePiano) {
     int found = -1;
     for (int k : numbered) {
       rt::BitmapData alone(320, 106, ArtPen::PAPER);
-      ArtPen(alone).centredText(Art::sheetKeysLeft + Art::sheetKeyWidth * (k + 0.5), 10 + 86 / 2.0,
-                                std::to_string(n), ArtPen::RED, Art::sheetKeyWidth - 8, 86 - 8);
+      ArtPen(alone).centredText(Art::sheetKeysLeft + keyWidth * (k + 0.5), 10 + 86 / 2.0, std::to_string(n),
+                                ArtPen::RED, keyWidth - 8, 86 - 8);
       bool same = true;
       for (int y = 0; y < 106 && same; ++y)
-        for (int x = int(Art::sheetKeysLeft + Art::sheetKeyWidth * k) + 4;
-             x < int(Art::sheetKeysLeft + Art::sheetKeyWidth * (k + 1)) - 4 && same; ++x)
+        for (int x = int(Art::sheetKeysLeft + keyWidth * k) + 4;
+             x < int(Art::sheetKeysLeft + keyWidth * (k + 1)) - 4 && same; ++x)
           same = (sheet.getPixel32(x, y) == ArtPen::RED) == (alone.getPixel32(x, y) == ArtPen::RED);
       if (same) found = k;
     }
