@@ -141,6 +141,13 @@ DocumentCatalog::Painters Room15Art::painters() {
   Painters painters{
       {"Room15WorldListZoom_zoom", worldList},
       {"Room15FinalPuzzleHint_zoom", scroll},
+      // The shadow lies over the tiles: only its rim darkens them.
+      {"Room15PoolPuzzle_shadow",
+       [](rt::BitmapData& p) {
+         ArtPen pen(p);
+         pen.clear();
+         pen.frame(0, 0, p.width(), p.height(), 10, 0x80000000);
+       }},
   };
   for (auto part : {slices(), chestDials()}) painters.insert(part.begin(), part.end());
   return painters;
