@@ -212,6 +212,10 @@ void ArtPen::textTile(const std::string& shown, double x, double y, double w, do
   centredText(x + w / 2, y + h / 2, shown, INK, w * 0.7, h * 0.7);
 }
 
+void ArtPen::clear() {
+  _picture.fillRect(0, 0, width(), height(), 0x00000000);
+}
+
 void ArtPen::paste(const rt::BitmapData& source, int x, int y) {
   for (int sy = 0; sy < source.height(); ++sy)
     for (int sx = 0; sx < source.width(); ++sx)

@@ -58,6 +58,8 @@ class ArtPen {
   // The same with a text (a digit, a number) in its middle, as large as fits 70 % of it.
   void textTile(const std::string& shown, double x, double y, double w, double h, uint32_t face,
                 uint32_t edge);
+  // Every pixel transparent, for a piece drawn over what lies below it.
+  void clear();
   // The whole source onto this picture with its top-left at (x, y), cut at the edges:
   // a clue shows a piece's own face.
   void paste(const rt::BitmapData& source, int x, int y);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room11/Room11Art.h"
 #include "rooms/room11/Room11Door.h"
 #include "rooms/room11/Room11Hole.h"
 #include "rooms/room11/Room11Items.h"
@@ -23,6 +24,7 @@ class Room11 : public Room {
   using Scenes = SceneList<Room11Door, Room11Hole, Room11Items, Room11Left, Room11Main, Room11Minigame,
                            Room11MinigameStatue, Room11Right>;
   using Sounds = SoundsRoom11;
+  using Art = Room11Art;
 
   Room11(IPackagePtr packageBacking, int seed);
 };

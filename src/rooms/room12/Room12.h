@@ -7,6 +7,7 @@
 #include "escapes/Room.h"
 #include "rooms/room12/DragPuzzle.h"
 #include "rooms/room12/Room12Angel.h"
+#include "rooms/room12/Room12Art.h"
 #include "rooms/room12/Room12Bookshelf.h"
 #include "rooms/room12/Room12CandlePuzzle.h"
 #include "rooms/room12/Room12Chest.h"
@@ -28,6 +29,7 @@ class Room12 : public Room {
   using Scenes = SceneList<Room12Items, Room12Main, Room12Angel, Room12Bookshelf, Room12CandlePuzzle,
                            Room12Chest, Room12Piano, Room12Water, Room12Window>;
   using Sounds = SoundsRoom12;
+  using Art = Room12Art;
 
   Room12(IPackagePtr packageBacking, int seed);
 

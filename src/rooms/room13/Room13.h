@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room13/Room13Art.h"
 #include "rooms/room13/Room13Cage.h"
 #include "rooms/room13/Room13Desk.h"
 #include "rooms/room13/Room13Items.h"
@@ -26,6 +27,7 @@ class Room13 : public Room {
   using Scenes = SceneList<Room13Cage, Room13Desk, Room13Items, Room13Left, Room13Main, Room13MinigameEnd,
                            Room13MinigameBrick, Room13Right, Room13Statue, Room13Picture, Room13Notebook>;
   using Sounds = SoundsRoom13;
+  using Art = Room13Art;
 
   Room13(IPackagePtr packageBacking, int seed);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "escapes/Room.h"
+#include "rooms/room14/Room14Art.h"
 #include "rooms/room14/Room14Balcony.h"
 #include "rooms/room14/Room14CombinationLock.h"
 #include "rooms/room14/Room14Desk.h"
@@ -23,6 +24,7 @@ class Room14 : public Room {
                            Room14MinigamePlanet, Room14MinigameWall, Room14Right, Room14MinigameGarden,
                            Room14End, Room14Scope>;
   using Sounds = SoundsRoom14;
+  using Art = Room14Art;
 
   Room14(IPackagePtr packageBacking, int seed);
 };

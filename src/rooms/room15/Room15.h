@@ -1,5 +1,6 @@
 #pragma once
 #include "escapes/Room.h"
+#include "rooms/room15/Room15Art.h"
 #include "rooms/room15/Room15Chest.h"
 #include "rooms/room15/Room15Crystal.h"
 #include "rooms/room15/Room15FinalPuzzle.h"
@@ -24,6 +25,7 @@ class Room15 : public Room {
       SceneList<Room15Items, Room15Main, Room15Chest, Room15Crystal, Room15FinalPuzzle, Room15FinalPuzzleHint,
                 Room15LeftArea, Room15Pool, Room15PoolPuzzle, Room15RightArea, Room15WorldListZoom>;
   using Sounds = SoundsRoom15;
+  using Art = Room15Art;
 
   Room15(IPackagePtr packageBacking, int seed);
 };

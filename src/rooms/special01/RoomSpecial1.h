@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "escapes/Room.h"
+#include "rooms/special01/RoomSpecial1Art.h"
 #include "rooms/special01/RoomSpecial1DoorLock.h"
 #include "rooms/special01/RoomSpecial1DoorSwap.h"
 #include "rooms/special01/RoomSpecial1Final.h"
@@ -32,6 +33,7 @@ class RoomSpecial1 : public Room {
                 RoomSpecial1RotationHint, RoomSpecial1RotationLock, RoomSpecial1Shield,
                 RoomSpecial1SwordPuzzle, RoomSpecial1Treasure, RoomSpecial1Underwater, RoomSpecial1WallSide>;
   using Sounds = SoundsRoomSpecial1;
+  using Art = RoomSpecial1Art;
 
   RoomSpecial1(IPackagePtr packageBacking, int seed);
 
