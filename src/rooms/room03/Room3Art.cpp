@@ -11,7 +11,7 @@ namespace {
 
 // The code's plate sits on the face below its middle, between circles 6, 5 and 4.
 constexpr double CIRCLE_SIZE = 70, TILE = 40, TILE_GAP = 6, PLATE_TOP = 454;
-constexpr uint32_t WALL = 0xFF6A4A32, CLEAR = 0x00000000;
+constexpr uint32_t WALL = 0xFF6A4A32;
 
 // The circles' places, as the clock lays them out (circle1 at the top, clockwise).
 std::pair<double, double> circleCentre(int circle) {
@@ -58,8 +58,8 @@ void clock(rt::BitmapData& picture) {
 
 // A pressed circle lights up.
 void blink(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), CLEAR);
   ArtPen pen(picture);
+  pen.clear();
   pen.disc(pen.width() / 2.0, pen.height() / 2.0, pen.width() / 2.0 - 2, ArtPen::GOLD);
   pen.ring(pen.width() / 2.0, pen.height() / 2.0, pen.width() / 2.0 - 4, 4, ArtPen::WHITE);
 }

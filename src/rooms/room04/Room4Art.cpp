@@ -8,12 +8,12 @@ namespace qg {
 
 namespace {
 
-constexpr uint32_t BOX = 0xFF7A5230, BRASS = 0xFFC8A050, HOLLOW = 0xFF2A1C10, CLEAR = 0x00000000;
+constexpr uint32_t BOX = 0xFF7A5230, BRASS = 0xFFC8A050, HOLLOW = 0xFF2A1C10;
 
 // The winding key in its box, its bow upright or turned across.
 void windingKey(rt::BitmapData& picture, bool across) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), CLEAR);
   ArtPen pen(picture);
+  pen.clear();
   const double cx = pen.width() / 2.0, cy = pen.height() / 2.0, r = std::min(cx, cy) * 0.8;
   pen.line(cx, cy, cx, cy + r, 8, BRASS);  // the shank into the box
   if (across) {
@@ -29,7 +29,7 @@ void windingKey(rt::BitmapData& picture, bool across) {
 void boxOpen(rt::BitmapData& picture) {
   ArtPen pen(picture);
   const double w = pen.width(), h = pen.height();
-  picture.fillRect(0, 0, picture.width(), picture.height(), CLEAR);
+  pen.clear();
   pen.rect(0, h * 0.4, w, h * 0.6, BOX);
   pen.rect(w * 0.06, h * 0.46, w * 0.88, h * 0.44, HOLLOW);  // open: its inside shows
   pen.polygon({{0, h * 0.4}, {w, h * 0.4}, {w * 0.9, 0}, {w * 0.1, 0}}, 0xFF9A6A40);  // the lid, raised

@@ -13,7 +13,7 @@ namespace qg {
 
 namespace {
 
-constexpr uint32_t STONE = 0xFF7C776C, DARK = 0xFF3A362E, CLEAR = 0x00000000;
+constexpr uint32_t STONE = 0xFF7C776C, DARK = 0xFF3A362E;
 // The plaques sit between the overlay's buttons and the shields' tops.
 constexpr double PLAQUE_SCALE = 0.35, PLAQUE_Y = 178;
 
@@ -48,7 +48,7 @@ std::vector<std::pair<double, double>> shieldShape(double w, double h, double ma
 void shield(rt::BitmapData& picture, ArtPen::Symbol symbol) {
   ArtPen pen(picture);
   const double w = pen.width(), h = pen.height();
-  picture.fillRect(0, 0, picture.width(), picture.height(), CLEAR);
+  pen.clear();
   pen.polygon(shieldShape(w, h, 0.02), DARK);
   pen.polygon(shieldShape(w, h, 0.08), Room5Art::STEEL);
   pen.symbol(symbol, w / 2, h * 0.42, std::min(w, h) * 0.55, ArtPen::INK);
@@ -78,8 +78,8 @@ void statueBase(rt::BitmapData& picture) {
 
 // The circle from the two key halves, its pointer up as it is placed.
 void circle(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), CLEAR);
   ArtPen pen(picture);
+  pen.clear();
   const double cx = pen.width() / 2.0, cy = pen.height() / 2.0, r = std::min(cx, cy) - 2;
   pen.disc(cx, cy, r, Room5Art::STEEL);
   pen.ring(cx, cy, r - 4, 8, DARK);

@@ -71,8 +71,8 @@ void drawCrane(rt::BitmapData& picture) {
 }
 
 void drawPressed(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
   ArtPen pen(picture);
+  pen.clear();
   lever(pen, {0, 0, double(picture.width()), double(picture.height())}, true);
 }
 
@@ -133,8 +133,9 @@ void drawGrid(rt::BitmapData& picture) {
 
 // A frame round the selected tile that leaves the tile in sight.
 void drawMarker(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
-  ArtPen(picture).frame(0, 0, picture.width(), picture.height(), 7, ArtPen::WHITE);
+  ArtPen pen(picture);
+  pen.clear();
+  pen.frame(0, 0, picture.width(), picture.height(), 7, ArtPen::WHITE);
 }
 
 }  // namespace
