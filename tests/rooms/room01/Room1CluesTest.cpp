@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "rooms/RoomArtCheck.h"
 #include "rooms/RoomWalkTest.h"
 #include "rooms/room01/Room1.h"
 #include "rooms/room01/Room1Clues.h"
@@ -34,14 +33,14 @@ TEST(Room1Art, TheWindowShowsTheCodeAsTheDialsShowTheirDigits) {
       rt::BitmapData alone{int(box.w), int(box.h), 0xFF000000};
       ArtPen(alone).textTile(Room1Art::digitOf(Room1Clues::CODE[dial]), 0, 0, box.w, box.h, Room1Art::PANE,
                              ArtPen::INK);
-      EXPECT_TRUE(showsAt(*window, box, alone)) << "dial " << dial + 1;
+      EXPECT_TRUE(shows(*window, alone, int(box.x), int(box.y))) << "dial " << dial + 1;
     }
   }
   auto six = drawnPicture("Rooms/Room1", "Room1Chest_lock1_s6");
   ASSERT_TRUE(six);
   rt::BitmapData alone{six->width(), six->height(), 0xFF000000};
   ArtPen(alone).textTile("6", 0, 0, six->width(), six->height(), ArtPen::PAPER, ArtPen::INK);
-  EXPECT_TRUE(showsAt(*six, {0, 0, 0, 0}, alone));
+  EXPECT_TRUE(shows(*six, alone, 0, 0));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "rooms/RoomArtCheck.h"
 #include "rooms/RoomWalkTest.h"
 #include "rooms/room02/Room2.h"
 #include "rooms/room02/Room2Clues.h"
@@ -37,9 +36,10 @@ TEST(Room2Art, TheWindowShowsEachDialsCodeSymbolAsTheDialDrawsIt) {
   ASSERT_TRUE(window);
   for (size_t dial = 0; dial < Room2Clues::CODE.size(); ++dial) {
     const auto pane = Room2Art::windowPane(dial);
-    EXPECT_TRUE(showsAt(*window, pane,
-                        tileAlone(Room2Clues::symbolOf(Room2Clues::CODE[dial]), int(pane.w), int(pane.h),
-                                  Room2Art::GLASS, ArtPen::INK)))
+    EXPECT_TRUE(shows(*window,
+                      tileAlone(Room2Clues::symbolOf(Room2Clues::CODE[dial]), int(pane.w), int(pane.h),
+                                Room2Art::GLASS, ArtPen::INK),
+                      int(pane.x), int(pane.y)))
         << "dial " << dial + 1;
   }
 }
@@ -49,9 +49,10 @@ TEST(Room2Art, EveryDialStateDrawsItsOwnSymbol) {
   for (int k = 1; k <= int(Room2Clues::SYMBOLS.size()); ++k) {
     auto face = drawnPicture("Rooms/Room2", "Room2RightStatue_lock5_c" + std::to_string(k));
     ASSERT_TRUE(face) << k;
-    EXPECT_TRUE(showsAt(*face, {0, 0, 0, 0},
-                        tileAlone(Room2Clues::symbolOf(k), face->width(), face->height(), Room2Art::STONE,
-                                  Room2Art::DARK_STONE)))
+    EXPECT_TRUE(shows(*face,
+                      tileAlone(Room2Clues::symbolOf(k), face->width(), face->height(), Room2Art::STONE,
+                                Room2Art::DARK_STONE),
+                      0, 0))
         << k;
     faces.emplace(face->data(), face->data() + face->byteSize());
   }

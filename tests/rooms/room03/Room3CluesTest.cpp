@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "rooms/RoomArtCheck.h"
 #include "rooms/RoomWalkTest.h"
 #include "rooms/room03/Room3.h"
 #include "rooms/room03/Room3Clues.h"
@@ -43,16 +42,18 @@ TEST(Room3Art, TheClockShowsTheChestCodeAsTheDialsDrawIt) {
   ASSERT_TRUE(clock);
   for (size_t dial = 0; dial < Room3Clues::CHEST_CODE.size(); ++dial) {
     const auto tile = Room3Art::plateTile(dial);
-    EXPECT_TRUE(showsAt(*clock, tile,
-                        tileAlone(Room3Clues::symbolOf(Room3Clues::CHEST_CODE[dial]), int(tile.w),
-                                  int(tile.h), Room3Art::BRASS, Room3Art::WOOD)))
+    EXPECT_TRUE(shows(*clock,
+                      tileAlone(Room3Clues::symbolOf(Room3Clues::CHEST_CODE[dial]), int(tile.w), int(tile.h),
+                                Room3Art::BRASS, Room3Art::WOOD),
+                      int(tile.x), int(tile.y)))
         << "dial " << dial + 1;
   }
   auto dial = drawnPicture("Rooms/Room3", "Room3Chest_lock5_a3");
   ASSERT_TRUE(dial);
-  EXPECT_TRUE(showsAt(
-      *dial, {0, 0, 0, 0},
-      tileAlone(Room3Clues::symbolOf(3), dial->width(), dial->height(), Room3Art::BRASS, Room3Art::WOOD)));
+  EXPECT_TRUE(shows(
+      *dial,
+      tileAlone(Room3Clues::symbolOf(3), dial->width(), dial->height(), Room3Art::BRASS, Room3Art::WOOD), 0,
+      0));
 }
 
 TEST(Room3Art, TheLetterMarksExactlyTheCirclesToPress) {
@@ -63,7 +64,7 @@ TEST(Room3Art, TheLetterMarksExactlyTheCirclesToPress) {
     const auto [x, y] = Room3Art::letterCircle(circle, letter->width());
     const bool pressed = std::find(Room3Clues::CIRCLE_ORDER.begin(), Room3Clues::CIRCLE_ORDER.end(),
                                    circle) != Room3Clues::CIRCLE_ORDER.end();
-    EXPECT_EQ(pixelsOf(*letter, ArtPen::RED, {x - r, y - r, 2 * r, 2 * r}) > 0, pressed)
+    EXPECT_EQ(pixelsOfColour(*letter, ArtPen::RED, {x - r, y - r, 2 * r, 2 * r}) > 0, pressed)
         << "circle " << circle;
   }
 }

@@ -8,7 +8,6 @@
 
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
-#include "rooms/RoomArtCheck.h"
 #include "rooms/RoomWalkTest.h"
 #include "rooms/room05/Room5.h"
 #include "rooms/room05/Room5Clues.h"
@@ -296,8 +295,7 @@ TEST(Room5Art, ThePlaquesShowEverySlotsOwnShieldSymbol) {
       const int picture = Room5Clues::SHIELD_PICTURES[group][slot];
       ArtPen(alone).symbol(Room5Clues::SHIELD_SYMBOLS[size_t(picture - 1)], size / 2, size / 2, size,
                            ArtPen::INK);
-      EXPECT_TRUE(showsAt(*background, {x - size / 2, y - size / 2, size, size}, alone))
-          << group << " " << slot;
+      EXPECT_TRUE(shows(*background, alone, int(x - size / 2), int(y - size / 2))) << group << " " << slot;
     }
 }
 

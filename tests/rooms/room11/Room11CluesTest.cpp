@@ -12,16 +12,7 @@ using namespace qg;
 namespace {
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF808080);
-  Room11Art::painters().at(assetId)(picture);
-  return picture;
-}
-
-bool sameRegion(const rt::BitmapData& big, int left, int top, const rt::BitmapData& small) {
-  for (int y = 0; y < small.height(); ++y)
-    for (int x = 0; x < small.width(); ++x)
-      if (big.getPixel32(left + x, top + y) != small.getPixel32(x, y)) return false;
-  return true;
+  return paintedBy(Room11Art::painters(), assetId, width, height);
 }
 
 // The symbol number of the dial face carved at (left, top), or 0.
@@ -32,7 +23,7 @@ int carvedSymbol(const rt::BitmapData& wall, bool topRow, int left, int top) {
                                        Art::topFaceHeight)
                              : painted("Room11MinigameStatue_lock8_s" + std::to_string(s),
                                        Art::bottomFaceWidth, Art::bottomFaceHeight);
-    if (sameRegion(wall, left, top, face)) return s;
+    if (shows(wall, face, left, top)) return s;
   }
   return 0;
 }

@@ -16,9 +16,7 @@ using namespace qg;
 namespace {
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF808080);
-  Room12Art::painters().at(assetId)(picture);
-  return picture;
+  return paintedBy(Room12Art::painters(), assetId, width, height);
 }
 
 class Room12CluesTest : public RoomWalkTest {};

@@ -14,16 +14,7 @@ using namespace qg;
 namespace {
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF808080);
-  Room13Art::painters().at(assetId)(picture);
-  return picture;
-}
-
-bool sameRegion(const rt::BitmapData& big, int left, int top, const rt::BitmapData& small) {
-  for (int y = 0; y < small.height(); ++y)
-    for (int x = 0; x < small.width(); ++x)
-      if (big.getPixel32(left + x, top + y) != small.getPixel32(x, y)) return false;
-  return true;
+  return paintedBy(Room13Art::painters(), assetId, width, height);
 }
 
 class Room13CluesTest : public RoomWalkTest {};
@@ -65,9 +56,9 @@ TEST_F(Room13CluesTest, TheNotebooksFacesSetOnTheDialsOpenTheDoor) {
     int shown = 0;
     for (int s = 1; s <= 6; ++s) {
       auto [w, h] = Art::endFaceSize(s);
-      if (sameRegion(book, Art::notebookLeft + Art::notebookPitchX * (i % 2),
-                     Art::notebookTop + Art::notebookPitchY * (i / 2),
-                     painted("Room13MinigameEnd_lock6_s" + std::to_string(s), w, h)))
+      if (shows(book, painted("Room13MinigameEnd_lock6_s" + std::to_string(s), w, h),
+                Art::notebookLeft + Art::notebookPitchX * (i % 2),
+                Art::notebookTop + Art::notebookPitchY * (i / 2)))
         shown = s;
     }
     ASSERT_GT(shown, 0) << "face " << i;
@@ -85,7 +76,7 @@ TEST(Room13Art, OnlyEachPanelsFourthFaceIsItsSliceOfThePainting) {
     for (int s = 1; s <= 4; ++s) {
       const auto face =
           painted("Room13Picture_lock" + std::to_string(i + 1) + "_s" + std::to_string(s), 190, 320);
-      EXPECT_EQ(sameRegion(whole, lefts[i], 0, face), s == 4) << "lock" << i + 1 << "_s" << s;
+      EXPECT_EQ(bool(shows(whole, face, lefts[i], 0)), s == 4) << "lock" << i + 1 << "_s" << s;
     }
 }
 

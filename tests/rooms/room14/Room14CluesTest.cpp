@@ -18,9 +18,7 @@ namespace {
 using Lock = Room14Art::Lock;
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF808080);
-  Room14Art::painters().at(assetId)(picture);
-  return picture;
+  return paintedBy(Room14Art::painters(), assetId, width, height);
 }
 
 // The symbol numbers a clue's row of faces shows, left to right (0 where none matches).

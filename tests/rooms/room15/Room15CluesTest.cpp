@@ -14,9 +14,7 @@ using namespace qg;
 namespace {
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF808080);
-  Room15Art::painters().at(assetId)(picture);
-  return picture;
+  return paintedBy(Room15Art::painters(), assetId, width, height);
 }
 
 // The chest positions (0 is c1) the paper's row shows.

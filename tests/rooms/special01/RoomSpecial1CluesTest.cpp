@@ -11,6 +11,7 @@
 #include "WalkSetup.h"
 #include "Walker.h"
 #include "export/ArtPen.h"
+#include "rooms/RoomWalkTest.h"
 #include "rooms/special01/RoomSpecial1.h"
 #include "rooms/special01/RoomSpecial1Art.h"
 #include "rooms/special01/RoomSpecial1Clues.h"
@@ -30,16 +31,7 @@ std::string walkUntil(const std::string& marker) {
 }
 
 rt::BitmapData painted(const std::string& assetId, int width, int height) {
-  rt::BitmapData picture(width, height, 0xFF808080);
-  RoomSpecial1Art::painters().at(assetId)(picture);
-  return picture;
-}
-
-bool sameRegion(const rt::BitmapData& big, int left, int top, const rt::BitmapData& small) {
-  for (int y = 0; y < small.height(); ++y)
-    for (int x = 0; x < small.width(); ++x)
-      if (big.getPixel32(left + x, top + y) != small.getPixel32(x, y)) return false;
-  return true;
+  return paintedBy(RoomSpecial1Art::painters(), assetId, width, height);
 }
 
 class RoomSpecial1CluesTest : public ::testing::Test {
@@ -66,9 +58,9 @@ TEST_F(RoomSpecial1CluesTest, TheWallShowsTheFacesThatOpenTheBurnedDoor) {
   for (int dial = 1; dial <= 4; ++dial) {
     int shown = 0;
     for (int s = 1; s <= 10; ++s)
-      if (sameRegion(
-              wall, Art::plaqueLeft + Art::faceWidth * (dial - 1), Art::plaqueTop,
-              painted("RoomSpecial1DoorLock_lock4_s" + std::to_string(s), Art::faceWidth, Art::faceHeight)))
+      if (shows(wall,
+                painted("RoomSpecial1DoorLock_lock4_s" + std::to_string(s), Art::faceWidth, Art::faceHeight),
+                Art::plaqueLeft + Art::faceWidth * (dial - 1), Art::plaqueTop))
         shown = s;
     ASSERT_GT(shown, 0) << "the plaque's face " << dial << " is one of the dial's";
     for (int turn = 1; turn < shown; ++turn)
