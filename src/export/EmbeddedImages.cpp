@@ -17,13 +17,13 @@ constexpr uint32_t RING_DARK = 0xFF202020;
 
 std::vector<EmbeddedImages::Image> makeTable() {
   std::vector<EmbeddedImages::Image> t = {
-      // inventory strip
-      {"InventoryBackground", 100, 720, 0xFF5A4632, "Inventory"},
-      {"InventorySelectedItemBackground", 100, 84, 0xFFE0C060, "Selected"},
+      // inventory strip: colours only, since words here would read in one language
+      {"InventoryBackground", 100, 720, 0xFF5A4632, ""},
+      {"InventorySelectedItemBackground", 100, 84, 0xFFE0C060, ""},
       {"InventorySelectedItemBackgroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
-      {"InventoryForeground", 100, 504, 0xFF3C2C1E, "Frame"},
+      {"InventoryForeground", 100, 504, 0xFF3C2C1E, ""},
       {"InventoryForegroundMask", 100, 504, 0xFFFFFFFF, "", Style::Mask},
-      {"InventorySelectedItemForeground", 100, 84, 0xFFFFE890, "Selected"},
+      {"InventorySelectedItemForeground", 100, 84, 0xFFFFE890, ""},
       {"InventorySelectedItemForegroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
       // in-room overlay
       // The buttons' words are drawn over them at run time, in the player's language.

@@ -107,6 +107,7 @@ TEST_F(HotspotOutlinesTest, ANumberedPieceOfASetIsOutlinedWithoutItsName) {
   EXPECT_EQ(outlines->numChildren(), 0) << "no tags";
   EXPECT_EQ(HotspotOutlines::labelOf("well"), "well");
   EXPECT_EQ(HotspotOutlines::labelOf("lock3"), "");
+  EXPECT_EQ(HotspotOutlines::labelOf("_close_01"), "") << "a popup's layout name";
 }
 
 }  // namespace

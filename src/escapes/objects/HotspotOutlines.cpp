@@ -46,8 +46,10 @@ rt::BitmapPtr labelTag(const std::string& label, double width) {
 
 std::string HotspotOutlines::labelOf(const std::string& name) {
   // A numbered place is one piece of a set (cards, buttons, tiles): its name and number
-  // can tell which pieces pair or the order they go in, so only its outline shows.
-  return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? "" : name;
+  // can tell which pieces pair or the order they go in, so only its outline shows. A
+  // name from a popup's or a screen's layout ("_close_01") tells a player nothing.
+  if (name.empty() || name.front() == '_') return "";
+  return std::isdigit(static_cast<unsigned char>(name.back())) ? "" : name;
 }
 
 HotspotOutlines::HotspotOutlines() {

@@ -33,7 +33,8 @@ class HotspotOutlines : public rt::Sprite {
 
   // A clickable place with no picture of its own.
   static bool isHotspot(const InteractiveSprite& object);
-  // What a place's tag says: its name, or nothing for a numbered piece of a set.
+  // What a place's tag says: its name, or nothing for a numbered piece of a set or a
+  // layout name.
   static std::string labelOf(const std::string& name);
 
  private:
