@@ -384,8 +384,8 @@ class BonusMenusPictures : public BonusMenusTest, public ::testing::WithParamInt
 TEST_P(BonusMenusPictures, EveryScreenCanBePictured) {
   writeState("0,1,2,5,8,13", everyRoom(), true);
   loadEveryLanguage();
+  deviceSpeaks(GetParam());
   start();
-  speak(GetParam());
   shootHere("cover-bonus");
   press("bonusButton");
   shoot(std::string("bonus-") + GetParam());

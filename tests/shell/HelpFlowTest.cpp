@@ -181,8 +181,8 @@ class HelpFlowPictures : public HelpFlowTest, public ::testing::WithParamInterfa
     shoot(name + "-" + GetParam());
   }
   void startIn(int room) {
+    deviceSpeaks(GetParam());
     start(room);
-    speak(GetParam());
   }
 };
 

@@ -272,8 +272,8 @@ class MenuFlowPictures : public MenuFlowTest, public ::testing::WithParamInterfa
 TEST_P(MenuFlowPictures, EveryScreenCanBePictured) {
   writePlayerState("1");
   loadEveryLanguage();
+  deviceSpeaks(GetParam());
   start();
-  speak(GetParam());
   shootHere("cover");
   press("playButton");
   shootHere("levelSelect");
@@ -289,8 +289,8 @@ TEST_P(MenuFlowPictures, EveryScreenCanBePictured) {
   press("openMusic");
   shootHere("options");
   stop();
-  start(AppShell::Options{15});  // the start speaks the device's language again
-  speak(GetParam());
+  deviceSpeaks(GetParam());
+  start(AppShell::Options{15});
   shell->room()->finishRoom();
   settle();
   shootHere("finish");

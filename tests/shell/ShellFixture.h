@@ -82,15 +82,18 @@ class ShellFixture : public ::testing::Test {
   }
 
   // Every shipped line file loaded (before the shell starts), so that the pictures built
-  // from then on carry their words in each; speak() then switches between them.
+  // from then on carry their words in each, and only the active one's may show.
   void loadEveryLanguage() {
     for (const char* language : SHIPPED_LANGUAGES)
       Language::shared().loadLanguage(language,
                                       Platform::resolvePath(std::string("Text/") + language + ".yaml"));
   }
-  void speak(const std::string& language) {
-    Language::shared().setActiveLanguage(language);
-    settle(1);
+  // The device prefers the language, so the game starts in it, as a player's would.
+  static void deviceSpeaks(const std::string& language) {
+    auto* desktop = dynamic_cast<rt::HeadlessDesktop*>(&rt::Runtime::get().desktop());
+    ASSERT_TRUE(desktop);
+    for (const auto& [code, name] : Language::names)
+      if (name == language) desktop->language = code;
   }
   // The pictures' words that show on the stage are all of this language, and some show.
   void expectWordsIn(const std::string& language) {
