@@ -216,6 +216,12 @@ void ArtPen::clear() {
   _picture.fillRect(0, 0, width(), height(), 0x00000000);
 }
 
+void ArtPen::selectionMarker(rt::BitmapData& picture) {
+  ArtPen pen(picture);
+  pen.clear();
+  pen.frame(0, 0, pen.width(), pen.height(), 7, WHITE);
+}
+
 void ArtPen::paste(const rt::BitmapData& source, int x, int y) {
   for (int sy = 0; sy < source.height(); ++sy)
     for (int sx = 0; sx < source.width(); ++sx)

@@ -60,6 +60,8 @@ class ArtPen {
                 uint32_t edge);
   // Every pixel transparent, for a piece drawn over what lies below it.
   void clear();
+  // The marker over a selected piece: a frame that leaves the piece in sight.
+  static void selectionMarker(rt::BitmapData& picture);
   // The whole source onto this picture with its top-left at (x, y), cut at the edges:
   // a clue shows a piece's own face.
   void paste(const rt::BitmapData& source, int x, int y);

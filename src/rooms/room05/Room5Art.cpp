@@ -148,6 +148,7 @@ DocumentCatalog::Painters Room5Art::painters() {
       shield(picture, Room5Clues::SHIELD_SYMBOLS[size_t(k - 1)]);
     };
   painters["Room5StatueBase_background"] = statueBase;
+  painters["Room5StatueBase_marker"] = ArtPen::selectionMarker;
   painters["Room5TombOpen_circle"] = circle;
   painters["Room5TombOpen_background"] = tombOpen;
   painters["Room5Paper_keyMap"] = keyMap;
