@@ -199,6 +199,29 @@ void ArtPen::copyFrom(const rt::BitmapData& source, int sx, int sy) {
         _picture.setPixel32(x, y, source.getPixel32(sx + x, sy + y));
 }
 
+void ArtPen::symbolTile(Symbol shown, double x, double y, double w, double h, uint32_t face, uint32_t edge) {
+  rect(x, y, w, h, face);
+  frame(x, y, w, h, std::max(2.0, std::min(w, h) / 30), edge);
+  symbol(shown, x + w / 2, y + h / 2, std::min(w, h) * 0.7, INK);
+}
+
+void ArtPen::textTile(const std::string& shown, double x, double y, double w, double h, uint32_t face,
+                      uint32_t edge) {
+  rect(x, y, w, h, face);
+  frame(x, y, w, h, std::max(2.0, std::min(w, h) / 30), edge);
+  centredText(x + w / 2, y + h / 2, shown, INK, w * 0.7, h * 0.7);
+}
+
+void ArtPen::clear() {
+  _picture.fillRect(0, 0, width(), height(), 0x00000000);
+}
+
+void ArtPen::selectionMarker(rt::BitmapData& picture) {
+  ArtPen pen(picture);
+  pen.clear();
+  pen.frame(0, 0, pen.width(), pen.height(), 7, WHITE);
+}
+
 void ArtPen::paste(const rt::BitmapData& source, int x, int y) {
   for (int sy = 0; sy < source.height(); ++sy)
     for (int sx = 0; sx < source.width(); ++sx)

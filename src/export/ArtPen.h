@@ -49,6 +49,19 @@ class ArtPen {
 
   static int largestScale(const std::string& text, double maxWidth, double maxHeight);
 
+  // A framed face of w x h with the symbol in its middle, 70 % of its shorter side: a
+  // dial's state, and the same symbol where a clue shows it.
+  struct Box {
+    double x, y, w, h;
+  };
+  void symbolTile(Symbol shown, double x, double y, double w, double h, uint32_t face, uint32_t edge);
+  // The same with a text (a digit, a number) in its middle, as large as fits 70 % of it.
+  void textTile(const std::string& shown, double x, double y, double w, double h, uint32_t face,
+                uint32_t edge);
+  // Every pixel transparent, for a piece drawn over what lies below it.
+  void clear();
+  // The marker over a selected piece: a frame that leaves the piece in sight.
+  static void selectionMarker(rt::BitmapData& picture);
   // The whole source onto this picture with its top-left at (x, y), cut at the edges:
   // a clue shows a piece's own face.
   void paste(const rt::BitmapData& source, int x, int y);

@@ -17,25 +17,25 @@ constexpr uint32_t RING_DARK = 0xFF202020;
 
 std::vector<EmbeddedImages::Image> makeTable() {
   std::vector<EmbeddedImages::Image> t = {
-      // inventory strip
-      {"InventoryBackground", 100, 720, 0xFF5A4632, "Inventory"},
-      {"InventorySelectedItemBackground", 100, 84, 0xFFE0C060, "Selected"},
+      // inventory strip: colours only, since words here would read in one language
+      {"InventoryBackground", 100, 720, 0xFF5A4632, ""},
+      {"InventorySelectedItemBackground", 100, 84, 0xFFE0C060, ""},
       {"InventorySelectedItemBackgroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
-      {"InventoryForeground", 100, 504, 0xFF3C2C1E, "Frame"},
+      {"InventoryForeground", 100, 504, 0xFF3C2C1E, ""},
       {"InventoryForegroundMask", 100, 504, 0xFFFFFFFF, "", Style::Mask},
-      {"InventorySelectedItemForeground", 100, 84, 0xFFFFE890, "Selected"},
+      {"InventorySelectedItemForeground", 100, 84, 0xFFFFE890, ""},
       {"InventorySelectedItemForegroundMask", 100, 84, 0xFFFFFFFF, "", Style::Mask},
       // in-room overlay
-      // Labels stay above the counters (y 58) and below the help button's tip badge.
-      {"OverlayDiamondsBackground", 90, 90, 0xFF3050A0, "Diamonds", Style::Box, 0, 58},
+      // The buttons' words are drawn over them at run time, in the player's language.
+      {"OverlayDiamondsBackground", 90, 90, 0xFF3050A0, ""},
       {"OverlayFlyingDiamond", 40, 40, 0xFF60C0FF, "D"},
       {"OverlayFlyingDiamondMask", 40, 40, 0xFFFFFFFF, "", Style::Mask},
       {"OverlayShine", 30, 30, 0xFFFFFFC0, "*"},
       {"OverlayShineMask", 30, 30, 0xFFFFFFFF, "", Style::Mask},
-      {"OverlayButtonMenu", 80, 80, 0xFF406080, "Menu"},
-      {"OverlayButtonHelp", 80, 80, 0xFF408060, "Help", Style::Box, 43, 15},
+      {"OverlayButtonMenu", 80, 80, 0xFF406080, ""},
+      {"OverlayButtonHelp", 80, 80, 0xFF408060, ""},
       {"OverlayTipBadge", 30, 30, 0xFFE04040, "", Style::Disc},
-      {"OverlayButtonMoreGames", 80, 80, 0xFF806040, "Answers", Style::Box, 0, 58},
+      {"OverlayButtonMoreGames", 80, 80, 0xFF806040, ""},
       // level badge
       {"LevelBackground", 100, 40, 0xFF303030, ""},  // the number chip sits in its middle
       {"LevelSpecial", 36, 20, 0xFFC0A020, "S"},
@@ -44,7 +44,7 @@ std::vector<EmbeddedImages::Image> makeTable() {
       {"TextBoxBackground2", 8, 44, 0xFF202020, ""},
       {"TextBoxBackground3", 12, 44, 0xFF202020, ""},
       // room parts
-      {"BackButton", 80, 80, 0xFF705090, "Back"},
+      {"BackButton", 80, 80, 0xFF705090, ""},  // its word is drawn at run time
       {"FocusPoint", 64, 64, 0xFFFFD040, "", Style::Ring},
       {"DialogBackground", 624, 200, 0xFFF0E6C8, ""},
       {"ActorPortrait", 200, 252, 0xFFB08060, "Portrait"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "language/PictureWords.h"
 #include "runtime/Bitmap.h"
 #include "runtime/DisplayTypes.h"
 #include "runtime/Log.h"
@@ -65,8 +66,12 @@ SpritePtr ExporterSupport::addSpriteFromPackage(const std::string& documentName,
   setUpPicture(*object, documentName, index, name, blendMode, x, y, pivotX, pivotY, alpha, visible,
                interactive, correct);
   target.addChild(object);
-  attachPicture(*object, libraryBacking ? libraryBacking->createBitmap(assetId) : nullptr, pivotX, pivotY);
+  auto picture = libraryBacking ? libraryBacking->createBitmap(assetId) : nullptr;
+  attachPicture(*object, picture, pivotX, pivotY);
   object->_itemName = assetId;
+  if (const auto* words = PictureWords::find(assetId); words && picture && picture->bitmapData())
+    PictureWords::attach(object, *words, -pivotX, -pivotY, picture->bitmapData()->width(),
+                         picture->bitmapData()->height());
   return object;
 }
 

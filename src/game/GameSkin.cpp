@@ -9,6 +9,7 @@
 #include "escapes/objects/HotspotOutlines.h"
 #include "export/EmbeddedImages.h"
 #include "export/objects/IFlippable.h"
+#include "language/PictureWords.h"
 #include "runtime/Event.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sprite.h"
@@ -175,7 +176,15 @@ void GameSkin::onSceneStack(rt::DisplayObject& sceneStack) {
 
 void GameSkin::onBack(rt::DisplayObject& back) {
   const double s = calculateGeneralScale();
-  attachNewDisplayObject(embedded("BackButton"), back, "BackButtonBitmap");
+  auto picture = embedded("BackButton");
+  const double width = picture->width(), height = picture->height();
+  attachNewDisplayObject(picture, back, "BackButtonBitmap");
+  // Its word, in the player's language.
+  auto words = std::make_shared<rt::Sprite>();
+  words->setMouseEnabled(false);
+  words->setMouseChildren(false);
+  attachNewDisplayObject(words, back, "BackButtonWords");
+  PictureWords::attach(words, PictureWords::Words::line("mBack"), 0, 0, width, height);
   handCursor(back);
   back.setX(0);
   back.setY(screenHeight() - 109 * s);

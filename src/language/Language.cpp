@@ -205,6 +205,19 @@ bool Language::lineExists(const std::string& line) const {
   return lines && lines->count(line) > 0;
 }
 
+std::vector<std::string> Language::loadedLanguages() const {
+  std::vector<std::string> names;
+  for (const auto& [name, lines] : _languages) names.push_back(name);
+  return names;
+}
+
+std::string Language::textIn(const std::string& language, const std::string& line) const {
+  auto lines = _languages.find(language);
+  if (lines == _languages.end()) return line;
+  auto text = lines->second.find(line);
+  return text == lines->second.end() ? line : text->second;
+}
+
 bool Language::linesMatch(const std::string& regexLine, const std::string& concreteLine) const {
   auto expansions = getLineCombinations(regexLine);
   return std::find(expansions.begin(), expansions.end(), concreteLine) != expansions.end();

@@ -56,6 +56,10 @@ class Language {
   void setActiveLanguage(const std::string& name);
 
   std::string getText(const std::string& line) const;
+  // The names of the languages added so far, in name order.
+  std::vector<std::string> loadedLanguages() const;
+  // The line's text in an added language; the key itself where that language lacks it.
+  std::string textIn(const std::string& language, const std::string& line) const;
   bool lineExists(const std::string& line) const;
   // concreteLine equals one of the expansions of regexLine.
   bool linesMatch(const std::string& regexLine, const std::string& concreteLine) const;

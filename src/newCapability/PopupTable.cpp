@@ -27,28 +27,36 @@ void PopupTable::addDocuments(DocumentCatalog& catalog) {
   catalog.addLabels(ScreenTable::PACKAGE_FILE, placeholderLabels());
 }
 
-// The notices' words are drawn into their pictures.
-std::map<std::string, std::string> PopupTable::placeholderLabels() {
-  std::map<std::string, std::string> labels = {
-      {"BoxScree_Raiders_01", ""},
-      {"Raiders_left", ">"},  // the previous-page button shows it mirrored
-      {"ExchangeScreen__Exchange1", ""},
-      {"_Exchange5", "Send"},
-      {"_Exchange2", ""},
-      {"_Exchange3", "Wrong code"},
-      {"_Exchange4", "Coins:"},
-      {"_ShadeBackground", ""},
-      {"_Game_font1", "No step left to reveal here"},
-      {"_Game_font2", "Nothing revealed yet: press Help"},
-      {"gameAdvice", "You have no tip coins left"},
-      {"gameCode", "A voucher code gives you more"},
+// The notices' words: drawn over the stand-in pictures at run time, in the player's
+// language.
+PictureWords::Table PopupTable::pictureWords() {
+  using W = PictureWords::Words;
+  PictureWords::Table words = {
+      {"_Exchange5", W::line("mSend")},
+      {"_Exchange3", W::line("mWrongCode")},
+      {"_Exchange4", W::line("mCoinsHeld")},
+      {"_Game_font1", W::line("mNoStepLeft")},
+      {"_Game_font2", W::line("mNothingRevealed")},
+      {"gameAdvice", W::line("mNoTipCoins")},
+      {"gameCode", W::line("mVoucherMore")},
   };
   const auto& lists = Game::answerAry();
   for (size_t room = 0; room < lists.size(); ++room)
-    for (size_t step = 0; step < lists[room].size(); ++step)
-      labels[BoxScree::pictureId(int(room) + 1, int(step) + 1)] =
-          (room + 1 == lists.size() ? std::string("Secret room") : "Room " + std::to_string(room + 1)) +
-          ", step " + std::to_string(step + 1);
+    for (size_t step = 0; step < lists[room].size(); ++step) {
+      auto where = room + 1 == lists.size() ? W::line("mSecretRoom")
+                                            : W::line("mRoom").plus(" " + std::to_string(room + 1));
+      words[BoxScree::pictureId(int(room) + 1, int(step) + 1)] =
+          std::move(where).plus(", ").andLine("mStep").plus(" " + std::to_string(step + 1));
+    }
+  return words;
+}
+
+std::map<std::string, std::string> PopupTable::placeholderLabels() {
+  std::map<std::string, std::string> labels = {
+      {"BoxScree_Raiders_01", ""},       {"Raiders_left", ">"},  // the previous-page button shows it mirrored
+      {"ExchangeScreen__Exchange1", ""}, {"_Exchange2", ""},    {"_ShadeBackground", ""},
+  };
+  for (const auto& [id, words] : pictureWords()) labels[id] = "";
   return labels;
 }
 

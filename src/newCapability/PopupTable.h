@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/DocumentCatalog.h"
+#include "language/PictureWords.h"
 
 namespace qg {
 
@@ -11,6 +12,8 @@ namespace qg {
 class PopupTable {
  public:
   static void addDocuments(DocumentCatalog& catalog);
+  // The words the notices and step pictures carry, by asset id.
+  static PictureWords::Table pictureWords();
   static std::map<std::string, std::string> placeholderLabels();
 };
 

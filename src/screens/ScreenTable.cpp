@@ -23,33 +23,48 @@ void ScreenTable::addDocuments(DocumentCatalog& catalog) {
   catalog.setLabels(PACKAGE_FILE, placeholderLabels());
 }
 
-// The menu art has its words drawn in; the placeholders say what each picture is for.
+// The menu art has its words drawn in; the stand-in pictures carry none, and the words
+// are drawn over them at run time in the player's language.
+PictureWords::Table ScreenTable::pictureWords() {
+  using W = PictureWords::Words;
+  PictureWords::Table words = {
+      {"_FinishScreenTJ", W::line("mTheEnd")},
+      {"_StartGame", W::line("mPlay")},
+      {"_SetUpAnd", W::line("mOptions")},
+      {"_BagDollar", W::line("mCoins")},
+      {"_ComplaintsAnd", W::line("mBonus")},
+      {"_Back", W::line("mBack")},
+      {"_HomePage", W::line("mMainMenu")},
+      {"_Level_key", W::line("mLocked")},
+      {"_Level_ok", W::line("mDone")},
+      {"_Sound_background", W::line("mSound")},
+      {"_Music_background", W::line("mMusic")},
+      {"_Animation_background", W::line("mAnimation")},
+      {"_OptionsOpen", W::line("mOn")},
+      {"_OptionsClose", W::line("mOff")},
+      {"_Feedback", W::line("mFeedback")},
+      {"Reset_button", W::line("mStartAgain")},
+      {"Reset_button2", W::line("mContinue")},
+      {"DiamondDoorScreen_background", W::line("mSecretRoomDoor")},
+      {"DiamondDoorScreen_openDoor", W::line("mOpenDoor")},
+  };
+  for (int n = 1; n <= 15; ++n)
+    words["LevelButtonView_icons_level" + std::to_string(n)] = W::line("mRoom").plus(" " + std::to_string(n));
+  words["LevelButtonView_icons_level16"] = W::line("mSecretRoom");
+  return words;
+}
+
+// What the placeholders show where a picture's name would not tell a player: nothing
+// where words are drawn over them, a sign where the art has one.
 std::map<std::string, std::string> ScreenTable::placeholderLabels() {
   std::map<std::string, std::string> labels = {
       {"BonusScreen_background", ""},
       {"_UniversalBackground", ""},
       {"_FinishScreenBG", ""},
-      {"_FinishScreenTJ", "The End"},
-      {"_StartGame", "Play"},
-      {"_SetUpAnd", "Options"},
-      {"_BagDollar", "Coins"},
-      {"_ComplaintsAnd", "Bonus"},
       {"_LeftButton", ">"},  // the left arrow shows it mirrored
-      {"_Back", "Back"},
-      {"_HomePage", "Main menu"},
       {"LevelSelectScreen_levelButtonPosition1", ""},
       {"LevelSelectScreen_levelButtonPosition3", ""},
-      {"_Level_key", "Locked"},
-      {"_Level_ok", "Done"},
-      {"_Sound_background", "Sound"},
-      {"_Music_background", "Music"},
-      {"_Animation_background", "Animation"},
-      {"_OptionsOpen", "On"},
-      {"_OptionsClose", "Off"},
-      {"_Feedback", "Feedback"},
       {"Reset_bg", ""},
-      {"Reset_button", "Start again"},
-      {"Reset_button2", "Continue"},
       {"_CommonButtonBackground", ""},
       {"BonusScreen_secretButton_background", ""},
       {"LevelSelectScreen_rightButton_icon", ">"},
@@ -57,15 +72,11 @@ std::map<std::string, std::string> ScreenTable::placeholderLabels() {
       {"WalkthroughVideoScreen_background", ""},
       {"WalkthroughVideoScreen_closeButton_background", ""},
       {"WalkthroughVideoScreen_closeButton_icon", "X"},
-      {"DiamondDoorScreen_background", "The secret room's door"},
-      {"DiamondDoorScreen_openDoor", "Open door"},
       {"DiamondTeaseScreen_close", ""},
       {"_ShadeBackground", ""},
   };
-  for (int n = 1; n <= 15; ++n)
-    labels["LevelButtonView_icons_level" + std::to_string(n)] = "Room " + std::to_string(n);
-  labels["LevelButtonView_icons_level16"] = "Secret room";
   for (int n = 1; n <= 15; ++n) labels["DiamondDoorScreen_diamond" + std::to_string(n)] = std::to_string(n);
+  for (const auto& [id, words] : pictureWords()) labels[id] = "";
   return labels;
 }
 

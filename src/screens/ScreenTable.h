@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/DocumentCatalog.h"
+#include "language/PictureWords.h"
 
 namespace qg {
 
@@ -13,6 +14,8 @@ class ScreenTable {
   static constexpr const char* PACKAGE_FILE = "uiPackage";
 
   static void addDocuments(DocumentCatalog& catalog);
+  // The words the menu pictures carry, by asset id.
+  static PictureWords::Table pictureWords();
   // What the placeholder of a picture says, where its name would not tell a player.
   static std::map<std::string, std::string> placeholderLabels();
 };

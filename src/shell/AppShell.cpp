@@ -16,7 +16,9 @@
 #include "game/GameFonts.h"
 #include "game/GameMain.h"
 #include "language/Language.h"
+#include "language/PictureWords.h"
 #include "moreGames/GameIconManager.h"
+#include "newCapability/PopupTable.h"
 #include "rooms/RoomTable.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -136,6 +138,8 @@ void AppShell::begin() {
   if (_started) return;
   _started = true;
   RoomTable::install();
+  PictureWords::add(ScreenTable::pictureWords());
+  PictureWords::add(PopupTable::pictureWords());
   GameMain::init();
   rt::Stage* stage = this->stage();
   Configuration::screenWidth = int(stage->stageWidth());

@@ -86,4 +86,28 @@ TEST_F(HotspotOutlinesTest, APlaceThatShowsLaterIsOutlinedThenAndHidesNoOther) {
   EXPECT_EQ(shot->getPixel32(101, 180), 0xFF202020u) << "the slot's frame shows inside the button's";
 }
 
+// Memory cards: their names would tell which two pair.
+class Cards : public qg::Document {
+ public:
+  explicit Cards(qg::IPackagePtr package = nullptr) : Document("Cards", std::move(package)) {}
+  qg::HitArea tileX1_area = area("tileX1_area").at(10, 10).size(100, 100).hidden().interactive();
+  qg::SpritePtr tileX1 = dummy("tileX1").interactive();
+  qg::HitArea tileY1_area = area("tileY1_area").at(150, 10).size(100, 100).hidden().interactive();
+  qg::SpritePtr tileY1 = dummy("tileY1").interactive();
+};
+
+TEST_F(HotspotOutlinesTest, ANumberedPieceOfASetIsOutlinedWithoutItsName) {
+  scene->removeFromParent();
+  auto cards = std::make_shared<Cards>();
+  view->addChildAt(cards, 0);
+  view->setScrollRect(std::nullopt);
+  const std::vector<HotspotOutlines::Outline> expected = {{{10, 10, 100, 100}, ""},
+                                                          {{150, 10, 100, 100}, ""}};
+  EXPECT_EQ(shown(), expected);
+  EXPECT_EQ(outlines->numChildren(), 0) << "no tags";
+  EXPECT_EQ(HotspotOutlines::labelOf("well"), "well");
+  EXPECT_EQ(HotspotOutlines::labelOf("lock3"), "");
+  EXPECT_EQ(HotspotOutlines::labelOf("_close_01"), "") << "a popup's layout name";
+}
+
 }  // namespace

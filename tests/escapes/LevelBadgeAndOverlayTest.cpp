@@ -129,6 +129,33 @@ TEST_F(OverlayViewTest, ButtonsTakeTheClicksOfTheirPicturesBadgesAndCounters) {
   EXPECT_EQ(stage().mouseUp(781 + 10, 10), overlay->buttonMenu.get());
 }
 
+// Each button's words: on its picture, above the counters, the help button's below its
+// tip badge.
+TEST_F(OverlayViewTest, TheButtonsWordsKeepClearOfTheCountersAndTheBadge) {
+  OverlayView overlay;
+  struct Band {
+    SpritePtr button;
+    double top, bottom, right;
+  };
+  for (const Band& band :
+       {Band{overlay.buttonDiamonds_background, 0, 58, 90}, Band{overlay.buttonMenu, 0, 80, 80},
+        Band{overlay.buttonHelp, 43, 58, 80}, Band{overlay.answers, 0, 58, 80}}) {
+    SCOPED_TRACE(band.button->name());
+    int parts = 0;
+    for (const auto& child : band.button->children()) {
+      if (child->name().rfind("wordsLanguage", 0) != 0) continue;
+      ++parts;
+      // A text field's box has a 2-pixel gutter round its text.
+      const auto bounds = child->getBounds(band.button.get());
+      EXPECT_GE(bounds.y, band.top - 2.5);
+      EXPECT_LE(bounds.y + bounds.height, band.bottom + 2.5);
+      EXPECT_GE(bounds.x, 0);
+      EXPECT_LE(bounds.x + bounds.width, band.right);
+    }
+    EXPECT_GT(parts, 0) << "the button carries its words";
+  }
+}
+
 TEST_F(OverlayViewTest, TheTipBadgePulsesOnlyWhileThePlayerHasNoTipCoins) {
   auto overlay = std::make_shared<OverlayView>();
   int coins = 0;

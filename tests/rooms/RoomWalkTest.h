@@ -13,8 +13,11 @@
 #include "Walker.h"
 #include "escapes/Inventory.h"
 #include "escapes/Room.h"
+#include "export/ArtPen.h"
 #include "export/Document.h"
 #include "export/DocumentCatalog.h"
+#include "export/PlaceholderArt.h"
+#include "rooms/RoomTable.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "sounds/SoundsCommon.h"
@@ -79,6 +82,37 @@ inline ::testing::AssertionResult shows(const rt::BitmapData& picture, const rt:
       if (picture.getPixel32(x + px, y + py) != part.getPixel32(px, py))
         return ::testing::AssertionFailure() << "differs at " << px << ", " << py;
   return ::testing::AssertionSuccess();
+}
+
+// The picture the art tool draws for an asset of a room's package, at the size its
+// document gives it; null when no painter draws it.
+inline rt::BitmapDataPtr drawnPicture(const std::string& packageFile, const std::string& assetId) {
+  DocumentCatalog catalog;
+  RoomTable::addDocuments(catalog);
+  const auto* package = catalog.find(packageFile);
+  if (!package) return nullptr;
+  auto pictures = PlaceholderArt::pictures(*package);
+  auto found =
+      std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.assetId == assetId; });
+  if (found == pictures.end() || !found->painter) return nullptr;
+  return PlaceholderArt::draw(*found);
+}
+
+// A symbol tile drawn alone, as a dial or a clue draws it.
+inline rt::BitmapData tileAlone(ArtPen::Symbol symbol, int w, int h, uint32_t face, uint32_t edge) {
+  rt::BitmapData tile(w, h, 0xFF000000);
+  ArtPen(tile).symbolTile(symbol, 0, 0, w, h, face, edge);
+  return tile;
+}
+
+// How many pixels of the box have exactly this colour.
+inline int pixelsOfColour(const rt::BitmapData& picture, uint32_t argb, const ArtPen::Box& box) {
+  int count = 0;
+  for (int y = int(box.y); y < int(box.y + box.h); ++y)
+    for (int x = int(box.x); x < int(box.x + box.w); ++x)
+      if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height() && picture.getPixel32(x, y) == argb)
+        ++count;
+  return count;
 }
 
 }  // namespace qg

@@ -372,31 +372,44 @@ TEST_F(BonusMenusTest, WithoutAFeaturedGameTheButtonKeepsThePackagePictures) {
   EXPECT_TRUE(openedUrls().empty());
 }
 
-TEST_F(BonusMenusTest, EveryScreenCanBePictured) {
+// In each language: the words the pictures carry switch with it.
+class BonusMenusPictures : public BonusMenusTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void shootHere(const std::string& name) {
+    expectWordsIn(GetParam());
+    shoot(name + "-" + GetParam());
+  }
+};
+
+TEST_P(BonusMenusPictures, EveryScreenCanBePictured) {
   writeState("0,1,2,5,8,13", everyRoom(), true);
+  loadEveryLanguage();
+  deviceSpeaks(GetParam());
   start();
-  shoot("cover-bonus");
+  shootHere("cover-bonus");
   press("bonusButton");
-  shoot("bonus");
+  shoot(std::string("bonus-") + GetParam());
   press("walkthroughsButton");
-  shoot("walkthroughs");
+  shootHere("walkthroughs");
   press("slot1");
-  shoot("walkthroughVideo");
+  shoot(std::string("walkthroughVideo-") + GetParam());
   press("closeButton");
   press("moreGamesButtonSpecial");
-  shoot("moreGames");
+  shoot(std::string("moreGames-") + GetParam());
   press("backButton");
   press("backButtonSpecial");
   press("secretButton");
-  shoot("diamondGift");
+  shoot(std::string("diamondGift-") + GetParam());
   click(shell->bonusMenus().gift()->laterButton);
-  shoot("diamondTease");
+  shoot(std::string("diamondTease-") + GetParam());
   press("backButton");
   press("secretButton");
   click(shell->bonusMenus().gift()->takeButton);
-  shoot("diamondDoor");
+  shootHere("diamondDoor");
   pressDoor();
-  shoot("diamondDoorOpen");
+  shoot(std::string("diamondDoorOpen-") + GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BonusMenusPictures, ::testing::ValuesIn(SHIPPED_LANGUAGES));
 
 }  // namespace

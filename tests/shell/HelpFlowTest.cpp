@@ -235,40 +235,57 @@ TEST_F(HelpFlowTest, TheCoversMoneyBagOpensTheVoucherPopupAndBackspaceThereOnlyE
   EXPECT_EQ(shell->screen(), AppShell::Screen::COVER);
 }
 
-// Pictures of every popup, drawn as the window shows them, for a person to look at.
-TEST_F(HelpFlowTest, EveryPopupCanBePictured) {
-  start(2);
+// Pictures of every popup in each language, drawn as the window shows them, for a
+// person to look at.
+class HelpFlowPictures : public HelpFlowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Each shot in the language, whose words are the only ones that show.
+  void shootHere(const std::string& name) {
+    expectWordsIn(GetParam());
+    shoot(name + "-" + GetParam());
+  }
+  void startIn(int room) {
+    deviceSpeaks(GetParam());
+    start(room);
+  }
+};
+
+TEST_P(HelpFlowPictures, EveryPopupCanBePictured) {
+  loadEveryLanguage();
+  startIn(2);
   help();
-  shoot("popupTip");
+  shootHere("popupTip");
   click(popup<TipBox>()->box()._close_01, popup<TipBox>()->box()._close_01.get());
   help();
   click(popup<TipBox>()->box()._close_01, popup<TipBox>()->box()._close_01.get());
   answers();
-  shoot("popupAnswers");
+  shootHere("popupAnswers");
   click(popup<ViewBox>()->box()._close_01, popup<ViewBox>()->box()._close_01.get());
   help();
   settle(4);
-  shoot("popupAdvice");
+  shootHere("popupAdvice");
   settle(40);
-  shoot("popupVoucher");
+  shootHere("popupVoucher");
   auto* exchange = popup<Exchange>();
   exchange->screen().inputTxt->setText("abc");
   click(exchange->screen()._Exchange5_bg, exchange->screen()._Exchange5.get());
-  shoot("popupVoucherRefused");
+  shootHere("popupVoucherRefused");
   exchange->screen().message->changeEnabledState(false, false);
   exchange->screen().finish->changeEnabledState(true, false);
   exchange->screen().numTxt->setText("15");
-  shoot("popupVoucherGranted");
+  shootHere("popupVoucherGranted");
   rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
   stop();
-  start(3);
+  startIn(3);
   for (unsigned i = 0; i < Game::getCurAnswerState().size(); ++i) Game::getAnswer(i);
   help();
-  shoot("noticeFreeTipHelp");
+  shootHere("noticeFreeTipHelp");
   stop();
-  start(3);
+  startIn(3);
   answers();
-  shoot("noticeFreeTipAnswers");
+  shootHere("noticeFreeTipAnswers");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpFlowPictures, ::testing::ValuesIn(test::SHIPPED_LANGUAGES));
 
 }  // namespace

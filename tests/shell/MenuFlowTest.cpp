@@ -336,29 +336,43 @@ TEST_F(MenuFlowTest, ANoticeBandKeepsItsMarginsWithinTheScreenOnShow) {
   EXPECT_NEAR(inRoomRight, left, 0.5);
 }
 
-// Pictures of every screen, drawn as the window shows them, for a person to look at.
-TEST_F(MenuFlowTest, EveryScreenCanBePictured) {
+// Pictures of every screen in each language, drawn as the window shows them, for a
+// person to look at; the words the pictures carry switch with the language.
+class MenuFlowPictures : public MenuFlowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void shootHere(const std::string& name) {
+    expectWordsIn(GetParam());
+    shoot(name + "-" + GetParam());
+  }
+};
+
+TEST_P(MenuFlowPictures, EveryScreenCanBePictured) {
   writePlayerState("1");
+  loadEveryLanguage();
+  deviceSpeaks(GetParam());
   start();
-  shoot("cover");
+  shootHere("cover");
   press("playButton");
-  shoot("levelSelect");
+  shootHere("levelSelect");
   press("slot1");
   press("tap");
-  shoot("room");
+  shootHere("room");
   press("menu");
   press("slot1");
-  shoot("loadSave");
+  shootHere("loadSave");
   press("backButton");
   press("backButton");
   press("optionsButton");
   press("openMusic");
-  shoot("options");
+  shootHere("options");
   stop();
+  deviceSpeaks(GetParam());
   start(AppShell::Options{15});
   shell->room()->finishRoom();
   settle();
-  shoot("finish");
+  shootHere("finish");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuFlowPictures, ::testing::ValuesIn(SHIPPED_LANGUAGES));
 
 }  // namespace

@@ -3,10 +3,14 @@
 // through the real click path.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <string>
 
 #include "WalkSetup.h"
+#include "core/Platform.h"
 #include "export/objects/InteractiveSprite.h"
+#include "language/Language.h"
 #include "moreGames/GameIconManager.h"
 #include "newCapability/FreeTip.h"
 #include "runtime/Files.h"
@@ -17,6 +21,10 @@
 #include "shell/AppShell.h"
 
 namespace qg::test {
+
+// The languages whose line files ship.
+inline constexpr std::array<const char*, 7> SHIPPED_LANGUAGES = {
+    "English", "Chinese", "Croatian", "Japanese", "Korean", "Portuguese", "Russian"};
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -73,8 +81,39 @@ class ShellFixture : public ::testing::Test {
     EXPECT_TRUE(rt::Files::writeBytes(std::string(QG_BINARY_DIR) + "/screens/" + name + ".png", png));
   }
 
+  // Every shipped line file loaded (before the shell starts), so that the pictures built
+  // from then on carry their words in each, and only the active one's may show.
+  void loadEveryLanguage() {
+    for (const char* language : SHIPPED_LANGUAGES)
+      Language::shared().loadLanguage(language,
+                                      Platform::resolvePath(std::string("Text/") + language + ".yaml"));
+  }
+  // The device prefers the language, so the game starts in it, as a player's would.
+  static void deviceSpeaks(const std::string& language) {
+    auto* desktop = dynamic_cast<rt::HeadlessDesktop*>(&rt::Runtime::get().desktop());
+    ASSERT_TRUE(desktop);
+    for (const auto& [code, name] : Language::names)
+      if (name == language) desktop->language = code;
+  }
+  // The pictures' words that show on the stage are all of this language, and some show.
+  void expectWordsIn(const std::string& language) {
+    int shown = 0;
+    expectWordsIn(rt::Runtime::get().stage(), "wordsLanguage" + language, shown);
+    EXPECT_GT(shown, 0) << "no words show";
+  }
+
   std::filesystem::path storage;
   std::shared_ptr<AppShell> shell;
+
+ private:
+  static void expectWordsIn(const rt::DisplayObject& node, const std::string& part, int& shown) {
+    if (!node.visible()) return;
+    if (node.name().rfind("wordsLanguage", 0) == 0) {
+      EXPECT_EQ(node.name(), part);
+      ++shown;
+    }
+    for (const auto& child : node.children()) expectWordsIn(*child, part, shown);
+  }
 };
 
 }  // namespace qg::test

@@ -1,6 +1,7 @@
 #include "escapes/objects/HotspotOutlines.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "export/Document.h"
 #include "runtime/Bitmap.h"
@@ -42,6 +43,14 @@ rt::BitmapPtr labelTag(const std::string& label, double width) {
 }
 
 }  // namespace
+
+std::string HotspotOutlines::labelOf(const std::string& name) {
+  // A numbered place is one piece of a set (cards, buttons, tiles): its name and number
+  // can tell which pieces pair or the order they go in, so only its outline shows. A
+  // name from a popup's or a screen's layout ("_close_01") tells a player nothing.
+  if (name.empty() || name.front() == '_') return "";
+  return std::isdigit(static_cast<unsigned char>(name.back())) ? "" : name;
+}
 
 HotspotOutlines::HotspotOutlines() {
   setName("hotspotOutlines");
@@ -85,7 +94,7 @@ void HotspotOutlines::collect(const rt::DisplayObject& node, std::vector<Outline
     auto area = object->hitArea();
     rt::Rectangle frame = intersection(area ? area->getBounds(this) : object->getBounds(this), window);
     if (frame.width < 2 * FRAME + 2 || frame.height < 2 * FRAME + 2) continue;
-    into.push_back({frame, object->name()});
+    into.push_back({frame, labelOf(object->name())});
   }
 }
 
@@ -106,6 +115,7 @@ void HotspotOutlines::redraw() {
     rt::Rectangle inner{outline.frame.x + FRAME, outline.frame.y + FRAME, outline.frame.width - 2 * FRAME,
                         outline.frame.height - 2 * FRAME};
     drawFrame(graphics(), inner, 1, PAPER);
+    if (outline.label.empty()) continue;
     // In the bottom-left corner: the buttons over the view's top edge would hide it there.
     auto tag = labelTag(outline.label, outline.frame.width);
     tag->setX(outline.frame.x + FRAME + 1);

@@ -18,7 +18,7 @@ class HotspotOutlines : public rt::Sprite {
  public:
   struct Outline {
     rt::Rectangle frame;  // in this object's space
-    std::string label;
+    std::string label;    // empty: the outline has no tag
     bool operator==(const Outline& o) const {
       return frame.x == o.frame.x && frame.y == o.frame.y && frame.width == o.frame.width &&
              frame.height == o.frame.height && label == o.label;
@@ -33,6 +33,9 @@ class HotspotOutlines : public rt::Sprite {
 
   // A clickable place with no picture of its own.
   static bool isHotspot(const InteractiveSprite& object);
+  // What a place's tag says: its name, or nothing for a numbered piece of a set or a
+  // layout name.
+  static std::string labelOf(const std::string& name);
 
  private:
   std::vector<Outline> currentOutlines() const;

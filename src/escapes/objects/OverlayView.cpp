@@ -2,16 +2,32 @@
 
 #include <cmath>
 
+#include "export/EmbeddedImages.h"
+#include "language/PictureWords.h"
 #include "runtime/Runtime.h"
 
 namespace qg {
 
 namespace {
-constexpr double COUNTER_HEIGHT = 24;
+constexpr double COUNTER_HEIGHT = 24, COUNTER_TOP = 58, HELP_WORDS_TOP = 43;
 }  // namespace
 
 OverlayView::OverlayView(IPackagePtr packageBacking) : Document("OverlayView", std::move(packageBacking)) {
+  for (const auto& [button, image, words] : buttonWords()) {
+    const auto picture = EmbeddedImages::get(image);
+    PictureWords::attach(button, words, 0, 0, picture->width(), picture->height());
+  }
   addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { pulseTipBadge(); });
+}
+
+std::vector<OverlayView::ButtonWords> OverlayView::buttonWords() const {
+  using W = PictureWords::Words;
+  // Above the counters (y 58); the help button's below its tip badge.
+  return {
+      {buttonDiamonds_background, "OverlayDiamondsBackground", W::line("mDiamonds").band(0, COUNTER_TOP)},
+      {buttonMenu, "OverlayButtonMenu", W::line("mMenu")},
+      {buttonHelp, "OverlayButtonHelp", W::line("mHelp").band(HELP_WORDS_TOP, COUNTER_TOP - HELP_WORDS_TOP)},
+      {answers, "OverlayButtonMoreGames", W::line("mAnswers").band(0, COUNTER_TOP)}};
 }
 
 ObjectSpec<InteractiveSprite> OverlayView::shine(const char* name, double x, double y) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "export/Document.h"
+#include "language/PictureWords.h"
 #include "runtime/TextField.h"
 
 namespace qg {
@@ -48,6 +50,13 @@ class OverlayView : public Document {
 
  private:
   ObjectSpec<InteractiveSprite> shine(const char* name, double x, double y);
+  // The words each button's picture carries, drawn in the player's language.
+  struct ButtonWords {
+    SpritePtr button;
+    const char* image;  // the button's embedded picture
+    PictureWords::Words words;
+  };
+  std::vector<ButtonWords> buttonWords() const;
   // A button's counter: centred white bold text; the format comes before any text.
   static rt::TextFieldPtr counter(rt::DisplayObject& parent, double x, double y, double width,
                                   const std::string& text);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room01/Room1Art.h"
 #include "rooms/room01/Room1Chest.h"
 #include "rooms/room01/Room1Horse.h"
 #include "rooms/room01/Room1House.h"
@@ -22,6 +23,7 @@ class Room1 : public Room {
   using Sounds = SoundsRoom1;
   using Steps = Room1Steps;
   using Names = Room1ItemNames;
+  using Art = Room1Art;
 
   Room1(IPackagePtr packageBacking, int seed);
 

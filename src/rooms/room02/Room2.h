@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room02/Room2Art.h"
 #include "rooms/room02/Room2Down.h"
 #include "rooms/room02/Room2Drawbridge.h"
 #include "rooms/room02/Room2ItemNames.h"
@@ -24,6 +25,7 @@ class Room2 : public Room {
   using Sounds = SoundsRoom2;
   using Steps = Room2Steps;
   using Names = Room2ItemNames;
+  using Art = Room2Art;
 
   Room2(IPackagePtr packageBacking, int seed);
 

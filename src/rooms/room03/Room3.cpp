@@ -1,5 +1,6 @@
 #include "rooms/room03/Room3.h"
 
+#include "rooms/room03/Room3Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -9,8 +10,8 @@ Room3::Room3(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
 
   std::tie(items, main, chest, clock, letterZoom, table, upstairs) = createScenes(Scenes{});
 
-  // The circles to press last, as indices into circleCollection: circle2, 4, 8, 6.
-  const std::vector<int> clockCode = {1, 3, 7, 5};
+  // The circles to press last, as the letter gives them: circle2, 4, 8, 6.
+  const std::vector<int> clockCode = Room3Clues::circleIndices();
 
   // Wiring, in its order.
   actionCombination(items->letterOpener, items->letter, items->letterOpened);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room03/Room3Art.h"
 #include "rooms/room03/Room3Chest.h"
 #include "rooms/room03/Room3Clock.h"
 #include "rooms/room03/Room3ItemNames.h"
@@ -25,6 +26,7 @@ class Room3 : public Room {
   using Sounds = SoundsRoom3;
   using Steps = Room3Steps;
   using Names = Room3ItemNames;
+  using Art = Room3Art;
 
   Room3(IPackagePtr packageBacking, int seed);
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room04/Room4Art.h"
 #include "rooms/room04/Room4Book.h"
 #include "rooms/room04/Room4Bookcase.h"
 #include "rooms/room04/Room4BookcaseBack.h"
@@ -27,6 +28,7 @@ class Room4 : public Room {
   using Sounds = SoundsRoom4;
   using Steps = Room4Steps;
   using Names = Room4ItemNames;
+  using Art = Room4Art;
 
   Room4(IPackagePtr packageBacking, int seed);
 

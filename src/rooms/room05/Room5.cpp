@@ -1,5 +1,6 @@
 #include "rooms/room05/Room5.h"
 
+#include "rooms/room05/Room5Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -47,7 +48,7 @@ Room5::Room5(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionFlip(tombOpen->placeCircle, tombOpen->circle, predicateItem(items->circle),
              actionToggle(tombOpen->buttonCollection));
   actionRotationSequence(
-      tombOpen->buttonCollection, tombOpen->circle, {3, 1, 0, 2}, nullptr,
+      tombOpen->buttonCollection, tombOpen->circle, Room5Clues::buttonIndices(), nullptr,
       actionMultiple({actionToggle({tomb->bottom, tomb->tombTopOpen, tomb->key}), actionPopScene()}));
 
   startRoom(main);

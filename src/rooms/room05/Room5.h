@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room05/Room5Art.h"
 #include "rooms/room05/Room5Door.h"
 #include "rooms/room05/Room5ItemNames.h"
 #include "rooms/room05/Room5Items.h"
@@ -26,6 +27,7 @@ class Room5 : public Room {
   using Sounds = SoundsRoom5;
   using Steps = Room5Steps;
   using Names = Room5ItemNames;
+  using Art = Room5Art;
 
   Room5(IPackagePtr packageBacking, int seed);
 

@@ -13,8 +13,8 @@ namespace {
 
 // The uncorked potion: a bottle whose label shows the three dials' symbols, left to right.
 void drawPotion(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
   ArtPen pen(picture);
+  pen.clear();
   const double w = picture.width(), h = picture.height();
   pen.rect(w * 0.38, 0, w * 0.24, h * 0.3, 0xFF6A9A7A);  // the neck
   pen.rect(0, h * 0.28, w, h * 0.72, 0xFF6A9A7A);        // the body

@@ -71,8 +71,8 @@ void drawCrane(rt::BitmapData& picture) {
 }
 
 void drawPressed(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
   ArtPen pen(picture);
+  pen.clear();
   lever(pen, {0, 0, double(picture.width()), double(picture.height())}, true);
 }
 
@@ -131,12 +131,6 @@ void drawGrid(rt::BitmapData& picture) {
     pen.rect(0, i * Room7Clues::TILE_SIZE - 2, picture.width(), 4, ArtPen::GREY);
 }
 
-// A frame round the selected tile that leaves the tile in sight.
-void drawMarker(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
-  ArtPen(picture).frame(0, 0, picture.width(), picture.height(), 7, ArtPen::WHITE);
-}
-
 }  // namespace
 
 const rt::BitmapData& Room7Art::wiring() {
@@ -152,7 +146,7 @@ DocumentCatalog::Painters Room7Art::painters() {
   DocumentCatalog::Painters painters{{"Room7Hint_hint", drawHint},
                                      {"Room7Crane_background", drawCrane},
                                      {"Room7PuzzleZoom_grid", drawGrid},
-                                     {"Room7PuzzleZoom_marker", drawMarker}};
+                                     {"Room7PuzzleZoom_marker", ArtPen::selectionMarker}};
   for (int k = 1; k <= 4; ++k) painters["Room7Crane_handleDown" + std::to_string(k)] = drawPressed;
   for (int k = 0; k < Room7Clues::TILE_COLUMNS * Room7Clues::TILE_ROWS; ++k)
     painters["Room7PuzzleZoom_swapPuzzle_slice" + std::to_string(k)] = [k](rt::BitmapData& picture) {

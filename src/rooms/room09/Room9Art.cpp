@@ -69,8 +69,8 @@ void drawCabinet(rt::BitmapData& picture) {
 }
 
 void drawGlass(rt::BitmapData& picture, bool full) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
   ArtPen pen(picture);
+  pen.clear();
   const double w = picture.width(), h = picture.height();
   if (full)
     pen.polygon({{w * 0.22, h * 0.3}, {w * 0.78, h * 0.3}, {w * 0.7, h * 0.92}, {w * 0.3, h * 0.92}},

@@ -72,8 +72,8 @@ void drawBottle(rt::BitmapData& picture) {
 
 // A needle from the slot toward its button: the far corner of its picture from the slot.
 void drawNeedle(rt::BitmapData& picture, int k) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
   ArtPen pen(picture);
+  pen.clear();
   const Room10Bottle bottle;
   const auto& needle = bottle.needleCollection[k];
   const auto& slot = bottle.needleInserted;
@@ -86,8 +86,8 @@ void drawNeedle(rt::BitmapData& picture, int k) {
 }
 
 void drawInserted(rt::BitmapData& picture) {
-  picture.fillRect(0, 0, picture.width(), picture.height(), 0);
   ArtPen pen(picture);
+  pen.clear();
   pen.disc(picture.width() / 2.0, picture.height() / 2.0, 8, ArtPen::INK);
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room11/Room11Art.h"
 #include "rooms/room11/Room11Door.h"
 #include "rooms/room11/Room11Hole.h"
 #include "rooms/room11/Room11ItemNames.h"
@@ -27,6 +28,7 @@ class Room11 : public Room {
   using Sounds = SoundsRoom11;
   using Steps = Room11Steps;
   using Names = Room11ItemNames;
+  using Art = Room11Art;
 
   Room11(IPackagePtr packageBacking, int seed);
 };

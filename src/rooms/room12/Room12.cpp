@@ -1,5 +1,6 @@
 #include "rooms/room12/Room12.h"
 
+#include "rooms/room12/Room12Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -37,7 +38,7 @@ Room12::Room12(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   actionFlip(piano->placeSheet, piano->sheetPlaced, predicateItem(items->sheet));
   // The 6th, 3rd, 2nd, 5th, 8th and 4th key from the left.
   actionSequenceLock(
-      piano->buttonCollection, {5, 2, 1, 4, 7, 3},
+      piano->buttonCollection, Room12Clues::tune(),
       actionMultiple({actionDisable({piano->placeSheet}), actionToggle({piano->pianoOpened, piano->key})}),
       nullptr, piano->buttonDownCollection, 0.4);
   actionTake(piano->key, items->key);

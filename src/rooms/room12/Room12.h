@@ -7,6 +7,7 @@
 #include "escapes/Room.h"
 #include "rooms/room12/DragPuzzle.h"
 #include "rooms/room12/Room12Angel.h"
+#include "rooms/room12/Room12Art.h"
 #include "rooms/room12/Room12Bookshelf.h"
 #include "rooms/room12/Room12CandlePuzzle.h"
 #include "rooms/room12/Room12Chest.h"
@@ -32,6 +33,7 @@ class Room12 : public Room {
   using Sounds = SoundsRoom12;
   using Steps = Room12Steps;
   using Names = Room12ItemNames;
+  using Art = Room12Art;
 
   Room12(IPackagePtr packageBacking, int seed);
 

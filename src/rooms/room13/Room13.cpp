@@ -1,5 +1,6 @@
 #include "rooms/room13/Room13.h"
 
+#include "rooms/room13/Room13Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -10,7 +11,7 @@ Room13::Room13(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   auto [cage, desk, items, left, main, end, brick, right, statue, picture, notebook] = createScenes(Scenes{});
 
   // The brick wall's buttons as positions in sCollection: s2, s1, s3, s5, s6, s8, s7, s4, s9.
-  const std::vector<int> buttonCode = {1, 0, 2, 4, 5, 7, 6, 3, 8};
+  const std::vector<int> buttonCode = Room13Clues::brickOrder();
 
   // Wiring, in its order.
   actionMove(main->left, left);

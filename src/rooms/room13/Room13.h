@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "escapes/Room.h"
+#include "rooms/room13/Room13Art.h"
 #include "rooms/room13/Room13Cage.h"
 #include "rooms/room13/Room13Desk.h"
 #include "rooms/room13/Room13ItemNames.h"
@@ -30,6 +31,7 @@ class Room13 : public Room {
   using Sounds = SoundsRoom13;
   using Steps = Room13Steps;
   using Names = Room13ItemNames;
+  using Art = Room13Art;
 
   Room13(IPackagePtr packageBacking, int seed);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "escapes/Room.h"
+#include "rooms/room14/Room14Art.h"
 #include "rooms/room14/Room14Balcony.h"
 #include "rooms/room14/Room14CombinationLock.h"
 #include "rooms/room14/Room14Desk.h"
@@ -27,6 +28,7 @@ class Room14 : public Room {
   using Sounds = SoundsRoom14;
   using Steps = Room14Steps;
   using Names = Room14ItemNames;
+  using Art = Room14Art;
 
   Room14(IPackagePtr packageBacking, int seed);
 };

@@ -1,6 +1,7 @@
 #include "rooms/room15/Room15.h"
 
 #include "escapes/StateBoolean.h"
+#include "rooms/room15/Room15Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -36,8 +37,7 @@ Room15::Room15(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   Action showEgg = actionEnable({chest->egg, chest->openChest});
   Action showDog = actionEnable({chest->dog, chest->openChest});
   actionMultiCombinationLock(chest->lockCollection, chest->lockCollection_cCollection, chest->confirm,
-                             {{6, 8, 0}, {7, 0, 0}, {2, 7, 5}, {0, 7, 3}},
-                             {showDog, showEgg, showBlueKey, showDiamond},
+                             Room15Clues::chestCodes(), {showDog, showEgg, showBlueKey, showDiamond},
                              {nullptr, nullptr, actionEnable({chest->correctShine}), nullptr},
                              {nullptr, nullptr, actionDisable({chest->correctShine}), nullptr});
   actionDiamond(14, chest->diamond, nullptr, actionEnable({diamondTaken}));

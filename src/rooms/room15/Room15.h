@@ -1,5 +1,6 @@
 #pragma once
 #include "escapes/Room.h"
+#include "rooms/room15/Room15Art.h"
 #include "rooms/room15/Room15Chest.h"
 #include "rooms/room15/Room15Crystal.h"
 #include "rooms/room15/Room15FinalPuzzle.h"
@@ -28,6 +29,7 @@ class Room15 : public Room {
   using Sounds = SoundsRoom15;
   using Steps = Room15Steps;
   using Names = Room15ItemNames;
+  using Art = Room15Art;
 
   Room15(IPackagePtr packageBacking, int seed);
 };

@@ -1,6 +1,7 @@
 #include "rooms/special01/RoomSpecial1.h"
 
 #include "rooms/special01/LeverRotationSequence.h"
+#include "rooms/special01/RoomSpecial1Clues.h"
 #include "sounds/SoundsCommon.h"
 
 namespace qg {
@@ -87,7 +88,7 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
   actionFlip(lock->leverBig, lock->leverSmall);
   actionFlip(lock->leverSmall, lock->leverBig);
   customActionRotationSequence(lock->buttonCollection, {lock->rotatorBig, lock->rotatorSmall},
-                               {lock->leverBig, lock->leverSmall}, {2, 1, 6, 7, 4, 0}, nullptr,
+                               {lock->leverBig, lock->leverSmall}, RoomSpecial1Clues::leverCode(), nullptr,
                                actionToggle({lock->key, lock->keySlot}));
   actionTake(lock->key, items->key);
 
@@ -98,7 +99,7 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
 
   // SwordPuzzle: each button switches both pictures of each of its slots, in order.
   // (sword is copied by name: clang 14 cannot capture a structured binding.)
-  auto switchSlots = [&, sword = sword](std::initializer_list<int> slots) {
+  auto switchSlots = [&, sword = sword](const std::vector<int>& slots) {
     Flippables pictures;
     for (int k : slots) {
       pictures.push_back(sword->slotACollection[size_t(k - 1)]);
@@ -106,11 +107,9 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
     }
     return actionMultiple({actionToggle(pictures), swordSolved});
   };
-  actionUse(sword->button1, switchSlots({1, 2}));
-  actionUse(sword->button2, switchSlots({2, 4, 1}));
-  actionUse(sword->button3, switchSlots({3, 6, 5}));
-  actionUse(sword->button4, switchSlots({4, 6, 2}));
-  actionUse(sword->button5, switchSlots({5, 2}));
+  const auto buttonSlots = RoomSpecial1Clues::swordButtons();
+  for (size_t b = 0; b < buttonSlots.size(); ++b)
+    actionUse(sword->buttonCollection[b], switchSlots(buttonSlots[b]));
   actionUse(sword->reset,
             actionMultiple({actionEnable(sword->slotBCollection), actionDisable(sword->slotACollection)}));
   actionFlip(sword->placeSword, sword->sword, predicateItem(items->sword), actionToggle({hub->waterDrained}));

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "escapes/Room.h"
+#include "rooms/special01/RoomSpecial1Art.h"
 #include "rooms/special01/RoomSpecial1DoorLock.h"
 #include "rooms/special01/RoomSpecial1DoorSwap.h"
 #include "rooms/special01/RoomSpecial1Final.h"
@@ -36,6 +37,7 @@ class RoomSpecial1 : public Room {
   using Sounds = SoundsRoomSpecial1;
   using Steps = RoomSpecial1Steps;
   using Names = RoomSpecial1ItemNames;
+  using Art = RoomSpecial1Art;
 
   RoomSpecial1(IPackagePtr packageBacking, int seed);
 

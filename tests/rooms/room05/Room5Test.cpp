@@ -1,5 +1,6 @@
 // Room 5 through real clicks: the refusals its gates make, the shield groups in other
-// orders and with one shared marker, the tomb buttons' last four presses, its sounds.
+// orders and with one shared marker, the tomb buttons' last four presses, its sounds,
+// and its clues drawn from the facts its puzzles check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "escapes/Inventory.h"
 #include "rooms/RoomWalkTest.h"
 #include "rooms/room05/Room5.h"
+#include "rooms/room05/Room5Clues.h"
 #include "runtime/Files.h"
 
 using namespace qg;
@@ -258,6 +260,43 @@ TEST(Room5Sounds, EachMessageFindsItsFirstPattern) {
     EXPECT_EQ(*found, std::vector<std::string>{c.sound});
   }
   EXPECT_EQ(sounds.registeredIds().size(), 11u);
+}
+
+// The clues and the solutions come from the same facts: the lit key map's order opens
+// the tomb, and the statue base's plaques show each group's shields where they belong.
+TEST_F(Room5Test, TheKeyMapsOrderOpensTheTomb) {
+  std::string presses;
+  for (int button : Room5Clues::BUTTON_ORDER)
+    presses += "click Room5TombOpen.button" + std::to_string(button) + "\n";
+  walk(TO_BUTTONS + presses);
+  EXPECT_TRUE(scene<Room5Tomb>(6)->tombTopOpen->enabled());
+}
+
+TEST_F(Room5Test, EachShieldShowsThePictureTheClueNames) {
+  walk("room 5\n");
+  auto base = scene<Room5StatueBase>(5);
+  const std::array<Sprites, 3> groups = {base->greenShieldCollection, base->redShieldCollection,
+                                         base->blueShieldCollection};
+  for (size_t group = 0; group < 3; ++group)
+    for (size_t shield = 0; shield < 3; ++shield)
+      EXPECT_EQ(groups[group][shield]->_itemName,
+                "Room5StatueBase_greenShield" + std::to_string(Room5Clues::SHIELD_PICTURES[group][shield]))
+          << group << " " << shield;
+}
+
+TEST(Room5Art, ThePlaquesShowEverySlotsOwnShieldSymbol) {
+  auto background = drawnPicture("Rooms/Room5", "Room5StatueBase_background");
+  ASSERT_TRUE(background);
+  const double size = Room5Art::PLAQUE_SYMBOL;
+  for (size_t group = 0; group < 3; ++group)
+    for (size_t slot = 0; slot < 3; ++slot) {
+      const auto [x, y] = Room5Art::plaqueSlot(group, slot);
+      rt::BitmapData alone{int(size), int(size), Room5Art::PLAQUE};
+      const int picture = Room5Clues::SHIELD_PICTURES[group][slot];
+      ArtPen(alone).symbol(Room5Clues::SHIELD_SYMBOLS[size_t(picture - 1)], size / 2, size / 2, size,
+                           ArtPen::INK);
+      EXPECT_TRUE(shows(*background, alone, int(x - size / 2), int(y - size / 2))) << group << " " << slot;
+    }
 }
 
 }  // namespace
