@@ -78,6 +78,11 @@ class CaptionsFitTest : public MenuFlowTest {
         const auto area = button->getBounds(&stage);
         // A backdrop that takes every other click is no button to keep clear of.
         if (button->contains(text.get()) || area.width * area.height >= screenArea / 2) continue;
+        // A mark drawn over its own small view (a room button's lock or tick) is its own.
+        if (const auto* view = button->parent(); view && view->contains(text.get())) {
+          const auto viewArea = view->getBounds(&stage);
+          if (viewArea.width * viewArea.height < screenArea / 4) continue;
+        }
         EXPECT_FALSE(overlap(box, area)) << "runs into " << button->name();
       }
     }
