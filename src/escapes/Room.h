@@ -9,6 +9,7 @@
 #include "escapes/AreaAction.h"
 #include "escapes/EngineTypes.h"
 #include "escapes/FlipList.h"
+#include "escapes/Game.h"
 #include "escapes/IdWithCallback.h"
 #include "escapes/InputRecord.h"
 #include "escapes/SceneList.h"
@@ -43,7 +44,9 @@ class Room : public rt::Sprite {
   static constexpr int REPLAY_SPECIAL_CODE_OFFSET = InputRecord::CODE_SCENE_OFFSET;
   static constexpr int REPLAY_SYSTEM_VERSION = InputRecord::FORMAT_VERSION;
 
-  Room(IPackagePtr packageBacking, int seed, bool needsActor = false, int version = 1);
+  // The room and its inventory mark their walkthrough steps in `steps`.
+  Room(IPackagePtr packageBacking, int seed, bool needsActor = false, int version = 1,
+       StepMarks& steps = Game::steps());
   ~Room() override;
 
   // ---------------------------------------------------------------- core (Room.cpp)
@@ -306,6 +309,7 @@ class Room : public rt::Sprite {
   bool _backButtonEnabled = true;
   int _version = 1;
   InputRecord _record;
+  StepMarks& _steps;
   int _lastTimer = -1;
   bool _disposed = false;
   rt::ListenerId _frameListener = 0;

@@ -11,6 +11,8 @@
 #include "core/Configuration.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
+#include "escapes/RoomRegistry.h"
+#include "escapes/StepMarks.h"
 #include "escapes/events/GameplayEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "escapes/objects/InventoryView.h"
@@ -327,6 +329,22 @@ TEST_F(InventoryTest, AddsAndRemovalsMarkTheCurrentRoomsSteps) {
   inventory->removeItem(item("bowAndArrow"));
   EXPECT_EQ(qg::Game::getCurAnswerState()[9], -1);
   EXPECT_EQ(qg::Game::getCurAnswerState()[10], 0);
+}
+
+TEST_F(InventoryTest, ItMarksTheStepsItWasBuiltWithNotTheGames) {
+  qg::Game::currentRoom = 2;
+  qg::Game::setCurAnsState();
+  qg::Walkthrough walkthrough;
+  walkthrough.steps = {"Take the arrow.", "Leave."};
+  walkthrough.byAdd = {{"Room2Items_arrow", {1}}};
+  qg::StepMarks own;
+  own.useRooms(std::make_shared<const qg::RoomRegistry>(
+      std::vector<qg::RoomRegistration>{{2, "corvelstudio.game::Room2", nullptr, walkthrough, {}}}));
+  own.reset(2);
+  Inventory built(own);
+  built.addItem(item("arrow"), false);
+  EXPECT_EQ(own.states(), (std::vector<int>{0, -1}));
+  EXPECT_EQ(qg::Game::getCurAnswerState(), std::vector<int>(11, 0)) << "the game's steps are not its own";
 }
 
 // ---------------------------------------------------------------- slots and the name box
