@@ -2,7 +2,6 @@
 
 #include "escapes/HintMarker.h"
 #include "escapes/StateBoolean.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
@@ -20,9 +19,7 @@ HintMarkerPtr Room1::marker(const rt::DisplayObjectPtr& target) {
   return HintMarker::create(target);
 }
 
-Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom1>(), std::make_shared<SoundsCommon>()});
-
+Room1::Room1(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, chest, horse, house, well) = createScenes(Scenes{});
 
   auto codeFound = createStateBoolean(false);

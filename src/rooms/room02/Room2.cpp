@@ -1,12 +1,8 @@
 #include "rooms/room02/Room2.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room2::Room2(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom2>(), std::make_shared<SoundsCommon>()});
-
+Room2::Room2(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, down, drawbridge, leftStatue, rightStatue, window) = createScenes(Scenes{});
 
   // The scope opens the far views while selected and stays selected.

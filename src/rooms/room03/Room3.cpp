@@ -1,12 +1,8 @@
 #include "rooms/room03/Room3.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room3::Room3(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom3>(), std::make_shared<SoundsCommon>()});
-
+Room3::Room3(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, chest, clock, letterZoom, table, upstairs) = createScenes(Scenes{});
 
   // The circles to press last, as indices into circleCollection: circle2, 4, 8, 6.

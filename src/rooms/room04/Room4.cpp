@@ -1,12 +1,8 @@
 #include "rooms/room04/Room4.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room4::Room4(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom4>(), std::make_shared<SoundsCommon>()});
-
+Room4::Room4(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, book, bookcase, bookcaseBack, chair, fireplace, mantle, musket) =
       createScenes(Scenes{});
 

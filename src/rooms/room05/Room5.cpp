@@ -1,12 +1,8 @@
 #include "rooms/room05/Room5.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room5::Room5(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom5>(), std::make_shared<SoundsCommon>()});
-
+Room5::Room5(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, door, paper, statue, statueBase, tomb, tombOpen) = createScenes(Scenes{});
 
   Action openBox = actionToggle({statueBase->boxDoorOpen, statueBase->keyPart1});

@@ -1,12 +1,8 @@
 #include "rooms/room06/Room6.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room6::Room6(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom6>(), std::make_shared<SoundsCommon>()});
-
+Room6::Room6(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, fireplace, painting, tableCenter, tableLeft, tableRight, upper) =
       createScenes(Scenes{});
 

@@ -1,12 +1,8 @@
 #include "rooms/room07/Room7.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room7::Room7(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom7>(), std::make_shared<SoundsCommon>()});
-
+Room7::Room7(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, box, hint, ladders, lantern, puzzleZoom, crane] = createScenes(Scenes{});
 
   // Each bar hands out the next ladder piece, whichever bar it is: the first gives

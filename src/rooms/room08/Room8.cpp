@@ -1,12 +1,8 @@
 #include "rooms/room08/Room8.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room8::Room8(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom8>(), std::make_shared<SoundsCommon>()});
-
+Room8::Room8(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, backWall, chest, frontWall, leftWall, rightWall, scroll] = createScenes(Scenes{});
 
   // Wiring, in its order.

@@ -1,12 +1,8 @@
 #include "rooms/room09/Room9.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room9::Room9(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom9>(), std::make_shared<SoundsCommon>()});
-
+Room9::Room9(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, birdCage, book, bowlMagicZoom, cabinet, door, lock, pipes, pot, wood] =
       createScenes(Scenes{});
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room09/Room9BirdCage.h"
 #include "rooms/room09/Room9Book.h"
 #include "rooms/room09/Room9BowlMagicZoom.h"
@@ -23,7 +23,7 @@ namespace qg {
 // the blower fans the fire and the cage comes down; its lock gives the key to the cabinet,
 // whose pipes fill the glass; the bowl, the feather, the rat tail and the glass make the
 // potion that shrinks the player to the door's hole. Diamond 7.
-class Room9 : public Room {
+class Room9 : public RoomScript<Room9> {
  public:
   using Scenes = SceneList<Room9Items, Room9Main, Room9BirdCage, Room9Book, Room9BowlMagicZoom, Room9Cabinet,
                            Room9Door, Room9Lock, Room9Pipes, Room9Pot, Room9Wood>;

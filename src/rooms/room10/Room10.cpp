@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "sounds/SoundsCommon.h"
 #include "util/Utility.h"
 
 namespace qg {
 
-Room10::Room10(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom10>(), std::make_shared<SoundsCommon>()});
-
+Room10::Room10(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, book, bottle, cards, matchsticks, mousetrap, table, corner, exit) =
       createScenes(Scenes{});
 

@@ -1,12 +1,8 @@
 #include "rooms/room12/Room12.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room12::Room12(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom12>(), std::make_shared<SoundsCommon>()});
-
+Room12::Room12(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, angel, bookshelf, candles, chest, piano, water, window] = createScenes(Scenes{});
 
   // Wiring, in its order.

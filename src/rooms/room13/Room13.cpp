@@ -1,12 +1,8 @@
 #include "rooms/room13/Room13.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room13::Room13(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom13>(), std::make_shared<SoundsCommon>()});
-
+Room13::Room13(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [cage, desk, items, left, main, end, brick, right, statue, picture, notebook] = createScenes(Scenes{});
 
   // The brick wall's buttons as positions in sCollection: s2, s1, s3, s5, s6, s8, s7, s4, s9.

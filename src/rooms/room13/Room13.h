@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room13/Room13Cage.h"
 #include "rooms/room13/Room13Desk.h"
 #include "rooms/room13/Room13ItemNames.h"
@@ -23,7 +23,7 @@ namespace qg {
 // whose nine buttons give the piece for the statue's key; the key and the acid bring the
 // cage down to the chest with the components and the notes; the picture lock gives the
 // crowbar for the crack, and the final lock behind it opens the door. Diamond 11.
-class Room13 : public Room {
+class Room13 : public RoomScript<Room13> {
  public:
   using Scenes = SceneList<Room13Cage, Room13Desk, Room13Items, Room13Left, Room13Main, Room13MinigameEnd,
                            Room13MinigameBrick, Room13Right, Room13Statue, Room13Picture, Room13Notebook>;

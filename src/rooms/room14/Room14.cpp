@@ -1,12 +1,8 @@
 #include "rooms/room14/Room14.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room14::Room14(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom14>(), std::make_shared<SoundsCommon>()});
-
+Room14::Room14(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [balcony, chainLock, items, desk, main, planet, wall, right, garden, end, scope] =
       createScenes(Scenes{});
 

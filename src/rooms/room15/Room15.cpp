@@ -1,13 +1,10 @@
 #include "rooms/room15/Room15.h"
 
 #include "escapes/StateBoolean.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room15::Room15(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom15>(), std::make_shared<SoundsCommon>()});
-
+Room15::Room15(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, chest, crystal, finalPuzzle, finalPuzzleHint, leftArea, pool, poolPuzzle, rightArea,
         worldListZoom] = createScenes(Scenes{});
 

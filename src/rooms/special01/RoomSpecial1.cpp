@@ -1,14 +1,11 @@
 #include "rooms/special01/RoomSpecial1.h"
 
 #include "rooms/special01/LeverRotationSequence.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
 RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
-    : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoomSpecial1>(), std::make_shared<SoundsCommon>()});
-
+    : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, doorLock, doorSwap, cave, gears, hub, kite, hint, lock, shield, sword, treasure,
         underwater, wall] = createScenes(Scenes{});
 
