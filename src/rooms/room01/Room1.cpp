@@ -82,7 +82,8 @@ Room1::Room1(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   Action water = line("quelm2Water", actionToggle({markerMainWell}));
   Action intro = actionActorDeliverLines("quelm2Intro", true, water);
 
-  Predicate predicateBothItemsTaken = predicateMultiple({well->rope, well->bucket}, &Room::predicateDisabled);
+  Predicate predicateBothItemsTaken =
+      predicateMultiple({well->rope, well->bucket}, &Room1::predicateDisabled);
   Action actionBothItemsTaken =
       actionMultiple({combine, actionToggle({markerItemRope, markerItemBucket})}, predicateBothItemsTaken);
 

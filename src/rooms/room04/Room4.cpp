@@ -8,11 +8,11 @@ Room4::Room4(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
 
   Action actionAllBucklesRemoved =
       actionToggle({book->openBook, book->closedBook, book->knife},
-                   predicateMultiple(book->buckleCollection, &Room::predicateDisabled));
+                   predicateMultiple(book->buckleCollection, &Room4::predicateDisabled));
   // The pop gives the lent musket back first, so removing it then takes it for good.
   Action actionBothPartsTaken =
       actionMultiple({actionPopScene(), actionRemoveItem(items->musket)},
-                     predicateMultiple({musket->barrel, musket->trigger}, &Room::predicateDisabled));
+                     predicateMultiple({musket->barrel, musket->trigger}, &Room4::predicateDisabled));
 
   // Wiring, in its order.
   actionCombination(items->barrel, items->rope, items->barrelRope);

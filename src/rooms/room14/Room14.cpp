@@ -40,7 +40,7 @@ Room14::Room14(IPackagePtr packageBacking, int seed) : RoomScript(std::move(pack
   // The rings show once both planets are in, whichever comes second.
   Action showRotators =
       actionToggle({planet->defaultPosition, planet->rotator1, planet->rotator2, planet->rotator3},
-                   predicateMultiple({planet->putPlanet, planet->putPlanet2}, &Room::predicateDisabled));
+                   predicateMultiple({planet->putPlanet, planet->putPlanet2}, &Room14::predicateDisabled));
   actionRedirect(planet->lock2, planet->rotator2);
   actionRedirect(planet->lock3, planet->rotator3);
   actionRotationInteraction(

@@ -24,10 +24,11 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
   Action checkIfCorrect =
       actionMultiple({actionPopScene(), actionRemoveItem(items->kiteFrame), actionAddItem(items->kiteFixed),
                       actionRemoveItem(items->needleAndThread)},
-                     predicateMultiple(kite->tiedCollection, &Room::predicateEnabled));
+                     predicateMultiple(kite->tiedCollection, &RoomSpecial1::predicateEnabled));
   // Every slot on: the sword's place shows and the buttons go.
-  Action swordSolved = actionToggle({sword->placeSword, sword->reset, sword->buttonCollection},
-                                    predicateMultiple(sword->slotACollection, &Room::predicateEnabled));
+  Action swordSolved =
+      actionToggle({sword->placeSword, sword->reset, sword->buttonCollection},
+                   predicateMultiple(sword->slotACollection, &RoomSpecial1::predicateEnabled));
 
   // Main.
   actionMove(main->wallSide, wall);
