@@ -2,6 +2,7 @@
 
 #include "escapes/HintMarker.h"
 #include "escapes/StateBoolean.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
@@ -106,7 +107,7 @@ Room1::Room1(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
       "Combination", predicateEnabled(codeFound), false);
   actionTake(chest->saddle, items->saddle, predicateEnabled(markerChestSaddle),
              actionMultiple({actionToggle({markerChestSaddle}), backOn}));
-  actionDiamond(0, chest->diamond, predicateEnabled(markerChestDiamond), takeSaddle);
+  actionDiamond(GameMain::DIAMOND_1, chest->diamond, predicateEnabled(markerChestDiamond), takeSaddle);
   actionFlip(horse->putWater, horse->horseDown, predicateItem(items->bucketFilled), waterDone);
   actionFlip(horse->horseDown, horse->saddle, predicateItem(items->saddle),
              actionMultiple({actionToggle({markerHorseDown}), outroA}));

@@ -1,5 +1,7 @@
 #include "rooms/room02/Room2.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room2::Room2(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -18,7 +20,7 @@ Room2::Room2(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   actionExit(main->bridgeDown);
   actionTake(down->pliers, items->pliers);
   actionTake(down->scope, items->scope);
-  actionDiamond(1, down->diamond);
+  actionDiamond(GameMain::DIAMOND_2, down->diamond);
   actionUse(drawbridge->strapRight,
             actionMultiple({actionToggle({main->bridge, main->bridgeDown}), actionPopScene()}),
             predicateItem(items->bowAndArrow));

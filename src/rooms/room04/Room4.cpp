@@ -1,5 +1,7 @@
 #include "rooms/room04/Room4.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room4::Room4(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -42,7 +44,7 @@ Room4::Room4(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   actionFlip(fireplace->brick, fireplace->lock, predicateItem(items->knife));
   actionFlip(fireplace->lock, fireplace->stairs, predicateItem(items->key));
   actionExit(fireplace->stairs);
-  actionDiamond(2, mantle->diamond);
+  actionDiamond(GameMain::DIAMOND_3, mantle->diamond);
   actionTake(mantle->musket, items->musket);
   actionTake(mantle->key, items->key);
   actionFlip(mantle->placeKey, mantle->inserted1, predicateItem(items->windingKey));

@@ -1,5 +1,7 @@
 #include "rooms/room05/Room5.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room5::Room5(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -22,7 +24,7 @@ Room5::Room5(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   actionExit(door->openDoor);
   actionTake(door->paper, items->paper);
   actionTake(door->candle, items->candle);
-  actionDiamond(3, door->diamond);
+  actionDiamond(GameMain::DIAMOND_4, door->diamond);
   actionFlip(paper->keyMap, paper->keyMapLit, predicateItem(items->candle));
   actionTake(statue->pick, items->pick);
   actionFlip(statue->skeleton, statue->keyPart2);

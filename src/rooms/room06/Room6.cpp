@@ -1,5 +1,7 @@
 #include "rooms/room06/Room6.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room6::Room6(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -23,8 +25,8 @@ Room6::Room6(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   // exit, follows it.
   actionFlip(upper->lockedDoor, main->doorUnlocked, predicateItem(items->key));
   actionExit(upper->doorUnlocked);
-  actionDiamond(4, tableLeft->diamond1);
-  actionDiamond(5, fireplace->diamond2);
+  actionDiamond(GameMain::DIAMOND_5, tableLeft->diamond1);
+  actionDiamond(GameMain::DIAMOND_6, fireplace->diamond2);
   actionTake(fireplace->corkscrew, items->corkscrew, predicateItem(items->tweezers));
   actionFlip(painting->knife, painting->rubbertapeCut, predicateItem(items->knife),
              actionToggle({painting->rubberTape}));

@@ -1,5 +1,7 @@
 #include "rooms/room08/Room8.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room8::Room8(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -27,7 +29,7 @@ Room8::Room8(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   actionFlip(leftWall->putCrumbs, leftWall->pigeon, predicateItem(items->bread),
              actionToggle({leftWall->scroll}));
   actionTake(leftWall->scroll, items->scroll);
-  actionDiamond(6, leftWall->diamond);
+  actionDiamond(GameMain::DIAMOND_7, leftWall->diamond);
   actionFlip(rightWall->putPlank, rightWall->plank, predicateItem(items->plank),
              actionToggle({rightWall->right}));
   actionMove(rightWall->right, backWall);

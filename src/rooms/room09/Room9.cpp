@@ -1,5 +1,7 @@
 #include "rooms/room09/Room9.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room9::Room9(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -46,7 +48,7 @@ Room9::Room9(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packag
   actionFlip(wood->appleBox, wood->appleBoxMoved, nullptr, actionToggle({wood->logs}));
   actionTake(wood->logs, items->logs);
   actionTake(wood->rock, items->rock);
-  actionDiamond(7, wood->diamond);
+  actionDiamond(GameMain::DIAMOND_8, wood->diamond);
 
   startRoom(main);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GameMain.h"
 #include "util/Utility.h"
 
 namespace qg {
@@ -27,7 +28,7 @@ Room10::Room10(IPackagePtr packageBacking, int seed) : RoomScript(std::move(pack
   actionUse(book->pageMarker2, customActionFlipBook(book->page2));
   actionUse(book->pageMarker3, customActionFlipBook(book->page3));
   actionUse(book->pageMarker4, customActionFlipBook(book->page4));
-  actionDiamond(8, book->diamond);
+  actionDiamond(GameMain::DIAMOND_9, book->diamond);
   actionFlip(bottle->seal, bottle->sealBurned, predicateItem(items->matchstickBurned),
              actionToggle(bottle->placeNeedle));
   actionFlip(bottle->placeNeedle, bottle->needleInserted, predicateItem(items->needle),

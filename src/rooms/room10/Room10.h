@@ -21,7 +21,7 @@ namespace qg {
 
 // Played at the size of a mouse: the thread and the mousetrap lead up onto the table,
 // where the matchbox, the cards and the book give the match and the clue that open
-// the potion bottle; the fallen bottle leads to the door. Diamond 8 is in the book.
+// the potion bottle; the fallen bottle leads to the door. Diamond DIAMOND_9 is in the book.
 class Room10 : public RoomScript<Room10> {
  public:
   using Scenes = SceneList<Room10Items, Room10Main, Room10Book, Room10Bottle, Room10Cards, Room10Matchsticks,

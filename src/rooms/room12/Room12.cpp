@@ -1,5 +1,7 @@
 #include "rooms/room12/Room12.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room12::Room12(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -17,9 +19,9 @@ Room12::Room12(IPackagePtr packageBacking, int seed) : RoomScript(std::move(pack
   actionFlip(angel->putFeather, angel->featherTaken, predicateItem(items->feather),
              actionToggle({angel->sheet}));
   actionTake(angel->sheet, items->sheet);
-  actionDiamond(10, angel->diamond2);
+  actionDiamond(GameMain::DIAMOND_11, angel->diamond2);
   actionTake(bookshelf->feather, items->dirtyfeather);
-  actionDiamond(9, bookshelf->diamond1);
+  actionDiamond(GameMain::DIAMOND_10, bookshelf->diamond1);
   actionTake(candles->bowl, items->bowl);
   actionCombinationLock(
       candles->lockCollection, candles->lockCollection_sCollection,

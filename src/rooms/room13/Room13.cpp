@@ -1,5 +1,7 @@
 #include "rooms/room13/Room13.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room13::Room13(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -16,7 +18,7 @@ Room13::Room13(IPackagePtr packageBacking, int seed) : RoomScript(std::move(pack
   actionMove(main->minigame, end);
   actionExit(main->openDoor);
   actionTake(main->food, items->meat);
-  actionDiamond(11, statue->diamond);
+  actionDiamond(GameMain::DIAMOND_12, statue->diamond);
   actionFlip(statue->placeShield, statue->shield, predicateItem(items->shield), actionToggle({statue->key}));
   actionTake(statue->key, items->key);
   actionTake(right->brush, items->brush);

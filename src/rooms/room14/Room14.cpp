@@ -1,5 +1,7 @@
 #include "rooms/room14/Room14.h"
 
+#include "game/GameMain.h"
+
 namespace qg {
 
 Room14::Room14(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
@@ -19,10 +21,10 @@ Room14::Room14(IPackagePtr packageBacking, int seed) : RoomScript(std::move(pack
   actionFlip(right->planetBeforeFall, right->planet, predicateItem(items->sissors));
   actionTake(right->planet, items->planet1);
   actionTake(right->arrow, items->arrow);
-  actionDiamond(13, right->diamond2);
+  actionDiamond(GameMain::DIAMOND_14, right->diamond2);
   actionTake(desk->sissors, items->sissors);
   actionFlip(desk->dust, nullptr, predicateItem(items->ruber));
-  actionDiamond(12, balcony->diamond1);
+  actionDiamond(GameMain::DIAMOND_13, balcony->diamond1);
   actionTake(balcony->pincers, items->pincers);
   actionMove(balcony->minigameBush, garden);
   actionMove(balcony->end, end);

@@ -1,6 +1,7 @@
 #include "rooms/room15/Room15.h"
 
 #include "escapes/StateBoolean.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
@@ -37,7 +38,7 @@ Room15::Room15(IPackagePtr packageBacking, int seed) : RoomScript(std::move(pack
                              {showDog, showEgg, showBlueKey, showDiamond},
                              {nullptr, nullptr, actionEnable({chest->correctShine}), nullptr},
                              {nullptr, nullptr, actionDisable({chest->correctShine}), nullptr});
-  actionDiamond(14, chest->diamond, nullptr, actionEnable({diamondTaken}));
+  actionDiamond(GameMain::DIAMOND_15, chest->diamond, nullptr, actionEnable({diamondTaken}));
   actionTake(chest->blueKey, items->blueKey, nullptr, actionEnable({blueKeyTaken}));
   actionTake(crystal->torch, items->torch, nullptr, actionToggle({crystal->fireGroup, crystal->fire}));
   actionMove(crystal->panel, finalPuzzle);
