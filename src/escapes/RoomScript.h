@@ -12,10 +12,13 @@ namespace qg {
 // (R::Sounds) and then by the common one. A room states only what is its own:
 //   class Room2 : public RoomScript<Room2> { using Sounds = SoundsRoom2; ... };
 //   Room2::Room2(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {...}
+// A room whose scenes or objects change order raises its version, the first byte of its
+// record (1 until then): RoomScript(std::move(packageBacking), seed, 2).
 template <class R>
 class RoomScript : public Room {
  protected:
-  RoomScript(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
+  RoomScript(IPackagePtr packageBacking, int seed, int version = 1)
+      : Room(std::move(packageBacking), seed, true, version) {
     setSoundHandlers({std::make_shared<typename R::Sounds>(), std::make_shared<SoundsCommon>()});
   }
 };
