@@ -38,7 +38,7 @@ double numberFromText(const std::string& text) {
 const std::map<std::string, Configuration::Setting>& Configuration::settings() {
   static const std::map<std::string, Setting> table = {
 #define QG_SETTING_ENTRY(type, name, value) {#name, &name},
-      QG_CONFIGURATION_SETTINGS(QG_SETTING_ENTRY)
+      QG_CONFIGURATION_SETTINGS(QG_SETTING_ENTRY, QG_SETTING_ENTRY)
 #undef QG_SETTING_ENTRY
   };
   return table;
@@ -115,7 +115,7 @@ void Configuration::setBoolean(const std::string& key, bool& setting, const std:
 // In table order, so that a derived setting sees its sources' defaults.
 void Configuration::resetToDefaults() {
 #define QG_RESET_SETTING(type, name, value) name = value;
-  QG_CONFIGURATION_SETTINGS(QG_RESET_SETTING)
+  QG_CONFIGURATION_SETTINGS(QG_RESET_SETTING, QG_RESET_SETTING)
 #undef QG_RESET_SETTING
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <variant>
 
+#include "util/UtilSettings.h"
+
 namespace qg {
 
 // The publisher's icon server, where the more-games list and its pictures come from.
@@ -11,9 +13,9 @@ inline constexpr const char* DEFAULT_ICON_SERVER = "https://games.corvelstudio.e
 inline constexpr const char* DEFAULT_VOUCHER_HOST = "games.corvelstudio.example";
 
 // Every setting once: its type, its name (which is also its key in the files) and its
-// default. The last three derive from settings above them, once from the defaults:
-// overriding their sources later leaves them be.
-#define QG_CONFIGURATION_SETTINGS(X)                  \
+// default. U marks a setting util reads, which UtilSettings holds (with the same default). The last three
+// derive from settings above them, once from the defaults: overriding their sources later leaves them be.
+#define QG_CONFIGURATION_SETTINGS(X, U)               \
   X(int, sceneWidth, 860)                             \
   X(int, sceneHeight, 540)                            \
   X(int, gameWidth, 960)                              \
@@ -27,7 +29,7 @@ inline constexpr const char* DEFAULT_VOUCHER_HOST = "games.corvelstudio.example"
   X(int, levelDisplayHeight, 40)                      \
   X(int, actorWidth, 624)                             \
   X(int, itemStartOffset, 119)                        \
-  X(bool, debugShowLoadMessages, true)                \
+  U(bool, debugShowLoadMessages, true)                \
   X(bool, debugSkinWatcher, false)                    \
   X(bool, debugMenuControls, true)                    \
   X(bool, debugSoundMessages, false)                  \
@@ -35,10 +37,10 @@ inline constexpr const char* DEFAULT_VOUCHER_HOST = "games.corvelstudio.example"
   X(bool, debugSoundListEnabled, false)               \
   X(std::string, musicGroup, "Music")                 \
   X(std::string, soundGroup, "Sound")                 \
-  X(bool, expensiveAnimation, false)                  \
-  X(bool, lowCostAnimation, true)                     \
+  U(bool, expensiveAnimation, false)                  \
+  U(bool, lowCostAnimation, true)                     \
   X(bool, reserveAdArea, true)                        \
-  X(int, maxImagePixels, 4096 * 4096)                 \
+  U(int, maxImagePixels, 4096 * 4096)                 \
   X(std::string, iconServer, DEFAULT_ICON_SERVER)     \
   X(int, startTipCoins, 3)                            \
   X(std::string, voucherHost, DEFAULT_VOUCHER_HOST)   \
@@ -60,7 +62,9 @@ class Configuration {
   static constexpr const char* USER_FILE = ".corvel_escape_rc";
 
 #define QG_DECLARE_SETTING(type, name, value) static inline type name = value;
-  QG_CONFIGURATION_SETTINGS(QG_DECLARE_SETTING)
+#define QG_DECLARE_UTIL_SETTING(type, name, value) static inline type& name = UtilSettings::name;
+  QG_CONFIGURATION_SETTINGS(QG_DECLARE_SETTING, QG_DECLARE_UTIL_SETTING)
+#undef QG_DECLARE_UTIL_SETTING
 #undef QG_DECLARE_SETTING
 
   // Applies the project file, then the user file; a missing file is skipped.

@@ -1,10 +1,12 @@
 #include "core/Platform.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/Assert.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
+#include "util/UtilSettings.h"
 
 namespace qg {
 
@@ -24,7 +26,7 @@ void Platform::init(const std::string& platform, const std::string& relativeTest
                     const std::string& assetDirectory) {
   Assert(platform == GOOGLE_PLAY || platform == AMAZON || platform == APP_STORE || platform == TEST,
          "Platform is not correct.");
-  _platform = platform;
+  setPlatform(platform);
   _relativeTestAssetPath = relativeTestAssetPath;
   _assetDirectory = assetDirectory;
 }
@@ -53,8 +55,13 @@ bool Platform::fileExists(const std::string& path) {
   return FileUtility::exists(resolvePath(path));
 }
 
+void Platform::setPlatform(std::optional<std::string> platform) {
+  _platform = std::move(platform);
+  UtilSettings::sharesLibraries = isAppStore();
+}
+
 void Platform::resetForTests() {
-  _platform.reset();
+  setPlatform(std::nullopt);
   _relativeTestAssetPath = "../../Assets/";
   _assetDirectory = "Data";
   _isDevelopmentEnvironment = -1;

@@ -22,7 +22,7 @@ class Platform {
   // The selected platform; empty before init.
   static std::string platform() { return _platform.value_or(""); }
   // Replaces the platform text without the check of init.
-  static void swapPlatform(const std::string& newPlatform) { _platform = newPlatform; }
+  static void swapPlatform(const std::string& newPlatform) { setPlatform(newPlatform); }
 
   static bool isGooglePlay() { return _platform == GOOGLE_PLAY; }
   static bool isAmazon() { return _platform == AMAZON; }
@@ -42,6 +42,8 @@ class Platform {
   static void resetForTests();
 
  private:
+  // Also tells util whether loaded libraries are shared (the App Store's way).
+  static void setPlatform(std::optional<std::string> platform);
   static inline std::optional<std::string> _platform;
   static inline std::string _relativeTestAssetPath = "../../Assets/";
   static inline std::string _assetDirectory = "Data";

@@ -8,6 +8,7 @@
 #include "escapes/Room.h"
 #include "escapes/RoomRegistry.h"
 #include "escapes/Skin.h"
+#include "escapes/StepMarks.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
@@ -18,12 +19,6 @@
 namespace qg {
 
 namespace {
-
-void markAll(const StepTriggers& table, const std::string& key) {
-  auto found = table.find(key);
-  if (found == table.end()) return;
-  for (unsigned step : found->second) Game::passAnswer(step);
-}
 
 constexpr const char* SPECIAL_CLASS = "RoomSpecial";
 constexpr int SPECIAL_STEP_LIST = 16;
@@ -131,11 +126,16 @@ void loadPackageThenBuild(const Creation& c, const std::string& file) {
 }  // namespace
 
 int Game::currentRoom = 1;
-std::vector<int> Game::_curAnswerState;
 std::shared_ptr<const RoomRegistry> Game::_rooms;
 
 void Game::installRooms(std::shared_ptr<const RoomRegistry> rooms) {
   _rooms = std::move(rooms);
+  steps().useRooms(_rooms);
+}
+
+StepMarks& Game::steps() {
+  static StepMarks marks;
+  return marks;
 }
 
 const RoomRegistry& Game::rooms() {
@@ -156,31 +156,31 @@ void Game::setCurAnsState() {
   const auto& lists = answerAry();
   // A number without a step list (below 1 or past the secret room) gets no steps.
   const bool known = currentRoom >= 1 && currentRoom <= int(lists.size());
-  _curAnswerState.assign(known ? lists[currentRoom - 1].size() : 0, 0);
+  steps().reset(known ? lists[currentRoom - 1].size() : 0);
 }
 
 const std::vector<int>& Game::getCurAnswerState() {
-  return _curAnswerState;
+  return steps().states();
 }
 
 void Game::passAnswer(unsigned index) {
-  if (index < _curAnswerState.size() && _curAnswerState[index] == 0) _curAnswerState[index] = -1;
+  steps().pass(index);
 }
 
 void Game::getAnswer(unsigned index) {
-  if (index < _curAnswerState.size() && _curAnswerState[index] == 0) _curAnswerState[index] = 1;
+  steps().reveal(index);
 }
 
 void Game::markByMessage(const std::string& message) {
-  markAll(rooms().byMessage(), message);
+  steps().markByMessage(message);
 }
 
 void Game::markByAdd(const std::string& assetId) {
-  markAll(rooms().byAdd(), assetId);
+  steps().markByAdd(assetId);
 }
 
 void Game::markByRemoval(const std::string& assetId) {
-  markAll(rooms().byRemoval(), assetId);
+  steps().markByRemoval(assetId);
 }
 
 std::vector<std::string> Game::messageTriggerKeys() {

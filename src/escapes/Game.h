@@ -11,6 +11,7 @@ namespace qg {
 class Room;
 class Skin;
 class RoomRegistry;
+class StepMarks;
 
 // Room creation and walkthrough steps: every room's step texts (as the rooms were
 // installed) and the state of each step of the current room (0 open, -1 done by the
@@ -20,6 +21,9 @@ class Game {
   static int currentRoom;
   static const std::vector<std::vector<std::string>>& answerAry();
 
+  // The current room's step states, which a room and its inventory mark; the statics
+  // below reach them by the names the rest of the game knows.
+  static StepMarks& steps();
   static void setCurAnsState();
   static const std::vector<int>& getCurAnswerState();
   static void passAnswer(unsigned index);
@@ -48,7 +52,6 @@ class Game {
   static bool roomClassExists(const std::string& prefix, int roomNumber);
 
  private:
-  static std::vector<int> _curAnswerState;
   static std::shared_ptr<const RoomRegistry> _rooms;
 };
 

@@ -63,4 +63,18 @@ std::vector<InputRecord::Input> InputRecord::readInputs(const std::vector<uint8_
   return inputs;
 }
 
+size_t InputRecord::sizeOf(const Input& input) {
+  switch (input.kind) {
+    case Input::Kind::BackButton:
+      return SIZE_BACK_BUTTON;
+    case Input::Kind::Actor:
+      return SIZE_ACTOR;
+    case Input::Kind::Click:
+      return SIZE_CLICK;
+    case Input::Kind::Own:
+      return SIZE_OWN_HEAD + input.payload.size();
+  }
+  return 0;
+}
+
 }  // namespace qg

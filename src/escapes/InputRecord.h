@@ -33,6 +33,8 @@ class InputRecord {
   static constexpr size_t MAX_SCENES = CODE_OWN - CODE_SCENE_OFFSET;
   static constexpr size_t MAX_OBJECTS = 256;
   static constexpr size_t MAX_OWN_PAYLOAD = 255;
+  // The bytes each kind of input takes; a room's own input adds its payload's.
+  static constexpr size_t SIZE_BACK_BUTTON = 1, SIZE_ACTOR = 1, SIZE_CLICK = 2, SIZE_OWN_HEAD = 2;
 
   struct Input {
     enum class Kind { BackButton, Actor, Click, Own };
@@ -60,6 +62,8 @@ class InputRecord {
   // The inputs after the header, in order; one cut off by the end of the bytes comes
   // last, marked not whole.
   static std::vector<Input> readInputs(const std::vector<uint8_t>& bytes);
+  // The bytes a whole input takes in the record.
+  static size_t sizeOf(const Input& input);
 
  private:
   std::vector<uint8_t> _bytes;

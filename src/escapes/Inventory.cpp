@@ -6,6 +6,7 @@
 #include "escapes/Game.h"
 #include "escapes/PictureCopy.h"
 #include "escapes/RoomRegistry.h"
+#include "escapes/StepMarks.h"
 #include "escapes/events/GameplayEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "escapes/objects/InventoryView.h"
@@ -54,7 +55,7 @@ struct Inventory::Trigger {
   std::function<void(const Trigger&)> deactivate;
 };
 
-Inventory::Inventory() {
+Inventory::Inventory(StepMarks& steps) : _steps(steps) {
   setName("#inventory");
   _view = std::make_shared<InventoryView>();
   _view->container->setMouseChildren(true);
@@ -327,11 +328,11 @@ void Inventory::announce(const std::string& message) {
 }
 
 void Inventory::passAnswer(const std::string& assetId) {
-  Game::markByAdd(assetId);
+  _steps.markByAdd(assetId);
 }
 
 void Inventory::reAnswer(const std::string& assetId) {
-  Game::markByRemoval(assetId);
+  _steps.markByRemoval(assetId);
 }
 
 // ---------------------------------------------------------------- item names

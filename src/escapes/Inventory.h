@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "escapes/EngineTypes.h"
+#include "escapes/Game.h"
 #include "runtime/Sprite.h"
 #include "util/Callbacks.h"
 
@@ -19,7 +20,8 @@ class TextBox;
 // messages ("Inventory.add." + name and the others) for every change.
 class Inventory : public rt::Sprite {
  public:
-  Inventory();
+  // Items entering and leaving mark their walkthrough steps in `steps`.
+  explicit Inventory(StepMarks& steps = Game::steps());
   ~Inventory() override;
 
   void defineCombination(const SpritePtr& itemA, const SpritePtr& itemB, const SpritePtr& resultItem,
@@ -60,6 +62,7 @@ class Inventory : public rt::Sprite {
   void stopItemTweens();
   void forgetItemListeners();
 
+  StepMarks& _steps;
   Sprites _items;
   SpritePtr _selectedItem;
   std::vector<std::shared_ptr<Combination>> _combinations;

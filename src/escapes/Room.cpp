@@ -15,6 +15,7 @@
 #include "escapes/ScreenLayout.h"
 #include "escapes/Skin.h"
 #include "escapes/SoundLogs.h"
+#include "escapes/StepMarks.h"
 #include "escapes/ZoomRecord.h"
 #include "escapes/events/ActorEvent.h"
 #include "escapes/events/GameplayEvent.h"
@@ -55,8 +56,12 @@ std::unordered_map<const rt::DisplayObject*, SavedMouse>& savedMouse() {
 
 }  // namespace
 
-Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version)
-    : _packageBacking(std::move(packageBacking)), _roomSeed(seed), _version(version), _record(version) {
+Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version, StepMarks& steps)
+    : _packageBacking(std::move(packageBacking)),
+      _roomSeed(seed),
+      _version(version),
+      _record(version),
+      _steps(steps) {
   // Every part is laid out from the screen size; a room built before it is known
   // would be laid out from garbage.
   Assert(Configuration::screenWidth > 0 && Configuration::screenHeight > 0,
@@ -102,7 +107,7 @@ void Room::buildBackButton() {
 }
 
 void Room::buildInventory() {
-  _inventory = std::make_shared<Inventory>();
+  _inventory = std::make_shared<Inventory>(_steps);
   _inventory->addEventListener(GameplayEvent::GAMEPLAY_CHANGE, guarded(_alive, [this](rt::Event& e) {
                                  onGameplayMessage(static_cast<GameplayEvent&>(e).message);
                                }));
@@ -199,7 +204,7 @@ void Room::changeEnabledState(const FlippablePtr& flippable, bool value, bool an
   // The object's own change, never the marker's setter: a marker switched by an
   // action fades where it stands and is not placed again.
   object->changeEnabledState(value, animated);
-  Game::markByMessage(message);
+  _steps.markByMessage(message);
 }
 
 bool Room::evaluatePredicate(const Predicate& predicate) {

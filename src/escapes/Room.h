@@ -9,6 +9,7 @@
 #include "escapes/AreaAction.h"
 #include "escapes/EngineTypes.h"
 #include "escapes/FlipList.h"
+#include "escapes/Game.h"
 #include "escapes/IdWithCallback.h"
 #include "escapes/InputRecord.h"
 #include "escapes/SceneList.h"
@@ -27,7 +28,8 @@ class Skin;
 
 // The base of every room script and the frame a room runs in: a container "#room"
 // owning the scene stack, back button, inventory, level badge, dialogue box and sound
-// log. A script's constructor declares the whole room with the operations below.
+// log. Two faces: the public one for the engine and the shell, and the protected
+// vocabulary with which a script's constructor declares the whole room.
 //
 // The implementation is split by topic: Room.cpp (core: construction, scenes, click
 // path, messages and sounds, back button, frames, dispose), RoomActions.cpp,
@@ -43,32 +45,19 @@ class Room : public rt::Sprite {
   static constexpr int REPLAY_SPECIAL_CODE_OFFSET = InputRecord::CODE_SCENE_OFFSET;
   static constexpr int REPLAY_SYSTEM_VERSION = InputRecord::FORMAT_VERSION;
 
-  Room(IPackagePtr packageBacking, int seed, bool needsActor = false, int version = 1);
+  // ---------------------------------------------------------------- the engine's and the shell's face
+  // The room and its inventory mark their walkthrough steps in `steps`.
+  Room(IPackagePtr packageBacking, int seed, bool needsActor = false, int version = 1,
+       StepMarks& steps = Game::steps());
   ~Room() override;
 
-  // ---------------------------------------------------------------- core (Room.cpp)
-  template <class T>
-  std::shared_ptr<T> createScene() {
-    auto doc = std::make_shared<T>(_packageBacking);
-    addScene(doc);
-    return doc;
-  }
-  // Every scene of the list, created in its order:
-  //   std::tie(items, main, well) = createScenes(Scenes{});
-  template <class... Documents>
-  std::tuple<std::shared_ptr<Documents>...> createScenes(SceneList<Documents...>) {
-    // A braced list runs its elements in order.
-    return std::tuple<std::shared_ptr<Documents>...>{createScene<Documents>()...};
-  }
-  void startRoom(const DocumentPtr& scene, Action onComplete = nullptr);
-  void setSoundHandlers(std::vector<SoundCatalogPtr> handlers);
-  const std::vector<SoundCatalogPtr>& soundHandlers() const { return _soundHandlers; }
   void update(double time, double dt);
   // Shows or hides through the room: announces a document object's change, fades it,
   // marks walkthrough steps; a flag changes silently.
   void changeEnabledState(const FlippablePtr& flippable, bool value, bool animated = true);
   static bool evaluatePredicate(const Predicate& predicate);
 
+  const std::vector<SoundCatalogPtr>& soundHandlers() const { return _soundHandlers; }
   const std::shared_ptr<SceneStack>& sceneStack() const { return _sceneStack; }
   const std::shared_ptr<Inventory>& inventory() const { return _inventory; }
   const std::shared_ptr<Actor>& actor() const { return _actor; }
@@ -106,6 +95,36 @@ class Room : public rt::Sprite {
   int version() const { return _version; }
   void loadFromReplay(const std::vector<uint8_t>& record, int speed = 0);
 
+  // Leaves through the exit (the developers' End key too).
+  void finishRoom(const std::string& exitEvent = ROOM_FINISHED);
+  // Diamonds found on earlier visits (the shell marks them; nothing is recorded).
+  void markDiamondAsFound(int id);
+  bool wasDiamondFound(int id) const;
+
+  // For the room's parts: schedule a callback that never runs after dispose.
+  void scheduleOwned(double delayMs, std::function<void()> fn);
+  std::weak_ptr<bool> aliveToken() const { return _alive; }
+
+ protected:
+  // ================================================================ the scripts' vocabulary
+  // A room's constructor declares the whole room with these.
+  // ---------------------------------------------------------------- scenes and sounds (Room.cpp)
+  template <class T>
+  std::shared_ptr<T> createScene() {
+    auto doc = std::make_shared<T>(_packageBacking);
+    addScene(doc);
+    return doc;
+  }
+  // Every scene of the list, created in its order:
+  //   std::tie(items, main, well) = createScenes(Scenes{});
+  template <class... Documents>
+  std::tuple<std::shared_ptr<Documents>...> createScenes(SceneList<Documents...>) {
+    // A braced list runs its elements in order.
+    return std::tuple<std::shared_ptr<Documents>...>{createScene<Documents>()...};
+  }
+  void startRoom(const DocumentPtr& scene, Action onComplete = nullptr);
+  void setSoundHandlers(std::vector<SoundCatalogPtr> handlers);
+
   // ---------------------------------------------------------------- actions (RoomActions.cpp)
   Action actionMultiple(std::vector<Action> actions, Predicate predicate = nullptr);
   Action actionAddItem(const SpritePtr& item);
@@ -134,7 +153,6 @@ class Room : public rt::Sprite {
                   const std::string& exitEvent = ROOM_FINISHED);
   void actionRedirect(const SpritePtr& target, const SpritePtr& redirectedTarget,
                       Predicate predicate = nullptr);
-  void finishRoom(const std::string& exitEvent = ROOM_FINISHED);
   void actionShowZoom(const SpritePtr& item, const DocumentPtr& zoom, Action onShow = nullptr,
                       Action onHide = nullptr);
   void actionCombination(const SpritePtr& itemA, const SpritePtr& itemB, const SpritePtr& resultItem,
@@ -154,7 +172,8 @@ class Room : public rt::Sprite {
   Predicate predicateNotInInventory(const SpritePtr& item);
   Predicate predicateSeriesSelection(const SeriesPtr& series, const SpritePtr& selection);
   // Every element passes the predicate the factory makes for it: a member of Room
-  // (&Room::predicateDisabled) or any predicate of one object.
+  // (&Room1::predicateDisabled, named through the room's own class) or any predicate of
+  // one object.
   using PredicateFactory = Predicate (Room::*)(const FlippablePtr&);
   Predicate predicateMultiple(const FlipList& elements, PredicateFactory factory);
   Predicate predicateMultiple(const FlipList& elements,
@@ -163,8 +182,6 @@ class Room : public rt::Sprite {
   StateBooleanPtr createStateBoolean(bool value);
 
   Action actionDiamondFound(int id, const SpritePtr& target);
-  void markDiamondAsFound(int id);
-  bool wasDiamondFound(int id) const;
 
   // ---------------------------------------------------------------- companion (RoomDialogue.cpp)
   Action actionActorDeliverLines(const std::string& linePrefix, bool tapToContinue = true,
@@ -232,7 +249,6 @@ class Room : public rt::Sprite {
   void actionPile(const Sprites& surroundingParts, const Sprites& partsOnPile, const SpritePtr& pileArea,
                   const SpritePtr& marker, Predicate predicate = nullptr, Action onComplete = nullptr);
 
- protected:
   void actionDiamond(int id, const SpritePtr& target, Predicate predicate = nullptr,
                      Action onComplete = nullptr);
   void actionDiamondWasFoundBefore(int id, Action onFound);
@@ -306,17 +322,13 @@ class Room : public rt::Sprite {
   bool _backButtonEnabled = true;
   int _version = 1;
   InputRecord _record;
+  StepMarks& _steps;
   int _lastTimer = -1;
   bool _disposed = false;
   rt::ListenerId _frameListener = 0;
   // Everything the room scheduled (delays, replay steps) is cancelled on dispose.
   std::vector<rt::TimerId> _timers;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-
- public:
-  // For the room's parts: schedule a callback that never runs after dispose.
-  void scheduleOwned(double delayMs, std::function<void()> fn);
-  std::weak_ptr<bool> aliveToken() const { return _alive; }
 };
 
 using RoomPtr = std::shared_ptr<Room>;

@@ -32,18 +32,7 @@ size_t RecordCheck::wholeLength(const std::vector<uint8_t>& record) {
   size_t length = InputRecord::HEADER_SIZE;
   for (const auto& input : InputRecord::readInputs(record)) {
     if (!input.whole) break;
-    switch (input.kind) {
-      case InputRecord::Input::Kind::BackButton:
-      case InputRecord::Input::Kind::Actor:
-        length += 1;
-        break;
-      case InputRecord::Input::Kind::Click:
-        length += 2;
-        break;
-      case InputRecord::Input::Kind::Own:
-        length += 2 + input.payload.size();  // code, length, payload
-        break;
-    }
+    length += InputRecord::sizeOf(input);
   }
   return length;
 }

@@ -1,7 +1,7 @@
 #include "util/Duration.h"
 
-#include "core/Configuration.h"
 #include "util/Transition.h"
+#include "util/UtilSettings.h"
 
 namespace qg {
 
@@ -10,11 +10,11 @@ bool Duration::essentialAnimationEnabled() {
 }
 
 bool Duration::lowCostAnimationEnabled() {
-  return Configuration::lowCostAnimation && Transition::enabled;
+  return UtilSettings::lowCostAnimation && Transition::enabled;
 }
 
 bool Duration::expensiveAnimationEnabled() {
-  return Configuration::expensiveAnimation && Transition::enabled;
+  return UtilSettings::expensiveAnimation && Transition::enabled;
 }
 
 }  // namespace qg

@@ -27,6 +27,10 @@ TEST(InputRecordTest, EveryKindOfInputIsWrittenAfterTheHeaderAndReadBack) {
   EXPECT_EQ(inputs[3].payload, (Bytes{7, 8}));
   EXPECT_TRUE(inputs[4].payload.empty());
   for (const auto& input : inputs) EXPECT_TRUE(input.whole);
+  // The sizes of the inputs read back add up to the bytes written.
+  size_t size = InputRecord::HEADER_SIZE;
+  for (const auto& input : inputs) size += InputRecord::sizeOf(input);
+  EXPECT_EQ(size, record.bytes().size());
 }
 
 TEST(InputRecordTest, AnInputCutOffByTheEndComesLastAndNotWhole) {

@@ -11,6 +11,9 @@
 #include "core/Configuration.h"
 #include "escapes/Game.h"
 #include "escapes/Inventory.h"
+#include "escapes/InventoryFixture.h"
+#include "escapes/RoomRegistry.h"
+#include "escapes/StepMarks.h"
 #include "escapes/events/GameplayEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "escapes/objects/InventoryView.h"
@@ -23,67 +26,8 @@ namespace {
 
 using qg::Inventory;
 using qg::SpritePtr;
-
-class Room2Items : public qg::Document {
- public:
-  Room2Items() : Document("Room2Items", nullptr) {}
-  SpritePtr pliers = picture("pliers").size(70, 60).interactive();
-  SpritePtr scope = picture("scope").size(70, 60).interactive();
-  SpritePtr arrow = picture("arrow").size(70, 60).interactive();
-  SpritePtr bow = picture("bow").size(70, 60).interactive();
-  SpritePtr bowAndArrow = picture("bowAndArrow").size(70, 60).interactive();
-};
-
-class Room4Items : public qg::Document {
- public:
-  Room4Items() : Document("Room4Items", nullptr) {}
-  SpritePtr gun = picture("gun").interactive();
-  SpritePtr rope = picture("rope").interactive();
-  SpritePtr glowStone = picture("glowStone").interactive();
-  SpritePtr musket = picture("musket").interactive();
-  SpritePtr trigger = picture("trigger").interactive();
-  SpritePtr barrel = picture("barrel").interactive();
-  SpritePtr book = picture("book").interactive();
-  SpritePtr knife = picture("knife").interactive();
-};
-
-class InventoryTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    fresh();
-  }
-
-  // A new, empty strip and a new items sheet, every message and click written to log.
-  void fresh() {
-    inventory = std::make_shared<Inventory>();
-    items = std::make_shared<Room2Items>();
-    log.clear();
-    inventory->addEventListener(qg::GameplayEvent::GAMEPLAY_CHANGE, [this](rt::Event& e) {
-      log.push_back(static_cast<qg::GameplayEvent&>(e).message);
-    });
-    inventory->addEventListener(qg::InventoryEvent::ITEM_CLICKED, [this](rt::Event& e) {
-      log.push_back("itemClicked." + static_cast<qg::InventoryEvent&>(e).item->name());
-    });
-  }
-
-  SpritePtr item(const std::string& name) const { return items->object(name); }
-  qg::Action note(const std::string& text) {
-    return [this, text] { log.push_back(text); };
-  }
-  static void clickItem(const SpritePtr& it) { click(it); }
-  std::string selectedName() const {
-    return inventory->selectedItem() ? inventory->selectedItem()->name() : "";
-  }
-  bool lit(size_t slot) const {
-    return inventory->view()->selectedItemBackgroundCollection[slot]->enabled() &&
-           inventory->view()->selectedItemForegroundCollection[slot]->enabled();
-  }
-
-  std::shared_ptr<Inventory> inventory;
-  std::shared_ptr<Room2Items> items;
-  std::vector<std::string> log;
-};
+using qg::test::InventoryTest;
+using qg::test::Room4Items;
 
 // ---------------------------------------------------------------- selection rules
 
@@ -317,18 +261,6 @@ TEST_F(InventoryTest, RemovingTheSelectionClearsItAndHidesTheNameBox) {
   EXPECT_FALSE(lit(0));
 }
 
-TEST_F(InventoryTest, AddsAndRemovalsMarkTheCurrentRoomsSteps) {
-  qg::Game::currentRoom = 2;
-  qg::Game::setCurAnsState();
-  inventory->addItem(item("arrow"), false);
-  EXPECT_EQ(qg::Game::getCurAnswerState()[3], -1);
-  EXPECT_EQ(qg::Game::getCurAnswerState()[4], -1);
-  inventory->addItem(item("bowAndArrow"), false);
-  inventory->removeItem(item("bowAndArrow"));
-  EXPECT_EQ(qg::Game::getCurAnswerState()[9], -1);
-  EXPECT_EQ(qg::Game::getCurAnswerState()[10], 0);
-}
-
 // ---------------------------------------------------------------- slots and the name box
 
 TEST_F(InventoryTest, SlotsStackDownTheStripAndCloseUpAtOnceOnARemoval) {
@@ -348,37 +280,6 @@ TEST_F(InventoryTest, SlotsStackDownTheStripAndCloseUpAtOnceOnARemoval) {
   EXPECT_FALSE(lit(1));
   EXPECT_EQ(inventory->textBox()->y(), 165);
   EXPECT_FALSE(inventory->textBox()->visible()) << "a removal hides the name box";
-}
-
-TEST_F(InventoryTest, TheNameBoxShowsTheNameBesideEverySlotAndTheHighlightStopsAtSix) {
-  Room4Items more;
-  const std::vector<SpritePtr> all = {more.gun,     more.rope,   more.glowStone, more.musket,
-                                      more.trigger, more.barrel, more.book,      more.knife};
-  const double boxY[] = {165, 228, 311, 394, 477, 560, 643, 726};
-  for (const auto& it : all) inventory->addItem(it, false);
-  const auto& box = *inventory->textBox();
-  for (size_t i = 0; i < all.size(); ++i) {
-    SCOPED_TRACE("slot " + std::to_string(i));
-    clickItem(all[i]);
-    EXPECT_TRUE(box.visible());
-    EXPECT_EQ(box.str, Inventory::itemsInfo().at(all[i]->_itemName));
-    EXPECT_EQ(box.y(), boxY[i]);
-    EXPECT_NEAR(box.x(), -box.labelWidth(), 1e-9) << "the box ends at the strip's left edge";
-    for (size_t slot = 0; slot < 6; ++slot) EXPECT_EQ(lit(slot), slot == i);
-  }
-  clickItem(all.back());
-  EXPECT_FALSE(box.visible());
-  EXPECT_EQ(box.str, "小刀") << "Room4Items_knife";
-}
-
-TEST_F(InventoryTest, TheNameTableCoversEveryItemOfTheSixteenSheets) {
-  const auto& names = Inventory::itemsInfo();
-  EXPECT_EQ(names.size(), 153u);
-  EXPECT_EQ(names.at("Room2Items_scope"), "望远镜");
-  EXPECT_EQ(names.at("Room14Items_scope"), "镜片");
-  EXPECT_EQ(names.at("RoomSpecial1Items_needleAndThread"), "针线");
-  EXPECT_EQ(names.count("Room10Items_background"), 0u);
-  for (const auto& [id, text] : names) EXPECT_FALSE(text.empty()) << id;
 }
 
 TEST_F(InventoryTest, IsTheViewUnderTheHiddenNameBox) {

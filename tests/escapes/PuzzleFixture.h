@@ -12,14 +12,15 @@
 #include "export/Document.h"
 #include "runtime/Event.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedRoom.h"
 
 namespace qg::test {
 
 template <class Doc>
-class PuzzleRoom : public Room {
+class PuzzleRoom : public Scripted<Room> {
  public:
   using Setup = std::function<void(PuzzleRoom&)>;
-  PuzzleRoom(int seed, const Setup& setup) : Room(nullptr, seed, false) {
+  PuzzleRoom(int seed, const Setup& setup) : Scripted<Room>(nullptr, seed, false) {
     items = createScene<TestItems>();
     doc = createScene<Doc>();
     if (setup) setup(*this);

@@ -314,5 +314,5 @@ TEST_F(RoomActionsTest, ListsTakeCollectionsBesideSingleObjectsInTheirOrder) {
   auto shownAndNamed = [](const FlippablePtr& f) -> Predicate { return [f] { return f->enabled(); }; };
   EXPECT_TRUE(room->predicateMultiple(collection, shownAndNamed)());
   EXPECT_FALSE(room->predicateMultiple({collection, m.key}, shownAndNamed)());
-  EXPECT_FALSE(room->predicateMultiple({m.key}, &Room::predicateEnabled)());
+  EXPECT_FALSE(room->predicateMultiple({m.key}, &test::TestRoom::predicateEnabled)());
 }

@@ -4,11 +4,13 @@
 
 #include "core/AssertionError.h"
 #include "escapes/HintMarker.h"
+#include "escapes/RoomScript.h"
 #include "escapes/Skin.h"
 #include "escapes/StateBoolean.h"
 #include "escapes/events/ActorEvent.h"
 #include "escapes/events/InventoryEvent.h"
 #include "runtime/TextField.h"
+#include "sounds/SoundsCommon.h"
 #include "support/EngineTest.h"
 #include "util/packageFormats/IPackage.h"
 
@@ -70,6 +72,14 @@ class FrameRoom : public Room {
 };
 
 // Exposes the helpers puzzles use.
+// A room of the game's kind, built through RoomScript.
+class Script : public RoomScript<Script> {
+ public:
+  using Sounds = SoundsCommon;
+  explicit Script(int version) : RoomScript(nullptr, 1, version) {}
+  Script() : RoomScript(nullptr, 1) {}
+};
+
 class PuzzleRoom : public TestRoom {
  public:
   PuzzleRoom() : TestRoom(nullptr, 1) {}
@@ -199,6 +209,16 @@ TEST_F(RoomCoreTest, AnotherRoomVersionHeadsItsRecord) {
   auto room = std::make_shared<Version3>();
   EXPECT_EQ(room->replay(), (std::vector<uint8_t>{3, 2}));
   EXPECT_EQ(room->actor(), nullptr);
+}
+
+TEST_F(RoomCoreTest, ARoomScriptIsVersion1UntilItRaisesItsVersion) {
+  auto first = std::make_shared<Script>();
+  auto raised = std::make_shared<Script>(2);
+  EXPECT_EQ(first->replay(), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(raised->replay(), (std::vector<uint8_t>{2, 2}));
+  EXPECT_NE(first->actor(), nullptr) << "a room of the game has its companion";
+  first->dispose();
+  raised->dispose();
 }
 
 TEST_F(RoomCoreTest, ChangeEnabledStateAnnouncesDocumentObjectsOnceAndFollowersSilently) {

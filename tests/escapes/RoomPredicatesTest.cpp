@@ -122,13 +122,14 @@ TEST_F(RoomPredicatesTest, AndStopsAtTheFirstFalse) {
 
   EXPECT_TRUE(room->predicateAnd({nullptr, counted})());
   EXPECT_TRUE(room->predicateAnd({})());
-  EXPECT_TRUE(room->predicateMultiple({}, &Room::predicateEnabled)());
+  EXPECT_TRUE(room->predicateMultiple({}, &test::TestRoom::predicateEnabled)());
 }
 
 TEST_F(RoomPredicatesTest, MultipleAppliesTheFactoryToEveryElement) {
   auto a = room->createStateBoolean(false);
   auto b = room->createStateBoolean(false);
-  const Predicate allOff = room->predicateMultiple({a, b, room->main->chestOpen}, &Room::predicateDisabled);
+  const Predicate allOff =
+      room->predicateMultiple({a, b, room->main->chestOpen}, &test::TestRoom::predicateDisabled);
   EXPECT_TRUE(allOff());
   room->changeEnabledState(b, true);
   EXPECT_FALSE(allOff());

@@ -1,7 +1,6 @@
 #pragma once
 // An installed game in a scratch folder: the desktop's install directory holds Data/,
-// so the platform's asset directory is that Data/ folder. The game's rooms are installed
-// without their scripts: a test gives the scripts it builds.
+// so the platform's asset directory is that Data/ folder.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,7 +13,6 @@
 #include "game/GameMain.h"
 #include "runtime/Services.h"
 #include "support/EngineTest.h"
-#include "support/rooms/InstalledRooms.h"
 
 class GameMainFixture : public EngineTest {
  protected:
@@ -31,14 +29,12 @@ class GameMainFixture : public EngineTest {
     desktop->storage = _folder + "/storage";
     runtime().setDesktop(std::move(installed));
     qg::Platform::resetForTests();
-    qg::test::installRooms({});  // no room has its script until the test gives one
   }
 
   void TearDown() override {
     for (auto& room : built)
       if (!room->wasDisposed()) room->dispose();
     built.clear();
-    qg::RoomTable::install();
     runtime().setDesktop(std::make_unique<rt::HeadlessDesktop>());
     qg::Platform::resetForTests();
     std::error_code ignored;

@@ -20,6 +20,7 @@
 #include "language/Language.h"
 #include "runtime/Services.h"
 #include "support/RuntimeTest.h"
+#include "support/ScriptedRoom.h"
 #include "util/Transition.h"
 
 namespace qg::test {
@@ -61,10 +62,10 @@ class TestChest : public Document {
 // A room of the three documents above, built the way room scripts build theirs:
 // items first, then the main scene, then the close-up; it starts on the main scene.
 // Tests bind the actions they need after construction.
-class TestRoom : public Room {
+class TestRoom : public Scripted<Room> {
  public:
   TestRoom(IPackagePtr package, int seed, bool needsActor = true)
-      : Room(std::move(package), seed, needsActor) {
+      : Scripted<Room>(std::move(package), seed, needsActor) {
     items = createScene<TestItems>();
     main = createScene<TestMain>();
     chest = createScene<TestChest>();

@@ -23,7 +23,7 @@ ExchangePuzzle::ExchangePuzzle(Room& room, const Sprites& spots, const SpriteLis
 // No auto-solver; a solved puzzle's spots keep their mouse (the gate stops them).
 void ExchangePuzzle::bindParts() {
   for (size_t i = 0; i < _spots.size(); ++i)
-    room().actionUse(
+    actionUse(
         _spots[i].lock(), [self = self<ExchangePuzzle>(), i] { self->place(i); }, gate());
 }
 
@@ -37,8 +37,8 @@ void ExchangePuzzle::place(size_t spot) {
     if (occupied) {
       if (!onSpot[k]->enabled()) continue;
       room().changeEnabledState(onSpot[k], false);
-      room().actionAddItem(item)();
-    } else if (room().predicateItem(item)()) {
+      actionAddItem(item)();
+    } else if (predicateItem(item)()) {
       room().changeEnabledState(onSpot[k], true);
       break;
     }

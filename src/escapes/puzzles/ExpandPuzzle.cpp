@@ -16,7 +16,7 @@ ExpandPuzzle::ExpandPuzzle(Room& room, const SpritePtr& target, const Sprites& p
 }
 
 void ExpandPuzzle::bindParts() {
-  room().actionUse(
+  actionUse(
       _target.lock(), [self = self<ExpandPuzzle>()] { self->step(); }, predicate());
   debugTrigger(_target.lock(), solver());
 }

@@ -23,7 +23,7 @@ ItemSequence::ItemSequence(Room& room, const SpritePtr& target, const Sprites& i
 }
 
 void ItemSequence::bindParts() {
-  room().actionUse(
+  actionUse(
       _target.lock(), [self = self<ItemSequence>()] { self->use(); }, predicate());
   debugTrigger(_target.lock(), solver());
 }

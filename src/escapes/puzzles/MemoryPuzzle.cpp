@@ -41,8 +41,8 @@ MemoryPuzzle::MemoryPuzzle(Room& room, const Sprites& cardsX, const SpriteLists&
 void MemoryPuzzle::bindParts() {
   for (size_t c = 0; c < _all.size(); ++c) {
     auto part = card(static_cast<int>(c));
-    room().actionUse(part, room().actionSeriesNext(_series[c]), gate(),
-                     [self = self<MemoryPuzzle>(), c] { self->turnUp(static_cast<int>(c)); });
+    actionUse(part, actionSeriesNext(_series[c]), gate(),
+              [self = self<MemoryPuzzle>(), c] { self->turnUp(static_cast<int>(c)); });
     debugTrigger(part, solver());
   }
 }

@@ -37,9 +37,9 @@ MultiCombinationLock::MultiCombinationLock(Room& room, const Sprites& locks, con
 void MultiCombinationLock::bindParts() {
   auto self = this->self<MultiCombinationLock>();
   for (size_t i = 0; i < _dials.size(); ++i)
-    room().actionUse(
+    actionUse(
         _dials[i].lock(), [self, i] { self->step(i); }, predicate());
-  room().actionUse(_button.lock(), [self] { self->runMatching(self->_onSolved); });
+  actionUse(_button.lock(), [self] { self->runMatching(self->_onSolved); });
 }
 
 void MultiCombinationLock::step(size_t dial) {

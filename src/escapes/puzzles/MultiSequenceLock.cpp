@@ -53,7 +53,7 @@ MultiSequenceLock::MultiSequenceLock(Room& room, const Sprites& locks,
 
 void MultiSequenceLock::bindParts() {
   for (size_t i = 0; i < _buttons.size(); ++i)
-    room().actionUse(
+    actionUse(
         _buttons[i].lock(), [self = self<MultiSequenceLock>(), i] { self->press(static_cast<int>(i)); },
         predicate());
 }

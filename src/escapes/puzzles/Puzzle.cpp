@@ -34,6 +34,27 @@ void Puzzle::afterWait(double seconds, Action then) {
   _room.scheduleOwned(seconds * 1000, std::move(then));
 }
 
+void Puzzle::actionUse(const SpritePtr& area, AreaAction action, Predicate predicate, Action onComplete) {
+  _room.actionUse(area, std::move(action), std::move(predicate), std::move(onComplete));
+}
+
+void Puzzle::actionFlip(const SpritePtr& target, const FlippablePtr& newTarget, Predicate predicate,
+                        Action onComplete) {
+  _room.actionFlip(target, newTarget, std::move(predicate), std::move(onComplete));
+}
+
+Action Puzzle::actionAddItem(const SpritePtr& item) {
+  return _room.actionAddItem(item);
+}
+
+Action Puzzle::actionSeriesNext(const SeriesPtr& series) {
+  return _room.actionSeriesNext(series);
+}
+
+Predicate Puzzle::predicateItem(const SpritePtr& item) {
+  return _room.predicateItem(item);
+}
+
 void Puzzle::clickPart(const SpritePtr& part) {
   _room.clickPart(part);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <utility>
 
+#include "escapes/AreaAction.h"
 #include "escapes/EngineTypes.h"
 #include "escapes/PartRefs.h"
 #include "util/Callbacks.h"
@@ -60,6 +61,15 @@ class Puzzle : public std::enable_shared_from_this<Puzzle> {
   std::shared_ptr<P> self() {
     return std::static_pointer_cast<P>(shared_from_this());
   }
+
+  // The room's vocabulary a puzzle binds its parts with (see Room).
+  void actionUse(const SpritePtr& area, AreaAction action, Predicate predicate = nullptr,
+                 Action onComplete = nullptr);
+  void actionFlip(const SpritePtr& target, const FlippablePtr& newTarget, Predicate predicate,
+                  Action onComplete);
+  Action actionAddItem(const SpritePtr& item);
+  Action actionSeriesNext(const SeriesPtr& series);
+  Predicate predicateItem(const SpritePtr& item);
 
   // The room's puzzle helpers (see Room).
   void clickPart(const SpritePtr& part);

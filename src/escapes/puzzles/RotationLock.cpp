@@ -22,9 +22,9 @@ RotationLock::RotationLock(Room& room, const SpritePtr& left, const SpritePtr& r
 
 void RotationLock::bindParts() {
   auto self = this->self<RotationLock>();
-  room().actionUse(
+  actionUse(
       _buttons[0].lock(), [self] { self->turn(-1); }, predicate());
-  room().actionUse(
+  actionUse(
       _buttons[1].lock(), [self] { self->turn(+1); }, predicate());
 }
 

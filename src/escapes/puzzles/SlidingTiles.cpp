@@ -32,7 +32,7 @@ SlidingTiles::SlidingTiles(Room& room, const Sprites& elements, int lineElementC
 // No auto-solver: the cells take their clicks through the gate only.
 void SlidingTiles::bindParts() {
   for (const auto& weak : _grid)
-    room().actionUse(
+    actionUse(
         weak.lock(), [self = self<SlidingTiles>(), weak] { self->click(weak); }, gate());
 }
 

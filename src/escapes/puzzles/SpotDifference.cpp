@@ -21,7 +21,7 @@ SpotDifference::SpotDifference(Room& room, const Sprites& spots, const Sprites& 
 void SpotDifference::bindParts() {
   for (size_t i = 0; i < _spots.size(); ++i) {
     auto spot = _spots[i].lock();
-    room().actionFlip(spot, _markers[i], predicate(), [self = self<SpotDifference>()] { self->found(); });
+    actionFlip(spot, _markers[i], predicate(), [self = self<SpotDifference>()] { self->found(); });
     debugTrigger(spot, solver());
   }
   _markers.clear();

@@ -2,7 +2,7 @@
 
 #include "escapes/HintMarker.h"
 #include "escapes/StateBoolean.h"
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
@@ -20,9 +20,7 @@ HintMarkerPtr Room1::marker(const rt::DisplayObjectPtr& target) {
   return HintMarker::create(target);
 }
 
-Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom1>(), std::make_shared<SoundsCommon>()});
-
+Room1::Room1(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, chest, horse, house, well) = createScenes(Scenes{});
 
   auto codeFound = createStateBoolean(false);
@@ -85,7 +83,8 @@ Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   Action water = line("quelm2Water", actionToggle({markerMainWell}));
   Action intro = actionActorDeliverLines("quelm2Intro", true, water);
 
-  Predicate predicateBothItemsTaken = predicateMultiple({well->rope, well->bucket}, &Room::predicateDisabled);
+  Predicate predicateBothItemsTaken =
+      predicateMultiple({well->rope, well->bucket}, &Room1::predicateDisabled);
   Action actionBothItemsTaken =
       actionMultiple({combine, actionToggle({markerItemRope, markerItemBucket})}, predicateBothItemsTaken);
 
@@ -108,7 +107,7 @@ Room1::Room1(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
       "Combination", predicateEnabled(codeFound), false);
   actionTake(chest->saddle, items->saddle, predicateEnabled(markerChestSaddle),
              actionMultiple({actionToggle({markerChestSaddle}), backOn}));
-  actionDiamond(0, chest->diamond, predicateEnabled(markerChestDiamond), takeSaddle);
+  actionDiamond(GameMain::DIAMOND_1, chest->diamond, predicateEnabled(markerChestDiamond), takeSaddle);
   actionFlip(horse->putWater, horse->horseDown, predicateItem(items->bucketFilled), waterDone);
   actionFlip(horse->horseDown, horse->saddle, predicateItem(items->saddle),
              actionMultiple({actionToggle({markerHorseDown}), outroA}));

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room01/Room1Art.h"
 #include "rooms/room01/Room1Chest.h"
 #include "rooms/room01/Room1Horse.h"
@@ -17,7 +17,7 @@ namespace qg {
 
 // The tutorial: a yard with a horse, a chest, a house window and a well. The
 // companion leads the player from step to step and hint markers show what to click.
-class Room1 : public Room {
+class Room1 : public RoomScript<Room1> {
  public:
   using Scenes = SceneList<Room1Items, Room1Main, Room1Chest, Room1Horse, Room1House, Room1Well>;
   using Sounds = SoundsRoom1;

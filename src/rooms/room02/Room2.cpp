@@ -1,12 +1,10 @@
 #include "rooms/room02/Room2.h"
 
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
-Room2::Room2(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom2>(), std::make_shared<SoundsCommon>()});
-
+Room2::Room2(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, down, drawbridge, leftStatue, rightStatue, window) = createScenes(Scenes{});
 
   // The scope opens the far views while selected and stays selected.
@@ -22,7 +20,7 @@ Room2::Room2(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionExit(main->bridgeDown);
   actionTake(down->pliers, items->pliers);
   actionTake(down->scope, items->scope);
-  actionDiamond(1, down->diamond);
+  actionDiamond(GameMain::DIAMOND_2, down->diamond);
   actionUse(drawbridge->strapRight,
             actionMultiple({actionToggle({main->bridge, main->bridgeDown}), actionPopScene()}),
             predicateItem(items->bowAndArrow));

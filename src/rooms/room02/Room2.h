@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room02/Room2Art.h"
 #include "rooms/room02/Room2Down.h"
 #include "rooms/room02/Room2Drawbridge.h"
@@ -18,7 +18,7 @@ namespace qg {
 
 // Before a raised drawbridge: the scope (held, never spent) shows the window and the
 // bridge, the right statue's dials drop the bow, and bow and arrow shoot the strap.
-class Room2 : public Room {
+class Room2 : public RoomScript<Room2> {
  public:
   using Scenes = SceneList<Room2Items, Room2Main, Room2Down, Room2Drawbridge, Room2LeftStatue,
                            Room2RightStatue, Room2Window>;

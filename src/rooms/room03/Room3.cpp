@@ -1,13 +1,10 @@
 #include "rooms/room03/Room3.h"
 
 #include "rooms/room03/Room3Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room3::Room3(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom3>(), std::make_shared<SoundsCommon>()});
-
+Room3::Room3(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, chest, clock, letterZoom, table, upstairs) = createScenes(Scenes{});
 
   // The circles to press last, as the letter gives them: circle2, 4, 8, 6.

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room03/Room3Art.h"
 #include "rooms/room03/Room3Chest.h"
 #include "rooms/room03/Room3Clock.h"
@@ -19,7 +19,7 @@ namespace qg {
 // The inside of a house: a table, a standing clock and stairs up to a locked door and a
 // chest. The chest code is drawn on the clock and the order of the clock's circles in
 // the letter.
-class Room3 : public Room {
+class Room3 : public RoomScript<Room3> {
  public:
   using Scenes =
       SceneList<Room3Items, Room3Main, Room3Chest, Room3Clock, Room3LetterZoom, Room3Table, Room3Upstairs>;

@@ -1,22 +1,20 @@
 #include "rooms/room04/Room4.h"
 
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
-Room4::Room4(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom4>(), std::make_shared<SoundsCommon>()});
-
+Room4::Room4(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, book, bookcase, bookcaseBack, chair, fireplace, mantle, musket) =
       createScenes(Scenes{});
 
   Action actionAllBucklesRemoved =
       actionToggle({book->openBook, book->closedBook, book->knife},
-                   predicateMultiple(book->buckleCollection, &Room::predicateDisabled));
+                   predicateMultiple(book->buckleCollection, &Room4::predicateDisabled));
   // The pop gives the lent musket back first, so removing it then takes it for good.
   Action actionBothPartsTaken =
       actionMultiple({actionPopScene(), actionRemoveItem(items->musket)},
-                     predicateMultiple({musket->barrel, musket->trigger}, &Room::predicateDisabled));
+                     predicateMultiple({musket->barrel, musket->trigger}, &Room4::predicateDisabled));
 
   // Wiring, in its order.
   actionCombination(items->barrel, items->rope, items->barrelRope);
@@ -46,7 +44,7 @@ Room4::Room4(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionFlip(fireplace->brick, fireplace->lock, predicateItem(items->knife));
   actionFlip(fireplace->lock, fireplace->stairs, predicateItem(items->key));
   actionExit(fireplace->stairs);
-  actionDiamond(2, mantle->diamond);
+  actionDiamond(GameMain::DIAMOND_3, mantle->diamond);
   actionTake(mantle->musket, items->musket);
   actionTake(mantle->key, items->key);
   actionFlip(mantle->placeKey, mantle->inserted1, predicateItem(items->windingKey));

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room04/Room4Art.h"
 #include "rooms/room04/Room4Book.h"
 #include "rooms/room04/Room4Bookcase.h"
@@ -21,7 +21,7 @@ namespace qg {
 // A room with a fireplace, a mantle, a chair and a bookcase. No stock puzzle: items are
 // taken, combined and used; the musket and the book are lent to close-ups, and the
 // winding key opens the box on the mantle with the key to the stairs in the fireplace.
-class Room4 : public Room {
+class Room4 : public RoomScript<Room4> {
  public:
   using Scenes = SceneList<Room4Items, Room4Main, Room4Book, Room4Bookcase, Room4BookcaseBack, Room4Chair,
                            Room4Fireplace, Room4Mantle, Room4Musket>;

@@ -1,13 +1,11 @@
 #include "rooms/room05/Room5.h"
 
+#include "game/GameMain.h"
 #include "rooms/room05/Room5Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room5::Room5(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom5>(), std::make_shared<SoundsCommon>()});
-
+Room5::Room5(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, door, paper, statue, statueBase, tomb, tombOpen) = createScenes(Scenes{});
 
   Action openBox = actionToggle({statueBase->boxDoorOpen, statueBase->keyPart1});
@@ -27,7 +25,7 @@ Room5::Room5(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionExit(door->openDoor);
   actionTake(door->paper, items->paper);
   actionTake(door->candle, items->candle);
-  actionDiamond(3, door->diamond);
+  actionDiamond(GameMain::DIAMOND_4, door->diamond);
   actionFlip(paper->keyMap, paper->keyMapLit, predicateItem(items->candle));
   actionTake(statue->pick, items->pick);
   actionFlip(statue->skeleton, statue->keyPart2);

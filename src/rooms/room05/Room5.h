@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room05/Room5Art.h"
 #include "rooms/room05/Room5Door.h"
 #include "rooms/room05/Room5ItemNames.h"
@@ -20,7 +20,7 @@ namespace qg {
 // A hall with a statue, a tomb and a locked door. Three shield puzzles in the statue's
 // base give one key half, the skeleton hides the other; the circle they make turns in
 // the tomb and opens it on the door key.
-class Room5 : public Room {
+class Room5 : public RoomScript<Room5> {
  public:
   using Scenes = SceneList<Room5Items, Room5Main, Room5Door, Room5Paper, Room5Statue, Room5StatueBase,
                            Room5Tomb, Room5TombOpen>;

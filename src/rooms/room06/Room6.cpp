@@ -1,12 +1,10 @@
 #include "rooms/room06/Room6.h"
 
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
-Room6::Room6(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom6>(), std::make_shared<SoundsCommon>()});
-
+Room6::Room6(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, fireplace, painting, tableCenter, tableLeft, tableRight, upper) =
       createScenes(Scenes{});
 
@@ -27,8 +25,8 @@ Room6::Room6(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   // exit, follows it.
   actionFlip(upper->lockedDoor, main->doorUnlocked, predicateItem(items->key));
   actionExit(upper->doorUnlocked);
-  actionDiamond(4, tableLeft->diamond1);
-  actionDiamond(5, fireplace->diamond2);
+  actionDiamond(GameMain::DIAMOND_5, tableLeft->diamond1);
+  actionDiamond(GameMain::DIAMOND_6, fireplace->diamond2);
   actionTake(fireplace->corkscrew, items->corkscrew, predicateItem(items->tweezers));
   actionFlip(painting->knife, painting->rubbertapeCut, predicateItem(items->knife),
              actionToggle({painting->rubberTape}));

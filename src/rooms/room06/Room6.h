@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room06/Room6Art.h"
 #include "rooms/room06/Room6Fireplace.h"
 #include "rooms/room06/Room6ItemNames.h"
@@ -19,8 +19,8 @@ namespace qg {
 
 // The hall with the chandelier: a slingshot made from a fork and a rubber tape brings the
 // crystal down, the glass that the potion's lock releases frees the key from it, and the
-// ladders lead up to the door that the key opens. Diamonds 4 and 5.
-class Room6 : public Room {
+// ladders lead up to the door that the key opens. Diamonds DIAMOND_5 and DIAMOND_6.
+class Room6 : public RoomScript<Room6> {
  public:
   using Scenes = SceneList<Room6Items, Room6Main, Room6Fireplace, Room6Painting, Room6TableCenter,
                            Room6TableLeft, Room6TableRight, Room6Upper>;

@@ -1,13 +1,10 @@
 #include "rooms/room07/Room7.h"
 
 #include "rooms/room07/Room7Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room7::Room7(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom7>(), std::make_shared<SoundsCommon>()});
-
+Room7::Room7(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, box, hint, ladders, lantern, puzzleZoom, crane] = createScenes(Scenes{});
 
   // Each bar hands out the next ladder piece, whichever bar it is: the first gives

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room07/Room7Art.h"
 #include "rooms/room07/Room7Box.h"
 #include "rooms/room07/Room7Crane.h"
@@ -19,7 +19,7 @@ namespace qg {
 
 // A quarry: three ladder bars mend the ladder up to the crane, the dynamite blasts the
 // way open and the crane's handles lift the stones off the exit.
-class Room7 : public Room {
+class Room7 : public RoomScript<Room7> {
  public:
   using Scenes = SceneList<Room7Items, Room7Main, Room7Box, Room7Hint, Room7Ladders, Room7Lantern,
                            Room7PuzzleZoom, Room7Crane>;

@@ -1,12 +1,10 @@
 #include "rooms/room08/Room8.h"
 
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
-Room8::Room8(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom8>(), std::make_shared<SoundsCommon>()});
-
+Room8::Room8(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, backWall, chest, frontWall, leftWall, rightWall, scroll] = createScenes(Scenes{});
 
   // Wiring, in its order.
@@ -31,7 +29,7 @@ Room8::Room8(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionFlip(leftWall->putCrumbs, leftWall->pigeon, predicateItem(items->bread),
              actionToggle({leftWall->scroll}));
   actionTake(leftWall->scroll, items->scroll);
-  actionDiamond(6, leftWall->diamond);
+  actionDiamond(GameMain::DIAMOND_7, leftWall->diamond);
   actionFlip(rightWall->putPlank, rightWall->plank, predicateItem(items->plank),
              actionToggle({rightWall->right}));
   actionMove(rightWall->right, backWall);

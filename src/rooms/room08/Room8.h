@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room08/Room8Art.h"
 #include "rooms/room08/Room8BackWall.h"
 #include "rooms/room08/Room8Chest.h"
@@ -20,7 +20,7 @@ namespace qg {
 // A walled room: a plank bridges the right wall to the back wall, the hammer breaks the
 // loose bricks free, crumbs bring a pigeon with the chest's code, and the chest's key
 // and the bricks open the back wall's window.
-class Room8 : public Room {
+class Room8 : public RoomScript<Room8> {
  public:
   using Scenes = SceneList<Room8Items, Room8Main, Room8BackWall, Room8Chest, Room8FrontWall, Room8LeftWall,
                            Room8RightWall, Room8Scroll>;

@@ -1,12 +1,10 @@
 #include "rooms/room09/Room9.h"
 
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
-Room9::Room9(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom9>(), std::make_shared<SoundsCommon>()});
-
+Room9::Room9(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, birdCage, book, bowlMagicZoom, cabinet, door, lock, pipes, pot, wood] =
       createScenes(Scenes{});
 
@@ -50,7 +48,7 @@ Room9::Room9(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacki
   actionFlip(wood->appleBox, wood->appleBoxMoved, nullptr, actionToggle({wood->logs}));
   actionTake(wood->logs, items->logs);
   actionTake(wood->rock, items->rock);
-  actionDiamond(7, wood->diamond);
+  actionDiamond(GameMain::DIAMOND_8, wood->diamond);
 
   startRoom(main);
 }

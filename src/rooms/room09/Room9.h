@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room09/Room9Art.h"
 #include "rooms/room09/Room9BirdCage.h"
 #include "rooms/room09/Room9Book.h"
@@ -23,8 +23,8 @@ namespace qg {
 // The room with the bird cage over the iron pot: two flints light the logs under the pot,
 // the blower fans the fire and the cage comes down; its lock gives the key to the cabinet,
 // whose pipes fill the glass; the bowl, the feather, the rat tail and the glass make the
-// potion that shrinks the player to the door's hole. Diamond 7.
-class Room9 : public Room {
+// potion that shrinks the player to the door's hole. Diamond DIAMOND_8.
+class Room9 : public RoomScript<Room9> {
  public:
   using Scenes = SceneList<Room9Items, Room9Main, Room9BirdCage, Room9Book, Room9BowlMagicZoom, Room9Cabinet,
                            Room9Door, Room9Lock, Room9Pipes, Room9Pot, Room9Wood>;

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "game/GameMain.h"
 #include "rooms/room10/Room10Clues.h"
-#include "sounds/SoundsCommon.h"
 #include "util/Utility.h"
 
 namespace qg {
 
-Room10::Room10(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom10>(), std::make_shared<SoundsCommon>()});
-
+Room10::Room10(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   std::tie(items, main, book, bottle, cards, matchsticks, mousetrap, table, corner, exit) =
       createScenes(Scenes{});
 
@@ -31,7 +29,7 @@ Room10::Room10(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   actionUse(book->pageMarker2, customActionFlipBook(book->page2));
   actionUse(book->pageMarker3, customActionFlipBook(book->page3));
   actionUse(book->pageMarker4, customActionFlipBook(book->page4));
-  actionDiamond(8, book->diamond);
+  actionDiamond(GameMain::DIAMOND_9, book->diamond);
   actionFlip(bottle->seal, bottle->sealBurned, predicateItem(items->matchstickBurned),
              actionToggle(bottle->placeNeedle));
   actionFlip(bottle->placeNeedle, bottle->needleInserted, predicateItem(items->needle),

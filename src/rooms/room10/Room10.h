@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room10/Room10Art.h"
 #include "rooms/room10/Room10Book.h"
 #include "rooms/room10/Room10Bottle.h"
@@ -22,8 +22,8 @@ namespace qg {
 
 // Played at the size of a mouse: the thread and the mousetrap lead up onto the table,
 // where the matchbox, the cards and the book give the match and the clue that open
-// the potion bottle; the fallen bottle leads to the door. Diamond 8 is in the book.
-class Room10 : public Room {
+// the potion bottle; the fallen bottle leads to the door. Diamond DIAMOND_9 is in the book.
+class Room10 : public RoomScript<Room10> {
  public:
   using Scenes = SceneList<Room10Items, Room10Main, Room10Book, Room10Bottle, Room10Cards, Room10Matchsticks,
                            Room10Mousetrap, Room10Table, Room10Corner, Room10Exit>;

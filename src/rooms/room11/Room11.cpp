@@ -1,12 +1,8 @@
 #include "rooms/room11/Room11.h"
 
-#include "sounds/SoundsCommon.h"
-
 namespace qg {
 
-Room11::Room11(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom11>(), std::make_shared<SoundsCommon>()});
-
+Room11::Room11(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [door, hole, items, left, main, minigame, statue, right] = createScenes(Scenes{});
 
   // Wiring, in its order.

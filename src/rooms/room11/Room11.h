@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room11/Room11Art.h"
 #include "rooms/room11/Room11Door.h"
 #include "rooms/room11/Room11Hole.h"
@@ -21,7 +21,7 @@ namespace qg {
 // dark chamber, where the lit torch ends the darkness and the axe drains the water before
 // the statue lock; the lock moves the queen off the crown, and the crown opens the great
 // door. No diamond.
-class Room11 : public Room {
+class Room11 : public RoomScript<Room11> {
  public:
   using Scenes = SceneList<Room11Door, Room11Hole, Room11Items, Room11Left, Room11Main, Room11Minigame,
                            Room11MinigameStatue, Room11Right>;

@@ -1,13 +1,11 @@
 #include "rooms/room12/Room12.h"
 
+#include "game/GameMain.h"
 #include "rooms/room12/Room12Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room12::Room12(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom12>(), std::make_shared<SoundsCommon>()});
-
+Room12::Room12(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, angel, bookshelf, candles, chest, piano, water, window] = createScenes(Scenes{});
 
   // Wiring, in its order.
@@ -22,9 +20,9 @@ Room12::Room12(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   actionFlip(angel->putFeather, angel->featherTaken, predicateItem(items->feather),
              actionToggle({angel->sheet}));
   actionTake(angel->sheet, items->sheet);
-  actionDiamond(10, angel->diamond2);
+  actionDiamond(GameMain::DIAMOND_11, angel->diamond2);
   actionTake(bookshelf->feather, items->dirtyfeather);
-  actionDiamond(9, bookshelf->diamond1);
+  actionDiamond(GameMain::DIAMOND_10, bookshelf->diamond1);
   actionTake(candles->bowl, items->bowl);
   actionCombinationLock(
       candles->lockCollection, candles->lockCollection_sCollection,

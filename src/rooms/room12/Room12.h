@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room12/DragPuzzle.h"
 #include "rooms/room12/Room12Angel.h"
 #include "rooms/room12/Room12Art.h"
@@ -26,7 +26,7 @@ namespace qg {
 // the piano's tune and its key, the key the chest with the glass and the matchbox; the
 // glass dragged into the window gives the match, and the lit match the candle ring
 // that opens the way out.
-class Room12 : public Room {
+class Room12 : public RoomScript<Room12> {
  public:
   using Scenes = SceneList<Room12Items, Room12Main, Room12Angel, Room12Bookshelf, Room12CandlePuzzle,
                            Room12Chest, Room12Piano, Room12Water, Room12Window>;

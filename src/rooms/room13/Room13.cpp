@@ -1,13 +1,11 @@
 #include "rooms/room13/Room13.h"
 
+#include "game/GameMain.h"
 #include "rooms/room13/Room13Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room13::Room13(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom13>(), std::make_shared<SoundsCommon>()});
-
+Room13::Room13(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [cage, desk, items, left, main, end, brick, right, statue, picture, notebook] = createScenes(Scenes{});
 
   // The brick wall's buttons as positions in sCollection: s2, s1, s3, s5, s6, s8, s7, s4, s9.
@@ -21,7 +19,7 @@ Room13::Room13(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   actionMove(main->minigame, end);
   actionExit(main->openDoor);
   actionTake(main->food, items->meat);
-  actionDiamond(11, statue->diamond);
+  actionDiamond(GameMain::DIAMOND_12, statue->diamond);
   actionFlip(statue->placeShield, statue->shield, predicateItem(items->shield), actionToggle({statue->key}));
   actionTake(statue->key, items->key);
   actionTake(right->brush, items->brush);

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room13/Room13Art.h"
 #include "rooms/room13/Room13Cage.h"
 #include "rooms/room13/Room13Desk.h"
@@ -23,8 +23,8 @@ namespace qg {
 // The wolf and cage room: the meat sends the wolf from the door to the brick wall,
 // whose nine buttons give the piece for the statue's key; the key and the acid bring the
 // cage down to the chest with the components and the notes; the picture lock gives the
-// crowbar for the crack, and the final lock behind it opens the door. Diamond 11.
-class Room13 : public Room {
+// crowbar for the crack, and the final lock behind it opens the door. Diamond DIAMOND_12.
+class Room13 : public RoomScript<Room13> {
  public:
   using Scenes = SceneList<Room13Cage, Room13Desk, Room13Items, Room13Left, Room13Main, Room13MinigameEnd,
                            Room13MinigameBrick, Room13Right, Room13Statue, Room13Picture, Room13Notebook>;

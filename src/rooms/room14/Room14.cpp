@@ -1,12 +1,10 @@
 #include "rooms/room14/Room14.h"
 
-#include "sounds/SoundsCommon.h"
+#include "game/GameMain.h"
 
 namespace qg {
 
-Room14::Room14(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom14>(), std::make_shared<SoundsCommon>()});
-
+Room14::Room14(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [balcony, chainLock, items, desk, main, planet, wall, right, garden, end, scope] =
       createScenes(Scenes{});
 
@@ -23,10 +21,10 @@ Room14::Room14(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   actionFlip(right->planetBeforeFall, right->planet, predicateItem(items->sissors));
   actionTake(right->planet, items->planet1);
   actionTake(right->arrow, items->arrow);
-  actionDiamond(13, right->diamond2);
+  actionDiamond(GameMain::DIAMOND_14, right->diamond2);
   actionTake(desk->sissors, items->sissors);
   actionFlip(desk->dust, nullptr, predicateItem(items->ruber));
-  actionDiamond(12, balcony->diamond1);
+  actionDiamond(GameMain::DIAMOND_13, balcony->diamond1);
   actionTake(balcony->pincers, items->pincers);
   actionMove(balcony->minigameBush, garden);
   actionMove(balcony->end, end);
@@ -44,7 +42,7 @@ Room14::Room14(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
   // The rings show once both planets are in, whichever comes second.
   Action showRotators =
       actionToggle({planet->defaultPosition, planet->rotator1, planet->rotator2, planet->rotator3},
-                   predicateMultiple({planet->putPlanet, planet->putPlanet2}, &Room::predicateDisabled));
+                   predicateMultiple({planet->putPlanet, planet->putPlanet2}, &Room14::predicateDisabled));
   actionRedirect(planet->lock2, planet->rotator2);
   actionRedirect(planet->lock3, planet->rotator3);
   actionRotationInteraction(

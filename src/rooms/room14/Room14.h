@@ -1,5 +1,5 @@
 #pragma once
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room14/Room14Art.h"
 #include "rooms/room14/Room14Balcony.h"
 #include "rooms/room14/Room14CombinationLock.h"
@@ -20,7 +20,7 @@ namespace qg {
 
 // The observatory: the wall compartment gives the lens and a planet, the planet device
 // the bow, the shot opens the balcony, and the chained lock lets the ladder down.
-class Room14 : public Room {
+class Room14 : public RoomScript<Room14> {
  public:
   using Scenes = SceneList<Room14Balcony, Room14CombinationLock, Room14Items, Room14Desk, Room14Main,
                            Room14MinigamePlanet, Room14MinigameWall, Room14Right, Room14MinigameGarden,

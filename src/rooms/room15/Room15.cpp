@@ -1,14 +1,12 @@
 #include "rooms/room15/Room15.h"
 
 #include "escapes/StateBoolean.h"
+#include "game/GameMain.h"
 #include "rooms/room15/Room15Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
-Room15::Room15(IPackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoom15>(), std::make_shared<SoundsCommon>()});
-
+Room15::Room15(IPackagePtr packageBacking, int seed) : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, chest, crystal, finalPuzzle, finalPuzzleHint, leftArea, pool, poolPuzzle, rightArea,
         worldListZoom] = createScenes(Scenes{});
 
@@ -40,7 +38,7 @@ Room15::Room15(IPackagePtr packageBacking, int seed) : Room(std::move(packageBac
                              Room15Clues::chestCodes(), {showDog, showEgg, showBlueKey, showDiamond},
                              {nullptr, nullptr, actionEnable({chest->correctShine}), nullptr},
                              {nullptr, nullptr, actionDisable({chest->correctShine}), nullptr});
-  actionDiamond(14, chest->diamond, nullptr, actionEnable({diamondTaken}));
+  actionDiamond(GameMain::DIAMOND_15, chest->diamond, nullptr, actionEnable({diamondTaken}));
   actionTake(chest->blueKey, items->blueKey, nullptr, actionEnable({blueKeyTaken}));
   actionTake(crystal->torch, items->torch, nullptr, actionToggle({crystal->fireGroup, crystal->fire}));
   actionMove(crystal->panel, finalPuzzle);

@@ -1,5 +1,5 @@
 #pragma once
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/room15/Room15Art.h"
 #include "rooms/room15/Room15Chest.h"
 #include "rooms/room15/Room15Crystal.h"
@@ -21,7 +21,7 @@ namespace qg {
 // The gem hall: three gems open three ways; the pool's tiles free the green one, the bell
 // drops the chest's code device, the chest gives the blue one, and the crystal's swap
 // puzzle opens the portal out.
-class Room15 : public Room {
+class Room15 : public RoomScript<Room15> {
  public:
   using Scenes =
       SceneList<Room15Items, Room15Main, Room15Chest, Room15Crystal, Room15FinalPuzzle, Room15FinalPuzzleHint,

@@ -2,14 +2,11 @@
 
 #include "rooms/special01/LeverRotationSequence.h"
 #include "rooms/special01/RoomSpecial1Clues.h"
-#include "sounds/SoundsCommon.h"
 
 namespace qg {
 
 RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
-    : Room(std::move(packageBacking), seed, true) {
-  setSoundHandlers({std::make_shared<SoundsRoomSpecial1>(), std::make_shared<SoundsCommon>()});
-
+    : RoomScript(std::move(packageBacking), seed) {
   auto [items, main, doorLock, doorSwap, cave, gears, hub, kite, hint, lock, shield, sword, treasure,
         underwater, wall] = createScenes(Scenes{});
 
@@ -28,10 +25,11 @@ RoomSpecial1::RoomSpecial1(IPackagePtr packageBacking, int seed)
   Action checkIfCorrect =
       actionMultiple({actionPopScene(), actionRemoveItem(items->kiteFrame), actionAddItem(items->kiteFixed),
                       actionRemoveItem(items->needleAndThread)},
-                     predicateMultiple(kite->tiedCollection, &Room::predicateEnabled));
+                     predicateMultiple(kite->tiedCollection, &RoomSpecial1::predicateEnabled));
   // Every slot on: the sword's place shows and the buttons go.
-  Action swordSolved = actionToggle({sword->placeSword, sword->reset, sword->buttonCollection},
-                                    predicateMultiple(sword->slotACollection, &Room::predicateEnabled));
+  Action swordSolved =
+      actionToggle({sword->placeSword, sword->reset, sword->buttonCollection},
+                   predicateMultiple(sword->slotACollection, &RoomSpecial1::predicateEnabled));
 
   // Main.
   actionMove(main->wallSide, wall);

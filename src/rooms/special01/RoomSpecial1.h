@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "escapes/Room.h"
+#include "escapes/RoomScript.h"
 #include "rooms/special01/RoomSpecial1Art.h"
 #include "rooms/special01/RoomSpecial1DoorLock.h"
 #include "rooms/special01/RoomSpecial1DoorSwap.h"
@@ -27,7 +27,7 @@ namespace qg {
 // The secret room behind the diamond door: the lava hall's burned door, the hub with its
 // shield, sword, pool and lever lock, the treasure hall across the bridge, the drained
 // pool and the last cave, left on a mended glider.
-class RoomSpecial1 : public Room {
+class RoomSpecial1 : public RoomScript<RoomSpecial1> {
  public:
   using Scenes =
       SceneList<RoomSpecial1Items, RoomSpecial1Main, RoomSpecial1DoorLock, RoomSpecial1DoorSwap,

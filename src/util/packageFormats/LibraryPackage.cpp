@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Configuration.h"
-#include "core/Platform.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/StopRequest.h"
+#include "util/UtilSettings.h"
 #include "util/packageFormats/PackageErrorEvent.h"
 
 namespace qg {
@@ -91,7 +90,7 @@ LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, 
     return nullptr;
   }
   auto library = std::make_shared<Library>();
-  rt::Runtime::get().imageCodec().setMaxPixels(uint64_t(std::max(0, Configuration::maxImagePixels)));
+  rt::Runtime::get().imageCodec().setMaxPixels(uint64_t(std::max(0, UtilSettings::maxImagePixels)));
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   // A game asked to stop does not wait for the rest of a large package.
   for (zip_int64_t i = 0; i < count && !rt::StopRequest::pending(); ++i)
@@ -107,7 +106,7 @@ LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, 
 void LibraryPackage::load(const std::string& path) {
   _path = path;
   auto shared = libraryRepositoryIOS.find(path);
-  if (Platform::isAppStore() && shared != libraryRepositoryIOS.end()) {
+  if (UtilSettings::sharesLibraries && shared != libraryRepositoryIOS.end()) {
     _library = shared->second;
     report(std::make_unique<rt::Event>(COMPLETE));
     return;
@@ -119,8 +118,8 @@ void LibraryPackage::load(const std::string& path) {
     report(std::make_unique<PackageErrorEvent>("can't read the library " + path + ": " + error));
     return;
   }
-  if (Platform::isAppStore()) libraryRepositoryIOS[path] = _library;
-  if (Configuration::debugShowLoadMessages) rt::Log::write("Loaded " + path);
+  if (UtilSettings::sharesLibraries) libraryRepositoryIOS[path] = _library;
+  if (UtilSettings::debugShowLoadMessages) rt::Log::write("Loaded " + path);
   report(std::make_unique<rt::Event>(COMPLETE));
 }
 
@@ -151,7 +150,7 @@ rt::BitmapPtr LibraryPackage::createBitmap(const std::string& assetId) {
 
 void LibraryPackage::dispose() {
   cancelPending();
-  if (!Platform::isAppStore()) _library.reset();
+  if (!UtilSettings::sharesLibraries) _library.reset();
 }
 
 void LibraryPackage::cancelPending() {

@@ -8,6 +8,8 @@
 #include "escapes/LevelNumber.h"
 #include "game/GameMainFixture.h"
 #include "game/GameSkin.h"
+#include "rooms/RoomTable.h"
+#include "support/rooms/InstalledRooms.h"
 #include "util/packageFormats/LibraryPackageWriter.h"
 
 using qg::Game;
@@ -22,8 +24,19 @@ GameMain::RoomFactory testRoom() {
       [](qg::IPackagePtr package, int seed) { return std::make_shared<TestRoom>(std::move(package), seed); };
 }
 
+// The game's rooms are installed without their scripts: a test gives the scripts it
+// builds.
 class GameMainCreateRoomTest : public GameMainFixture {
  protected:
+  void SetUp() override {
+    GameMainFixture::SetUp();
+    qg::test::installRooms({});
+  }
+  void TearDown() override {
+    GameMainFixture::TearDown();
+    qg::RoomTable::install();
+  }
+
   // Builds the room; the room when the callback came before createRoom returned.
   std::shared_ptr<Room> create(int number) {
     std::shared_ptr<Room> ready;
