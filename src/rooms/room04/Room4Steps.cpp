@@ -10,7 +10,7 @@ Walkthrough Room4Steps::walkthrough() {
       "Take the gun from the chair.",
       "Take the rope from the chair.",
       "Take the glowing stone from the chair.",
-      "Take the musket from the mantle.",
+      "Take the musket from the mantel.",
       "Select the musket and take its trigger.",
       "Take the barrel off the musket.",
       "Fit the trigger to the gun.",
@@ -20,7 +20,7 @@ Walkthrough Room4Steps::walkthrough() {
       "Behind the bookcase, break the glass cap with the gun.",
       "Tie the rope to the barrel.",
       "Pull out the winding key with the barrel and rope.",
-      "Wind the mantle box three times; take the key.",
+      "Wind the mantel box three times; take the key.",
       "Pry the fireplace brick loose with the knife.",
       "Unlock the fireplace with the key; take the stairs.",
   };
