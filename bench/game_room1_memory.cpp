@@ -1,6 +1,6 @@
 // Peak memory of playing room 1: the whole tutorial walk with every frame drawn by the
-// software canvas, then its record replayed, the room's pictures not shown yet decoded
-// after every press as the window's idle time decodes them. The figure is the process's
+// software canvas, then its record replayed, the pictures of the scenes on show and
+// one step away decoded after every press as the window's idle time decodes them. The figure is the process's
 // peak resident size (this program only: no window, no GPU driver, no textures), read
 // from the system.
 #include <benchmark/benchmark.h>
@@ -11,7 +11,7 @@
 
 #include "RealRoom.h"
 #include "Walker.h"
-#include "runtime/BitmapData.h"
+#include "runtime/PictureKeeper.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/SdlRasterizer.h"
 
@@ -45,7 +45,9 @@ void BM_PeakMemoryPlayingRoom1(benchmark::State& state) {
       walker.press = [&](const std::function<void()>& press) {
         press();
         benchmark::DoNotOptimize(rt::sdl::SdlRasterizer::drawStage(rt::Runtime::get().stage()));
-        rt::BitmapData::makeWaiting(std::chrono::steady_clock::now() + std::chrono::hours(1));
+        auto& keeper = rt::PictureKeeper::shared();
+        keeper.idle(rt::Runtime::get().stage(), std::chrono::steady_clock::now() + std::chrono::hours(1));
+        keeper.waitForWorker();
         heap = std::max(heap, heapInUseMegabytes());
       };
       auto result = walker.run(RealRoom::walkScript("room1"));

@@ -18,7 +18,7 @@
 #include "core/Configuration.h"
 #include "escapes/Room.h"
 #include "escapes/SceneStack.h"
-#include "runtime/BitmapData.h"
+#include "runtime/PictureKeeper.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/SoftwareCanvas.h"
@@ -95,9 +95,9 @@ BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, SecretRoom, "roomSpecial1", "Ro
     ->Unit(benchmark::kMillisecond);
 
 // The first frame of a close-up not shown before, the room open a moment before it: with
-// the idle time the window gives between frames (a slice a frame in which the room's
-// pictures not shown yet are decoded and made textures), and without it, when that
-// frame decodes and uploads its own.
+// the idle time the window gives between frames (a slice a frame in which the pictures
+// of the scenes on show and one step away, decoded off the frame thread, are made
+// textures), and without it, when that frame decodes and uploads its own.
 void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, const char* closeUp) {
   const bool idle = state.range(0) != 0;
   for (auto _ : state) {
@@ -109,9 +109,10 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
       for (int frame = 0; frame < 120; ++frame) {  // two seconds
         screen.frame();
         if (idle)
-          rt::BitmapData::makeWaiting(
-              std::chrono::steady_clock::now() + std::chrono::milliseconds(4),
-              [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); });
+          rt::PictureKeeper::shared().idle(
+              rt::Runtime::get().stage(), std::chrono::steady_clock::now() + std::chrono::milliseconds(4),
+              [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); },
+              [&](const rt::BitmapData& picture) { return screen.renderer.textures().holds(picture); });
       }
       const int depth = room->sceneStack()->sceneRecordCount();
       RealRoom::click(*RealRoom::object(*room, closeUp));

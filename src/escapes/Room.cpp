@@ -24,6 +24,7 @@
 #include "export/Document.h"
 #include "export/ExporterSupportSound.h"
 #include "runtime/Log.h"
+#include "runtime/PictureKeeper.h"
 #include "runtime/Runtime.h"
 #include "util/Utility.h"
 
@@ -83,6 +84,8 @@ Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version, S
   _soundLogs->setVisible(Configuration::debugShowSoundList);
   addChild(_soundLogs);
   _frameListener = addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { onFrame(); });
+  rt::PictureKeeper::shared().addNear(
+      _alive, [this](std::vector<rt::DisplayObjectPtr>& scenes) { nextScenes(scenes); });
 }
 
 Room::~Room() {
@@ -166,6 +169,18 @@ int Room::sceneIndexOf(const std::string& documentName) const {
   for (size_t i = 0; i < _scenes.size(); ++i)
     if (_scenes[i]->name() == documentName) return static_cast<int>(i);
   return -1;
+}
+
+void Room::nextScenes(std::vector<rt::DisplayObjectPtr>& scenes) const {
+  if (!_sceneStack || _sceneStack->records().empty()) return;
+  const DocumentPtr& top = _sceneStack->records().back().actualContent;
+  for (const auto& [from, to] : _pushes)
+    if (from.lock() == top)
+      if (auto scene = to.lock()) scenes.push_back(scene);
+  if (!_inventory) return;
+  for (const auto& [item, zoom] : _zooms)
+    if (auto held = item.lock(); held && _inventory->hasItem(held))
+      if (auto scene = zoom.lock()) scenes.push_back(scene);
 }
 
 void Room::setSoundHandlers(std::vector<SoundCatalogPtr> handlers) {

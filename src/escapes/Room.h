@@ -277,6 +277,9 @@ class Room : public rt::Sprite {
   // The click path under every binding.
   void assignClickEvent(const SpritePtr& target, Action handler, bool redirectsToAnotherTarget = false);
   int sceneIndexOf(const std::string& documentName) const;
+  // The scenes one step from the one on top: those its objects push, and the close-ups
+  // of the items held; their pictures are decoded before they are pushed.
+  void nextScenes(std::vector<rt::DisplayObjectPtr>& scenes) const;
   void onGameplayMessage(const std::string& message);
   void onBackPressed();
   void onItemClicked(const SpritePtr& item);
@@ -316,6 +319,9 @@ class Room : public rt::Sprite {
   IPackagePtr _packageBacking;
   std::shared_ptr<Skin> _skin;
   std::vector<DocumentPtr> _scenes;
+  // Which scene an object of which scene pushes; which close-up an item shows.
+  std::vector<std::pair<std::weak_ptr<Document>, std::weak_ptr<Document>>> _pushes;
+  std::vector<std::pair<std::weak_ptr<InteractiveSprite>, std::weak_ptr<Document>>> _zooms;
   int _roomSeed = 0;
   int _roomNumber = 0;
   rt::SpriteNodePtr _backButton;

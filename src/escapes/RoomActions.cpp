@@ -219,6 +219,10 @@ void Room::actionMove(const SpritePtr& target, const DocumentPtr& scene, Predica
     const ZoomRecord below = zoomOnto(*from, MOVE_ZOOM);
     _sceneStack->push(to, transparent, &below, onPop, disablesBackButton);
   };
+  if (target && scene) {
+    const int from = sceneIndexOf(target->documentName);
+    if (from >= 0) _pushes.emplace_back(_scenes[size_t(from)], scene);
+  }
   actionUse(target, std::move(push), std::move(predicate), std::move(onComplete));
 }
 
@@ -322,6 +326,7 @@ void Room::actionShowZoom(const SpritePtr& item, const DocumentPtr& zoom, Action
     _inventory->removeItem(lent);
     Utility::execute(onShow);
   };
+  _zooms.emplace_back(item, zoom);
   _inventory->defineTrigger(item, std::move(lend), nullptr);
 }
 

@@ -1,17 +1,10 @@
 #include "runtime/BitmapData.h"
 
 #include <algorithm>
-#include <deque>
+
+#include "runtime/PictureKeeper.h"
 
 namespace rt {
-namespace {
-// Deferred pictures in the order they were made; those gone or read fall out as the
-// idle time reaches them.
-std::deque<std::weak_ptr<BitmapData>>& waiting() {
-  static std::deque<std::weak_ptr<BitmapData>> pictures;
-  return pictures;
-}
-}  // namespace
 
 BitmapData::BitmapData(int width, int height, uint32_t argb)
     : _width(std::max(0, width)),
@@ -25,36 +18,46 @@ BitmapData::BitmapData(int width, int height, std::vector<uint8_t>&& pixels)
   if (_pixels.size() != byteSize()) _pixels.assign(byteSize(), 0);
 }
 
-std::shared_ptr<BitmapData> BitmapData::deferred(int width, int height, Fill fill) {
+std::shared_ptr<BitmapData> BitmapData::deferred(int width, int height, Decode decode, Failed failed) {
   auto out = std::make_shared<BitmapData>();
   out->_width = std::max(0, width);
   out->_height = std::max(0, height);
-  out->_fill = std::move(fill);
-  waiting().push_back(out);
+  out->_source = std::make_shared<const Source>(Source{std::move(decode), std::move(failed)});
+  out->_made = false;
+  PictureKeeper::shared().adopt(out);
   return out;
 }
 
-bool BitmapData::makeWaiting(std::chrono::steady_clock::time_point deadline,
-                             const std::function<void(const std::shared_ptr<BitmapData>&)>& made) {
-  auto& pictures = waiting();
-  bool madeOne = false;
-  while (!pictures.empty()) {
-    if (madeOne && std::chrono::steady_clock::now() >= deadline) return true;
-    auto picture = pictures.front().lock();
-    pictures.pop_front();
-    if (!picture || picture->ready()) continue;
-    picture->make();
-    if (made) made(picture);
-    madeOne = true;
-  }
-  return false;
+size_t BitmapData::release() {
+  if (!_source || !_made) return 0;
+  const size_t bytes = _pixels.capacity();
+  std::vector<uint8_t>().swap(_pixels);
+  _made = false;
+  return bytes;
+}
+
+void BitmapData::install(std::vector<uint8_t>&& pixels, bool decoded, const std::string& error) {
+  _queued = false;
+  if (_made || !_source) return;
+  _pixels = std::move(pixels);
+  settle(decoded, error);
 }
 
 void BitmapData::make() const {
-  Fill fill = std::move(_fill);
-  _fill = nullptr;
+  std::string error;
   _pixels.clear();
-  if (!fill(_pixels) || _pixels.size() != byteSize()) _pixels.assign(byteSize(), 0);
+  const bool decoded = _source->decode(_pixels, error);
+  settle(decoded, error);
+}
+
+void BitmapData::settle(bool decoded, const std::string& error) const {
+  _made = true;
+  if (decoded && _pixels.size() == byteSize()) return;
+  // A picture that does not decode stays clear, and is not tried again.
+  _pixels.assign(byteSize(), 0);
+  auto source = std::move(_source);
+  _source = nullptr;
+  if (source->failed) source->failed(decoded ? "its pixels do not match its size" : error);
 }
 
 std::vector<uint8_t> BitmapData::takePixels() {

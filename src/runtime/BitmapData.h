@@ -1,8 +1,8 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -12,30 +12,41 @@ namespace rt {
 // package may share one buffer; the last owner frees it.
 class BitmapData {
  public:
-  // Puts the picture's pixels (width * height * 4 bytes) into an empty buffer; false
-  // when it cannot (the picture then stays clear).
-  using Fill = std::function<bool(std::vector<uint8_t>& pixels)>;
+  // Decodes the picture's pixels (width * height * 4 bytes) into an empty buffer, or
+  // gives the reason it cannot. It may run on a thread of its own, so it reaches nothing
+  // shared.
+  using Decode = std::function<bool(std::vector<uint8_t>& pixels, std::string& error)>;
+  // Told, on the game's thread, why a picture did not decode.
+  using Failed = std::function<void(const std::string& error)>;
+  // How a deferred picture's pixels are made, as often as they are needed.
+  struct Source {
+    Decode decode;
+    Failed failed;
+  };
 
   BitmapData() = default;
   BitmapData(int width, int height, uint32_t argb = 0x00000000);
   // Takes over pixels of exactly width * height * 4 bytes (anything else leaves it clear).
   BitmapData(int width, int height, std::vector<uint8_t>&& pixels);
-  // A picture whose size is known now and whose pixels are made by `fill` when they are
-  // first read: a package's art costs its memory and decoding only once it is shown.
-  static std::shared_ptr<BitmapData> deferred(int width, int height, Fill fill);
+  // A picture whose size is known now and whose pixels are decoded when they are read
+  // or when the PictureKeeper finds a scene that shows it about to show, and freed again
+  // while nothing needs them: a package's art costs its memory only around its showing.
+  // A picture that does not decode stays clear; one that is changed keeps its pixels.
+  static std::shared_ptr<BitmapData> deferred(int width, int height, Decode decode, Failed failed = nullptr);
 
   int width() const { return _width; }
   int height() const { return _height; }
   bool empty() const { return _width <= 0 || _height <= 0; }
-  // False until a deferred picture's pixels were made.
-  bool ready() const { return !_fill; }
-  // Makes the pixels of deferred pictures still alive and not yet read, oldest first,
-  // until `deadline` (one picture at least, when one waits), each then handed to `made`;
-  // false once none waits. The frame loop calls it in its idle time, so that a scene's
-  // first showing finds its pictures made. A picture that does not decode stays clear,
-  // as when it is read.
-  static bool makeWaiting(std::chrono::steady_clock::time_point deadline,
-                          const std::function<void(const std::shared_ptr<BitmapData>&)>& made = nullptr);
+  // False while a deferred picture's pixels are not in memory.
+  bool ready() const { return _made; }
+  // A deferred picture nothing has changed: its pixels can be freed and decoded again.
+  bool redecodable() const { return _source != nullptr; }
+  const std::shared_ptr<const Source>& source() const { return _source; }
+  // Frees the pixels of a redecodable picture; they are decoded again when next read.
+  // The bytes freed.
+  size_t release();
+  // Takes in pixels its source decoded elsewhere; nothing when it is ready already.
+  void install(std::vector<uint8_t>&& pixels, bool decoded, const std::string& error);
 
   // Pixels as 0xAARRGGBB; reading outside gives 0, writing outside does nothing.
   uint32_t getPixel32(int x, int y) const;
@@ -53,6 +64,7 @@ class BitmapData {
   void touch() {
     ++_version;
     _clearColoured = false;
+    _source.reset();  // changed pixels are its own now
   }
   // Whether every clear pixel beside a visible one already holds its neighbours' colour
   // (a text of one colour is made so), which a renderer would otherwise spread into them
@@ -61,16 +73,28 @@ class BitmapData {
   void setClearColoured() { _clearColoured = true; }
 
  private:
+  friend class PictureKeeper;
+
   std::vector<uint8_t>& pixels() const {
-    if (_fill) make();
+    if (_source) {
+      _lastNeeded = s_turn;
+      if (!_made) make();
+    }
     return _pixels;
   }
   void make() const;
+  void settle(bool decoded, const std::string& error) const;
+
+  // The keeper's count of its turns, the stamp of every read of a deferred picture.
+  static inline uint64_t s_turn = 1;
 
   int _width = 0;
   int _height = 0;
   mutable std::vector<uint8_t> _pixels;
-  mutable Fill _fill;
+  mutable std::shared_ptr<const Source> _source;
+  mutable bool _made = true;
+  mutable uint64_t _lastNeeded = 0;
+  bool _queued = false;  // handed to the keeper's worker, not taken back yet
   uint64_t _version = 1;
   bool _clearColoured = false;
 };

@@ -6,6 +6,7 @@
 #include "core/AssertionError.h"
 #include "escapes/StateBoolean.h"
 #include "runtime/Bitmap.h"
+#include "runtime/PictureKeeper.h"
 #include "support/EngineTest.h"
 
 using namespace qg;
@@ -315,4 +316,55 @@ TEST_F(RoomActionsTest, ListsTakeCollectionsBesideSingleObjectsInTheirOrder) {
   EXPECT_TRUE(room->predicateMultiple(collection, shownAndNamed)());
   EXPECT_FALSE(room->predicateMultiple({collection, m.key}, shownAndNamed)());
   EXPECT_FALSE(room->predicateMultiple({m.key}, &test::TestRoom::predicateEnabled)());
+}
+
+// The pictures of a scene one step from the top are decoded before it is pushed: the
+// scenes the top scene's objects push, and the close-ups of the items held.
+class RoomNextScenesTest : public RoomActionsTest {
+ protected:
+  void TearDown() override {
+    rt::PictureKeeper::shared().setKeptUnneeded(rt::MemoryBudget::DECODED_KEPT_UNNEEDED);
+    RoomActionsTest::TearDown();
+  }
+  // A picture in the close-up, decoded only when something asks for it.
+  rt::BitmapDataPtr pictureInChest() {
+    auto picture = rt::BitmapData::deferred(2, 2, [](std::vector<uint8_t>& pixels, std::string&) {
+      pixels.assign(16, 0xFF);
+      return true;
+    });
+    room->chest->addChild(std::make_shared<rt::Bitmap>(picture));
+    return picture;
+  }
+  // The keeper's turns with nothing on its stage but what the room names.
+  void turns() {
+    auto& keeper = rt::PictureKeeper::shared();
+    keeper.setKeptUnneeded(std::chrono::milliseconds(0));
+    const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    keeper.idle(*nothing, later);
+    keeper.waitForWorker();
+    keeper.idle(*nothing, later);
+  }
+  std::shared_ptr<rt::Sprite> nothing = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(RoomNextScenesTest, TheScenesTheTopScenesObjectsPushAreNeeded) {
+  auto picture = pictureInChest();
+  turns();
+  EXPECT_FALSE(picture->ready()) << "nothing leads there yet";
+  room->actionMove(room->main->chest, room->chest);
+  turns();
+  EXPECT_TRUE(picture->ready());
+  room->dispose();
+  turns();
+  EXPECT_FALSE(picture->ready()) << "a room disposed of names nothing";
+}
+
+TEST_F(RoomNextScenesTest, TheCloseUpOfAnItemIsNeededWhileTheItemIsHeld) {
+  auto picture = pictureInChest();
+  room->actionShowZoom(room->items->key, room->chest);
+  turns();
+  EXPECT_FALSE(picture->ready());
+  room->inventory()->addItem(room->items->key, false);
+  turns();
+  EXPECT_TRUE(picture->ready());
 }

@@ -8,6 +8,7 @@
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
+#include "runtime/PictureKeeper.h"
 #include "runtime/Runtime.h"
 #include "runtime/StopRequest.h"
 #include "runtime/curl/CurlHttpService.h"
@@ -183,10 +184,13 @@ int DesktopApp::runWindowed() {
     }
     SDL_RenderPresent(_renderer);
     if (frames == 1) openSound();  // the first frame is on the screen: now the slow part
-    // Idle time: the pictures of the room not shown yet are decoded and made textures a
-    // slice a frame, so that a scene's first showing does neither in its frame.
-    BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE,
-                            [this](const BitmapDataPtr& picture) { _display->prepare(picture); });
+    // Idle time: the pictures of the scenes on show and one step away, decoded off this
+    // thread, are made textures a slice a frame, so that a scene's first showing does
+    // neither in its frame; pictures not needed are freed.
+    PictureKeeper::shared().idle(
+        Runtime::get().stage(), std::chrono::steady_clock::now() + IDLE_SLICE,
+        [this](const BitmapDataPtr& picture) { _display->prepare(picture); },
+        [this](const BitmapData& picture) { return _display->textures().holds(picture); });
     if (!_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;

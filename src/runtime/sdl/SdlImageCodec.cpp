@@ -25,21 +25,22 @@ BitmapDataPtr SdlImageCodec::decodeOnFirstUse(std::vector<uint8_t> bytes,
   }
   // The limit in force now, not whatever a later package sets.
   const uint64_t limit = maxPixels();
+  const size_t size = bytes.size();
   return BitmapData::deferred(
       width, height,
-      [bytes = std::move(bytes), limit, width, height,
-       onFailure = std::move(onFailure)](std::vector<uint8_t>& pixels) {
-        std::string error;
+      [bytes = std::move(bytes), limit, width, height](std::vector<uint8_t>& pixels, std::string& error) {
         BitmapDataPtr image = ImageDecoder::decode(bytes.data(), bytes.size(), limit, error);
-        if (image && (image->width() != width || image->height() != height))
+        if (!image) return false;
+        if (image->width() != width || image->height() != height) {
           error = "its pixels do not match its header";
-        if (!image || !error.empty()) {
-          Log::write("Image: cannot decode " + std::to_string(bytes.size()) + " bytes: " + error);
-          if (onFailure) onFailure();
           return false;
         }
         pixels = image->takePixels();
         return true;
+      },
+      [size, onFailure = std::move(onFailure)](const std::string& error) {
+        Log::write("Image: cannot decode " + std::to_string(size) + " bytes: " + error);
+        if (onFailure) onFailure();
       });
 }
 

@@ -232,6 +232,13 @@ TextureCache::Texture TextureCache::find(const BitmapDataPtr& data, Form form,
   return {e.texture, e.opaque};
 }
 
+bool TextureCache::holds(const BitmapData& data) const {
+  for (auto it = _entries.lower_bound({&data, Form::Plain}); it != _entries.end() && it->first.first == &data;
+       ++it)
+    if (it->second.texture && it->second.version == data.version() && !it->second.data.expired()) return true;
+  return false;
+}
+
 void TextureCache::endFrame() {
   ++_frame;
   size_t bytes = 0;

@@ -35,6 +35,8 @@ class TextureCache {
   SDL_Texture* get(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
   Texture find(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
   void endFrame();
+  // Whether a texture of the buffer as it is now is kept, in any form.
+  bool holds(const BitmapData& data) const;
   // The largest texture the renderer takes (0: no limit); the renderer's own unless set.
   void setTextureLimit(int width, int height);
   size_t size() const { return _entries.size(); }

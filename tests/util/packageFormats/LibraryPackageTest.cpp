@@ -10,6 +10,8 @@
 #include "core/Platform.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
+#include "runtime/PictureKeeper.h"
+#include "runtime/Sprite.h"
 #include "runtime/core/JpegFixture.h"
 #include "runtime/sdl/SdlImageCodec.h"
 #include "util/packageFormats/LibraryPackage.h"
@@ -276,7 +278,7 @@ TEST_F(LibraryPackageTest, RealArtIsDecodedOnFirstUseUnderTheCapInForceAtLoad) {
   EXPECT_TRUE(rt::Log::contains("Image: cannot decode"));
 }
 
-TEST_F(LibraryPackageTest, PicturesNotShownYetAreDecodedInIdleTimeASliceAtATime) {
+TEST_F(LibraryPackageTest, PicturesOnStageAreDecodedOffTheFrameThreadAndTakenInAtAnIdleTurn) {
   rt::Runtime::get().setImageCodec(std::make_unique<rt::sdl::SdlImageCodec>());
   std::ifstream in(std::string(QG_SOURCE_DIR) + "/tests/runtime/core/images/rgb8.png", std::ios::binary);
   std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
@@ -284,23 +286,29 @@ TEST_F(LibraryPackageTest, PicturesNotShownYetAreDecodedInIdleTimeASliceAtATime)
   const auto idat = std::search(damaged.begin(), damaged.end(), std::begin("IDAT"), std::end("IDAT") - 1);
   ASSERT_NE(idat, damaged.end());
   idat[6] ^= 0x5A;
-  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-  while (rt::BitmapData::makeWaiting(past)) {
-  }  // pictures other tests left
   auto package = loaded(writeLibrary({{"Room1Well_bucket.png", png}, {"Room1Well_rope.png", damaged}}));
+  auto stage = std::make_shared<rt::Sprite>();
+  stage->addChild(package->createBitmap("Room1Well_bucket"));
+  stage->addChild(package->createBitmap("Room1Well_rope"));
   auto bucket = package->createBitmap("Room1Well_bucket")->bitmapData();
   auto rope = package->createBitmap("Room1Well_rope")->bitmapData();
   ASSERT_TRUE(bucket && rope);
   rt::Log::clearCaptured();
+  auto& keeper = rt::PictureKeeper::shared();
+  const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
 
-  EXPECT_TRUE(rt::BitmapData::makeWaiting(past)) << "a slice that has run out still makes one, then stops";
-  EXPECT_TRUE(bucket->ready());
-  EXPECT_FALSE(rope->ready());
-  EXPECT_FALSE(rt::BitmapData::makeWaiting(std::chrono::steady_clock::now() + std::chrono::hours(1)));
-  EXPECT_TRUE(rope->ready());
+  EXPECT_TRUE(keeper.idle(*stage, later)) << "given to the worker";
+  keeper.waitForWorker();
+  EXPECT_FALSE(bucket->ready()) << "taken in by the game's thread only";
+  EXPECT_FALSE(rt::Log::contains("does not decode")) << "the worker writes no log";
+  std::vector<rt::BitmapDataPtr> made;
+  EXPECT_FALSE(
+      keeper.idle(*stage, later, [&](const rt::BitmapDataPtr& picture) { made.push_back(picture); }));
+  EXPECT_EQ(made, (std::vector<rt::BitmapDataPtr>{bucket, rope}));
+  EXPECT_TRUE(bucket->ready() && rope->ready());
   EXPECT_TRUE(rt::Log::contains("the image Room1Well_rope.png does not decode")) << "as when first shown";
   EXPECT_EQ(rope->getPixel32(0, 0), 0u);
   EXPECT_EQ(rope->width(), 4);
+  EXPECT_FALSE(rope->redecodable()) << "not tried again";
   EXPECT_EQ(bucket->getPixel32(0, 0) >> 24, 0xFFu);
-  EXPECT_FALSE(rt::BitmapData::makeWaiting(past)) << "nothing waits";
 }

@@ -1,0 +1,62 @@
+#include "runtime/PictureWorker.h"
+
+namespace rt {
+
+PictureWorker::~PictureWorker() {
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _wake.notify_all();
+  if (_thread.joinable()) _thread.join();
+}
+
+void PictureWorker::add(const std::shared_ptr<BitmapData>& picture) {
+  if (!picture || !picture->source()) return;
+  {
+    std::lock_guard lock(_mutex);
+    _jobs.push_back({picture, picture->source()});
+    if (!_thread.joinable()) _thread = std::thread([this] { run(); });
+  }
+  _wake.notify_one();
+}
+
+std::optional<PictureWorker::Done> PictureWorker::take() {
+  std::lock_guard lock(_mutex);
+  if (_done.empty()) return std::nullopt;
+  Done out = std::move(_done.front());
+  _done.pop_front();
+  return out;
+}
+
+bool PictureWorker::busy() const {
+  std::lock_guard lock(_mutex);
+  return _decoding || !_jobs.empty() || !_done.empty();
+}
+
+void PictureWorker::waitUntilDecoded() {
+  std::unique_lock lock(_mutex);
+  _decoded.wait(lock, [this] { return !_decoding && _jobs.empty(); });
+}
+
+void PictureWorker::run() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+    if (_stopping) return;
+    Job job = std::move(_jobs.front());
+    _jobs.pop_front();
+    _decoding = true;
+    lock.unlock();
+    Done done{std::move(job.picture), {}, false, {}};
+    // A picture gone meanwhile is not worth decoding.
+    if (!done.picture.expired()) done.decoded = job.source->decode(done.pixels, done.error);
+    job.source.reset();
+    lock.lock();
+    _decoding = false;
+    if (!done.picture.expired()) _done.push_back(std::move(done));
+    if (_jobs.empty()) _decoded.notify_all();
+  }
+}
+
+}  // namespace rt
