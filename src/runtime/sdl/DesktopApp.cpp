@@ -206,9 +206,9 @@ int DesktopApp::runHeadless() {
     if (stopRequested()) return 0;
     Runtime::get().advance(HEADLESS_STEP_MS);
     if (++frames == 1) openSound();
-    // As the window's idle time does: the pictures not shown yet are made a slice a
-    // frame, so that a headless run holds what the game holds.
-    BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE);
+    // As the window's idle time does, without textures: pictures decoded by need and
+    // freed when not, so that a headless run holds what the game holds.
+    PictureKeeper::shared().idle(Runtime::get().stage(), std::chrono::steady_clock::now() + IDLE_SLICE);
   }
   if (_options.screenshot.empty()) return 0;
   auto shot = SdlRasterizer::drawStage(Runtime::get().stage());

@@ -5,6 +5,7 @@
 
 #include "runtime/BitmapData.h"
 #include "runtime/Log.h"
+#include "runtime/PictureKeeper.h"
 #include "runtime/sdl/DesktopApp.h"
 #include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/SdlDesktop.h"
@@ -113,21 +114,22 @@ TEST_F(DesktopServices, HeadlessServicesNeedNoDisplay) {
 }
 
 // A headless run is the game without its window: what the window's idle time does to
-// the pictures not shown yet, and what a sound manager keeps, it does too.
-TEST_F(DesktopServices, AHeadlessRunMakesWaitingPicturesAndKeepsNoEverGrowingSoundRecord) {
-  std::shared_ptr<BitmapData> waiting;
+// the pictures, and what a sound manager keeps, it does too.
+TEST_F(DesktopServices, AHeadlessRunKeepsPicturesAsTheWindowDoesAndKeepsNoEverGrowingSoundRecord) {
+  auto& keeper = PictureKeeper::shared();
+  keeper.setBudget(0);
+  auto unneeded = BitmapData::deferred(2, 2, [](std::vector<uint8_t>& pixels, std::string&) {
+    pixels.assign(16, 0xFF);
+    return true;
+  });
+  unneeded->data();  // read once, then shown nowhere
+  ASSERT_TRUE(unneeded->ready());
   char program[] = "quelmgate2", headless[] = "--headless", frames[] = "--frames", three[] = "3";
   char* argv[] = {program, headless, frames, three};
   sdl::DesktopApp app(4, argv);
-  EXPECT_EQ(app.run([&](Stage&) {
-    waiting = BitmapData::deferred(2, 2, [](std::vector<uint8_t>& pixels) {
-      pixels.assign(16, 0xFF);
-      return true;
-    });
-  }),
-            0);
-  ASSERT_TRUE(waiting);
-  EXPECT_TRUE(waiting->ready());
+  EXPECT_EQ(app.run([](Stage&) {}), 0);
+  keeper.setBudget(MemoryBudget::DECODED_PIXEL_BYTES);
+  EXPECT_FALSE(unneeded->ready()) << "over the budget and not needed: freed at an idle turn";
 
   RecordingSoundManager sounds;
   for (int i = 0; i < 10; ++i) {
