@@ -17,7 +17,16 @@ ShellNotice::ShellNotice() {
 }
 
 void ShellNotice::tell(const std::string& lineKey) {
-  if (!_told.insert(lineKey).second) return;
+  if (_told.insert(lineKey).second) show(lineKey);
+}
+
+void ShellNotice::answer(const std::string& lineKey) {
+  _told.insert(lineKey);
+  if (!_onShow.contains(lineKey)) show(lineKey);
+}
+
+void ShellNotice::show(const std::string& lineKey) {
+  _onShow.insert(lineKey);
   auto& language = Language::shared();
   auto field = rt::TextField::label("Arial", 20, 0xFFFFFF);
   field->setMouseEnabled(false);
@@ -35,9 +44,10 @@ void ShellNotice::tell(const std::string& lineKey) {
   layOut();
   std::weak_ptr<bool> alive = _alive;
   std::weak_ptr<rt::Sprite> weakPlate = plate;
-  rt::Runtime::get().timers().setTimeout(SHOWN_MS, [this, alive, weakPlate] {
+  rt::Runtime::get().timers().setTimeout(SHOWN_MS, [this, alive, weakPlate, lineKey] {
     auto gone = weakPlate.lock();
     if (alive.expired() || !gone) return;
+    _onShow.erase(lineKey);
     removeChild(gone);
     layOut();
   });

@@ -17,20 +17,27 @@ class ShellNotice : public rt::Sprite {
   static constexpr const char* SAVE_NOT_WRITTEN = "noticeSaveNotWritten";
   static constexpr const char* PROGRESS_SET_ASIDE = "noticeProgressSetAside";
   static constexpr const char* PROGRESS_NOT_WRITTEN = "noticeProgressNotWritten";
+  static constexpr const char* OPTIONS_NOT_WRITTEN = "noticeOptionsNotWritten";
+  static constexpr const char* LINK_NOT_OPENED = "noticeLinkNotOpened";
+  static constexpr const char* NO_VIDEO = "noticeNoVideo";
   static constexpr double SHOWN_MS = 6000;
 
   ShellNotice();
 
   // Shows the line of that key unless it was told before.
   void tell(const std::string& lineKey);
+  // Shows the line of that key unless it is on show: the answer to a click, which a
+  // later click may ask for again.
+  void answer(const std::string& lineKey);
   bool wasTold(const std::string& lineKey) const { return _told.contains(lineKey); }
   // The texts on show, oldest first.
   std::vector<std::string> shownTexts() const;
 
  private:
+  void show(const std::string& lineKey);
   void layOut();
 
-  std::set<std::string> _told;
+  std::set<std::string> _told, _onShow;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
