@@ -561,6 +561,13 @@ void AppShell::showMessage(const std::string& text) {
   clearScreen();
   removeChildren();
   _screen = Screen::NONE;
+  // Its own dark ground: light text must not depend on what the stage shows beneath.
+  auto ground = std::make_shared<rt::Sprite>();
+  ground->graphics().beginFill(0x000000);
+  ground->graphics().drawRect(0, 0, Configuration::screenWidth, Configuration::screenHeight);
+  ground->graphics().endFill();
+  ground->setMouseEnabled(false);
+  addChild(ground);
   auto field = rt::TextField::label("Georgia", 28, 0xFFFFFF);
   field->setAutoSize(rt::AutoSize::Left);
   field->setText(text);

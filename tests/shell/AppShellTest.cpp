@@ -176,6 +176,7 @@ TEST_F(AppShellTest, TheCloseQuestionSpeaksTheGamesLanguageAndAnswersItsKeys) {
   runtime.advance(16);
   ASSERT_TRUE(dialog());
   EXPECT_EQ(texts(*dialog()), (std::vector<std::string>{"終了", "ゲームを終了しますか？", "はい", "いいえ"}));
+  shoot("closeQuestion");
   runtime.advance(60 * 1000);
   EXPECT_TRUE(dialog()) << "no time-out";
   runtime.stage().keyDown(rt::Key::ESCAPE);

@@ -245,6 +245,7 @@ TEST_F(MenuFlowTest, ARoomThatCannotBeOpenedLeadsBackToTheLevelSelect) {
     auto back = std::dynamic_pointer_cast<rt::Sprite>(shell->getChildByName("messageBack"));
     ASSERT_TRUE(back);
     if (byButton) {
+      shoot("roomCannotBeOpened");
       click(back);
     } else {
       rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
