@@ -20,13 +20,15 @@ std::string quoted(const std::string& s) {
   return "'" + s + "'";
 }
 
-// Runs `binary` with `args` headless in a scratch home, the exit status and both outputs.
-Outcome runProgram(const std::string& binary, const std::string& args, const fs::path& dir) {
+// Runs `binary` with `args` headless in a scratch home (and the environment `env`), the
+// exit status and both outputs.
+Outcome runProgram(const std::string& binary, const std::string& args, const fs::path& dir,
+                   const std::string& env = "") {
   const std::string out = (dir / "out").string(), err = (dir / "err").string();
   const std::string command =
       "cd " + quoted(dir.string()) + " && HOME=" + quoted(dir.string()) +
       " XDG_DATA_HOME=" + quoted(dir.string()) +
-      " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
+      " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + env + " " +
       quoted(binary) + " " + args + " >" + quoted(out) + " 2>" + quoted(err);
   Outcome o;
   int raw = std::system(command.c_str());
@@ -108,4 +110,38 @@ TEST_F(Program, ASecondCopyOnTheSameSavesDoesNotStart) {
   const std::string second = Files::readText((dir / "second.log").string()).value_or("");
   EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << second;
   EXPECT_NE(second.find("another copy of the game is running on the saves"), std::string::npos) << second;
+}
+
+// Fonts come from wherever the system's font configuration keeps them: copies of the
+// game's fonts in a folder of their own are found, and with none there, none is found
+// at the usual places either.
+TEST_F(Program, FontsAreFoundThroughTheFontConfiguration) {
+  const fs::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!fs::exists(dejavu)) GTEST_SKIP() << "DejaVu is not installed";
+  for (bool withFonts : {true, false}) {
+    SCOPED_TRACE(withFonts ? "a folder with the fonts" : "an empty folder");
+    const fs::path fonts = dir / (withFonts ? "elsewhere" : "empty");
+    fs::create_directories(fonts);
+    if (withFonts) fs::copy_file(dejavu, fonts / "Sans.ttf", fs::copy_options::overwrite_existing);
+    const fs::path config = dir / "fonts.conf";
+    ASSERT_TRUE(Files::writeText(
+        config.string(), "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts.string() + "</dir><cachedir>" +
+                             (dir / "cache").string() + "</cachedir></fontconfig>\n"));
+    // The room's first frames draw its texts.
+    Outcome o = runProgram(binary, "--headless --room 1 --screenshot shot.png --frames 30", dir,
+                           "FONTCONFIG_FILE=" + quoted(config.string()));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err.find("Fonts: no font file installed") == std::string::npos, withFonts) << o.err;
+  }
+}
+
+// The SDK bridge's traces are for a developer: only --debug writes them.
+TEST_F(Program, TraceLinesOnlyWithDebug) {
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "--debug" : "without --debug");
+    Outcome o =
+        runProgram(binary, std::string("--headless --room 1 --frames 30") + (debug ? " --debug" : ""), dir);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err.find("新增回调监听") != std::string::npos, debug) << o.err;
+  }
 }
