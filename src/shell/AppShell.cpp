@@ -35,6 +35,7 @@
 #include "shell/MenuSounds.h"
 #include "shell/RoomSession.h"
 #include "shell/ShellNotice.h"
+#include "util/Duration.h"
 #include "util/FileUtility.h"
 #include "util/Utility.h"
 #include "util/packageFormats/LibraryPackage.h"
@@ -454,6 +455,7 @@ void AppShell::startRoom(int number) {
   addChild(_notices);
   _screen = Screen::ROOM;
   _roomNumber = number;
+  ++_roomVisit;
   RoomSession::Hooks hooks;
   hooks.ready = [this] { onRoomReady(); };
   hooks.restored = [this] {
@@ -529,6 +531,17 @@ void AppShell::leaveRoom() {
     _session->forgetSave();
   else
     rt::Log::write("The save of room " + std::to_string(finished) + " is kept: its finish is not recorded.");
+  // The exit zooms onto the door as it is announced: the next screen waits for the zoom,
+  // unless the player has left the room meanwhile.
+  const double zoomMs = Duration::lowCostAnimationEnabled() ? Duration::outro() * 1000 : 0;
+  if (zoomMs <= 0) return goOnFrom(finished);
+  std::weak_ptr<bool> alive = _alive;
+  rt::Runtime::get().timers().setTimeout(zoomMs, [this, alive, finished, visit = _roomVisit] {
+    if (!alive.expired() && _screen == Screen::ROOM && _roomVisit == visit) goOnFrom(finished);
+  });
+}
+
+void AppShell::goOnFrom(int finished) {
   _session.reset();
   for (int next = finished + 1; next <= GameMain::LAST_ROOM; ++next)
     if (GameMain::doesRoomExist(next)) return enterRoom(next);

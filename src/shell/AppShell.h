@@ -123,6 +123,8 @@ class AppShell : public rt::Sprite, private MenuHost {
   void onRoomReady();
   void onDiamondFound(int id);
   void leaveRoom();
+  // After a finished room: the next room, or the finish screen after the last.
+  void goOnFrom(int finished);
   bool saveProgress() override;
   void saveOptions();
   void reapplyRevealedSteps();
@@ -143,6 +145,7 @@ class AppShell : public rt::Sprite, private MenuHost {
   std::unique_ptr<PublisherLink> _publisher;  // the SDK's exit flow, the background mute
   std::unique_ptr<HelpFlow> _help;
   int _roomNumber = 0;
+  int _roomVisit = 0;  // counts the rooms entered: a wait for one room's exit ends with it
   int _page = 0;
   int _pendingRoom = 0;
   bool _started = false;

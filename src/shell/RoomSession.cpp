@@ -10,7 +10,6 @@
 #include "shell/RecordCheck.h"
 #include "shell/SafeFiles.h"
 #include "shell/ShellNotice.h"
-#include "util/Duration.h"
 #include "util/FileUtility.h"
 
 namespace qg {
@@ -106,13 +105,11 @@ void RoomSession::save() {
 
 void RoomSession::onFinished() {
   // The exit may be announced more than once (and during a replay): leave once, and
-  // only after the event that announced it has run its course and the exit zoom has ended.
+  // only after the event that announced it has run its course.
   if (_leaving) return;
   _leaving = true;
-  // The exit zooms onto the door as it is announced: the next screen waits for the zoom.
-  const double zoomMs = Duration::lowCostAnimationEnabled() ? Duration::outro() * 1000 : 0;
   std::weak_ptr<bool> alive = _alive;
-  rt::Runtime::get().timers().setTimeout(zoomMs, [this, alive] {
+  rt::Runtime::get().timers().setTimeout(0, [this, alive] {
     if (alive.expired() || !_hooks.finished) return;
     auto finished = _hooks.finished;  // the shell may end this session from it
     finished();

@@ -140,11 +140,39 @@ TEST_F(AppShellTest, TheNextRoomWaitsForTheExitZoom) {
   ASSERT_GT(zoomMs, 0);
   auto room = shell->room();
   room->finishRoom();
-  rt::Runtime::get().advance(zoomMs - 1);
-  EXPECT_EQ(shell->room(), room) << "still zooming";
-  rt::Runtime::get().advance(1);
+  const double frameMs = 16;
+  double waited = 0;
+  for (; shell->room() == room && waited < 10 * zoomMs; waited += frameMs)
+    rt::Runtime::get().advance(frameMs);
+  EXPECT_GE(waited, zoomMs) << "the zoom plays out";
+  EXPECT_LE(waited, zoomMs + 2 * frameMs) << "and the next room follows";
   EXPECT_EQ(shell->roomNumber(), 2);
   EXPECT_TRUE(room->wasDisposed());
+  Configuration::lowCostAnimation = lowCost;
+  Configuration::expensiveAnimation = expensive;
+}
+
+// The finish is recorded as the exit is announced: going back to the rooms while the
+// door zooms keeps it, and the zoom's end does not then open the next room.
+TEST_F(AppShellTest, LeavingDuringTheExitZoomKeepsTheFinish) {
+  const bool lowCost = Configuration::lowCostAnimation, expensive = Configuration::expensiveAnimation;
+  start();
+  Configuration::lowCostAnimation = Configuration::expensiveAnimation = true;
+  const double zoomMs = Duration::outro() * 1000;
+  clickAt(*shell->room()->actor()->background());
+  ASSERT_TRUE(rt::Files::exists(save()));
+  shell->room()->finishRoom();
+  rt::Runtime::get().advance(zoomMs / 2);
+  rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
+  rt::Runtime::get().advance(16);
+  ASSERT_EQ(shell->screen(), AppShell::Screen::LEVEL_SELECT);
+  PlayerState reread;
+  reread.load(AppShell::playerStatePath());
+  EXPECT_EQ(reread.finishedRooms, std::set<int>{1});
+  EXPECT_FALSE(rt::Files::exists(save()));
+  rt::Runtime::get().advance(zoomMs);
+  EXPECT_EQ(shell->screen(), AppShell::Screen::LEVEL_SELECT);
+  EXPECT_FALSE(shell->room());
   Configuration::lowCostAnimation = lowCost;
   Configuration::expensiveAnimation = expensive;
 }
