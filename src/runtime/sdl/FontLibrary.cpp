@@ -11,6 +11,13 @@
 // fontconfig loses a block while it parses its configuration files, once a process;
 // the leak checker of the sanitizer builds is told so, and nothing of ours is hidden.
 #if defined(__SANITIZE_ADDRESS__)
+#define QG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QG_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(QG_ADDRESS_SANITIZER)
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
