@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need. Safe to run again:
+# Installs every Debian package the build, the tests and the game need on a minimal
+# Debian 12 (recommended packages are not installed, so each one is named). Safe to run again:
 # packages already installed are skipped. Needs root (or sudo).
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git clang-format
+  build-essential cmake pkg-config git clang-format ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev libfontconfig-dev
   libzip-dev libpng-dev libjpeg62-turbo-dev libunibreak-dev libcurl4-openssl-dev libssl-dev libpugixml-dev nlohmann-json3-dev
   libjemalloc-dev
   zip unzip

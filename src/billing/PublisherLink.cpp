@@ -1,7 +1,6 @@
 #include "billing/PublisherLink.h"
 
 #include "billing/SDKManager.h"
-#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 
 namespace qg {
@@ -23,7 +22,6 @@ PublisherLink::PublisherLink() : _sdk(SDKManager::tryGetInstance()) {
 PublisherLink::~PublisherLink() {
   auto& runtime = rt::Runtime::get();
   runtime.setCloseHandler(nullptr);
-  if (_fallback) runtime.timers().clear(_fallback);
   if (auto stage = _stage.lock()) {
     stage->removeEventListener(_activate);
     stage->removeEventListener(_deactivate);
@@ -43,14 +41,6 @@ void PublisherLink::onCloseRequest() {
     return;
   }
   _sdk->onExit();
-  auto& timers = rt::Runtime::get().timers();
-  if (_fallback) timers.clear(_fallback);
-  _fallback = timers.setTimeout(closeFallbackMs, [this] {
-    _fallback = 0;
-    if (!_sdk->exitPending()) return;  // answered: the player chose to stay
-    rt::Log::write("The exit flow had no answer; the window closes.");
-    exitNow();
-  });
 }
 
 void PublisherLink::exitNow() {

@@ -13,14 +13,10 @@ class SDKManager;
 
 // What the shell asks of the publisher SDK while it runs: the SIM type at start, the
 // sound muted in the background, and leaving through the SDK's exit flow. Without a
-// native side the game runs on and leaves directly. Closing the window always ends
-// in an exit: a second close while the flow waits exits at once, and so does a flow
-// that has had no answer for closeFallbackMs.
+// native side the game runs on and leaves directly. The exit flow has no time-out: the
+// question waits for its answer; a second close while it waits exits at once.
 class PublisherLink {
  public:
-  // --- settings ---
-  static inline double closeFallbackMs = 15000;
-
   PublisherLink();
   ~PublisherLink();
   PublisherLink(const PublisherLink&) = delete;
@@ -39,7 +35,6 @@ class PublisherLink {
   SDKManager* _sdk = nullptr;
   std::weak_ptr<rt::Stage> _stage;
   rt::ListenerId _activate = 0, _deactivate = 0;
-  uint64_t _fallback = 0;
 };
 
 }  // namespace qg

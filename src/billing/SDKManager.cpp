@@ -86,7 +86,7 @@ void SDKManager::showVideoAd() {
 
 void SDKManager::onEvent(const std::string& eventId) {
   callExtensionModule("Analytics", "onEvent", {{"eventId", eventId}}, handler());
-  rt::Log::write("onEvent: " + eventId);
+  rt::Log::debug("onEvent: " + eventId);
 }
 
 void SDKManager::onExit() {

@@ -42,7 +42,7 @@ void NativeBridge::callExtensionFun(const nlohmann::json& call, NativeCallbackEn
     return;
   }
   std::string key = call.value("moduleName", "") + "@" + call.value("funName", "");
-  rt::Log::write("新增回调监听：key = " + key + ", Function = " + (callback ? "[Function]" : "null"));
+  rt::Log::debug("新增回调监听：key = " + key + ", Function = " + (callback ? "[Function]" : "null"));
   // Registered before the call, so a reply sent while the call runs is matched too.
   if (callback) {
     _funAy.emplace_back(key, std::move(callback));
@@ -50,7 +50,7 @@ void NativeBridge::callExtensionFun(const nlohmann::json& call, NativeCallbackEn
   }
   auto keep = _context;
   if (keep->call(nativeFunctionName, call.dump()) == NativeBridgeUtil::CALLFUNCTION_SUCESS)
-    rt::Log::write("函数" + key + "调用成功！");
+    rt::Log::debug("函数" + key + "调用成功！");
 }
 
 void NativeBridge::dispose() {
@@ -63,13 +63,13 @@ void NativeBridge::dispose() {
 void NativeBridge::onStatus(const rt::StatusEvent& status) {
   if (_disposed) return;
   if (status.code == "trace") {
-    rt::Log::write("收到日志信息: Level = " + status.level);
+    rt::Log::debug("收到日志信息: Level = " + status.level);
   } else if (status.code == "const") {
     onConst(status.level);
   } else if (status.code == "response") {
     onResponse(status.level);
   } else if (status.code == "notify") {
-    rt::Log::write("收到SDK notify消息: " + status.level);
+    rt::Log::debug("收到SDK notify消息: " + status.level);
     NativeBridgeEvent notice(NativeBridgeEvent::NOTIFY, status.level);
     dispatchEvent(notice);
   }
@@ -92,7 +92,7 @@ void NativeBridge::onConst(const std::string& level) {
 }
 
 void NativeBridge::onResponse(const std::string& level) {
-  rt::Log::write("收到SDK response消息: " + level);
+  rt::Log::debug("收到SDK response消息: " + level);
   auto reply = decode("response", level);
   if (!reply) return;
   auto text = [&](const char* field) {
@@ -100,10 +100,10 @@ void NativeBridge::onResponse(const std::string& level) {
     return it != reply->end() && it->is_string() ? it->get<std::string>() : std::string();
   };
   std::string key = text("moduleName") + "@" + text("funName");
-  rt::Log::write("开始解码监听的回调：key " + key);
+  rt::Log::debug("开始解码监听的回调：key " + key);
   auto entry = std::find_if(_funAy.begin(), _funAy.end(), [&](const auto& e) { return e.key == key; });
   if (entry == _funAy.end()) return;
-  rt::Log::write("已经找到监听回调：key " + key + ",Function:[Function]");
+  rt::Log::debug("已经找到监听回调：key " + key + ",Function:[Function]");
   // The callback may call again (appending to the list) or dispose the bridge: it
   // runs from a copy, and its entry is found again by serial afterwards.
   uint64_t serial = entry->serial;

@@ -42,6 +42,8 @@ inline constexpr const char* DEFAULT_VOUCHER_HOST = "games.corvelstudio.example"
   X(bool, reserveAdArea, true)                        \
   U(int, maxImagePixels, 4096 * 4096)                 \
   X(std::string, iconServer, DEFAULT_ICON_SERVER)     \
+  X(std::string, walkthroughVideoIds, "")             \
+  X(std::string, secretRoomVideoId, "")               \
   X(int, startTipCoins, 3)                            \
   X(std::string, voucherHost, DEFAULT_VOUCHER_HOST)   \
   X(std::string, voucherScheme, "https")              \

@@ -40,7 +40,7 @@ void Main::start() {
     auto* mouse = dynamic_cast<rt::MouseEvent*>(&event);
     const rt::DisplayObject* clicked = mouse ? mouse->hitObject : nullptr;
     if (!clicked) clicked = dynamic_cast<const rt::DisplayObject*>(event.target());
-    rt::Log::write(clicked ? clicked->name() : std::string());
+    rt::Log::debug(clicked ? clicked->name() : std::string());
   });
 }
 

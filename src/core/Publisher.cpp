@@ -21,15 +21,32 @@ namespace {
 std::string videoOf(const std::string& id) {
   return id.empty() || id == "-" ? "" : Publisher::videoLink + id;
 }
+
+// Entry n (from 0) of a comma-separated list, trimmed; "" past its end.
+std::string listEntry(const std::string& list, size_t n) {
+  size_t start = 0;
+  for (size_t i = 0; i < n && start != std::string::npos; ++i) {
+    start = list.find(',', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  std::string entry = list.substr(start, list.find(',', start) - start);
+  const char* blank = " \t";
+  entry.erase(0, entry.find_first_not_of(blank));
+  entry.erase(entry.find_last_not_of(blank) + 1);
+  return entry;
+}
 }  // namespace
 
 std::string Publisher::walkthroughVideoLink(int roomNumber) {
   if (roomNumber < 1 || size_t(roomNumber) > YOUTUBE_IDS.size()) return "";
-  return videoOf(YOUTUBE_IDS[size_t(roomNumber - 1)]);
+  const std::string configured = listEntry(Configuration::walkthroughVideoIds, size_t(roomNumber - 1));
+  return videoOf(configured.empty() ? YOUTUBE_IDS[size_t(roomNumber - 1)] : configured);
 }
 
 std::string Publisher::secretRoomVideoLink() {
-  return videoOf(YOUTUBE_SPECIAL_ID);
+  return videoOf(Configuration::secretRoomVideoId.empty() ? YOUTUBE_SPECIAL_ID
+                                                          : Configuration::secretRoomVideoId);
 }
 
 std::string Publisher::mopubBannerId() {

@@ -24,7 +24,9 @@ class Publisher {
   static inline std::string appStoreLink = "https://apps.apple.com/app/quelmgate-2/id0000000000";
   // Where the options screen's feedback button writes to.
   static inline std::string feedbackAddress = "feedback@corvelstudio.example";
-  // Rooms 1 to 15, then "-" three times; "-" means no video.
+  // Rooms 1 to 15, then "-" three times; "-" means no video. The configuration's
+  // `walkthroughVideoIds` (comma-separated, in room order) and `secretRoomVideoId`
+  // replace them where they name one.
   static inline std::vector<std::string> YOUTUBE_IDS = std::vector<std::string>(18, "-");
   static inline std::string YOUTUBE_SPECIAL_ID = "-";
   // A video id follows it.

@@ -1,5 +1,7 @@
 #include "game/GameMain.h"
 
+#include <array>
+#include <cstdio>
 #include <utility>
 
 #include "core/Configuration.h"
@@ -40,6 +42,17 @@ void loadDeviceLanguage() {
 }
 
 }  // namespace
+
+bool GameMain::dataFound() {
+  if (Platform::fileExists("Configuration.yaml") &&
+      Platform::fileExists("Text/" + std::string(FALLBACK_LANGUAGE) + ".yaml"))
+    return true;
+  std::fprintf(stderr,
+               "quelmgate2: the game's data folder is missing or incomplete: %s\n"
+               "Build the game (./scripts/play.sh) and start it from its build folder.\n",
+               Platform::virtualApplicationDirectory().c_str());
+  return false;
+}
 
 void GameMain::init() {
   if (FileUtility::isSupported()) loadDeviceLanguage();

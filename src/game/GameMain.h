@@ -25,6 +25,9 @@ class GameMain {
   using RoomFactory = Game::RoomFactory;
 
   static void init();
+  // Whether the game's data (configuration, line files, art) is where the game looks for
+  // it; when not, says on standard error where it looked.
+  static bool dataFound();
   static void createRoom(int roomNumber, Game::RoomReady onRoomReady, Game::RoomFailed onFailure = nullptr);
   static bool doesRoomExist(int roomNumber);
   static bool doesRoomSpecialExist(int roomNumber);

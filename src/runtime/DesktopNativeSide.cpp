@@ -36,7 +36,9 @@ void DesktopNativeSide::handle(const std::string& module, const std::string& fun
   if (key == "Common@SimType") {
     respondLater(module, function, settings.simType);
   } else if (key == "MobilePay@ExitSDK" || key == "SDK@ExitSDK") {
-    confirm(module, function, "Quit", "Leave the game?", "Yes", "No", "true", "false");
+    auto q = settings.exitQuestion ? settings.exitQuestion()
+                                   : NativeDialog::Texts{"Quit", "Leave the game?", "Yes", "No"};
+    confirm(module, function, q.title, q.message, q.confirm, q.cancel, "true", "false");
   } else if (key == "Component@ShowAlertDialog") {
     confirm(module, function, arg(params, 0), arg(params, 1), arg(params, 2), arg(params, 3), "onConfirm",
             "onCancel");

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "runtime/NativeDialog.h"
 #include "runtime/NativeExtension.h"
 
 namespace rt {
@@ -12,6 +14,9 @@ struct DesktopNativeSideSettings {
   int simType = 0;
   // The analytics log; empty: "analytics.log" in the storage folder.
   std::string analyticsLog;
+  // The words of the exit question, asked when it shows (the game's language may
+  // change); none: English.
+  std::function<NativeDialog::Texts()> exitQuestion;
 };
 
 // The publisher SDK's stand-in on the desktop. It accepts every call, sends the SDK

@@ -7,6 +7,7 @@ namespace {
 struct LogState {
   bool capturing = false;
   bool quiet = false;
+  bool debug = false;
   std::vector<std::string> lines;
 };
 LogState& state() {
@@ -22,6 +23,14 @@ void Log::write(std::string_view line) {
     return;
   }
   if (!s.quiet) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Log::debug(std::string_view line) {
+  if (state().debug) write(line);
+}
+
+void Log::setDebug(bool on) {
+  state().debug = on;
 }
 
 void Log::startCapture() {

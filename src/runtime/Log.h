@@ -11,6 +11,9 @@ namespace rt {
 class Log {
  public:
   static void write(std::string_view line);
+  // A trace line (what was clicked, the SDK's traces): written only while debugging.
+  static void debug(std::string_view line);
+  static void setDebug(bool on);
 
   // Tests: start keeping lines in memory (clears what was kept) / stop.
   static void startCapture();

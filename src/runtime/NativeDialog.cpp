@@ -16,10 +16,39 @@ NativeDialog::NativeDialog(const Texts& texts, std::function<void(bool)> onAnswe
   layOut(texts);
 }
 
+NativeDialog::~NativeDialog() {
+  stopListening();
+}
+
 std::shared_ptr<NativeDialog> NativeDialog::show(const Texts& texts, std::function<void(bool)> onAnswer) {
   auto dialog = DisplayObject::create<NativeDialog>(texts, std::move(onAnswer));
   Runtime::get().stage().addChild(dialog);
+  dialog->listenToKeys();
+  _current = dialog;
   return dialog;
+}
+
+bool NativeDialog::isOpen() {
+  auto dialog = _current.lock();
+  return dialog && dialog->_onAnswer && dialog->stage();
+}
+
+void NativeDialog::listenToKeys() {
+  auto stage = Runtime::get().stagePtr();
+  _keySource = stage;
+  std::weak_ptr<NativeDialog> self = std::static_pointer_cast<NativeDialog>(shared_from_this());
+  _keyListener = stage->addEventListener(EventType::KEY_DOWN, [self](Event& e) {
+    const int code = static_cast<KeyboardEvent&>(e).keyCode;
+    if (code != Key::ENTER && code != Key::ESCAPE) return;
+    Runtime::get().timers().setTimeout(0, [self, confirmed = code == Key::ENTER] {
+      if (auto dialog = self.lock()) dialog->answer(confirmed);
+    });
+  });
+}
+
+void NativeDialog::stopListening() {
+  if (auto stage = _keySource.lock()) stage->removeEventListener(_keyListener);
+  _keySource.reset();
 }
 
 std::shared_ptr<TextField> NativeDialog::label(const std::string& text, double size, double width) {
@@ -94,6 +123,7 @@ void NativeDialog::answer(bool confirmed) {
   auto onAnswer = std::move(_onAnswer);
   _onAnswer = nullptr;
   if (!onAnswer) return;
+  stopListening();
   // Off the stage first, so an answer that exits or asks again finds no old dialog.
   auto keep = shared_from_this();
   removeFromParent();

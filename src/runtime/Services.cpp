@@ -110,6 +110,7 @@ bool HeadlessDesktop::openUrl(const std::string& url) {
     Log::write("Refused to open a link that is not http, https or mailto: " + url);
     return false;
   }
+  if (!linksOpen) return false;
   openedUrls.push_back(url);
   return true;
 }

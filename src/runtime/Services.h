@@ -175,6 +175,7 @@ class HeadlessDesktop : public Desktop {
   bool clipboardAvailable = true;
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  bool linksOpen = true;  // false: as a desktop with no link opener, every link fails
   std::string language = "en";
   std::string install, storage, home;
   bool exited = false;

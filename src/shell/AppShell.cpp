@@ -20,7 +20,9 @@
 #include "moreGames/GameIconManager.h"
 #include "newCapability/PopupTable.h"
 #include "rooms/RoomTable.h"
+#include "runtime/DesktopNativeSide.h"
 #include "runtime/Log.h"
+#include "runtime/NativeDialog.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 #include "screens/CoverScreen.h"
@@ -35,6 +37,7 @@
 #include "shell/MenuSounds.h"
 #include "shell/RoomSession.h"
 #include "shell/ShellNotice.h"
+#include "util/Duration.h"
 #include "util/FileUtility.h"
 #include "util/Utility.h"
 #include "util/packageFormats/LibraryPackage.h"
@@ -59,26 +62,6 @@ std::string percentEncoded(const std::string& text) {
 }
 }  // namespace
 
-AppShellOptions AppShellOptions::fromArguments(const std::vector<std::string>& args) {
-  AppShellOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--room" && i + 1 < args.size()) {
-      char* end = nullptr;
-      long n = std::strtol(args[i + 1].c_str(), &end, 10);
-      if (end && *end == '\0' && n > 0 && n < 1000)
-        options.firstRoom = int(n);
-      else
-        rt::Log::write("Ignored --room " + args[i + 1] + ": not a room number");
-      ++i;
-    } else if (args[i] == "--debug") {
-      rt::Runtime::get().setDebugger(true);
-    } else {
-      rt::Log::write("Ignored the option " + args[i]);
-    }
-  }
-  return options;
-}
-
 AppShell::AppShell(Options options)
     : _options(options),
       _bonus(std::make_unique<BonusMenus>(static_cast<MenuHost&>(*this))),
@@ -91,6 +74,7 @@ AppShell::AppShell(Options options)
 }
 
 AppShell::~AppShell() {
+  rt::DesktopNativeSide::settings.exitQuestion = nullptr;
   OverlayView::tipCoins = nullptr;  // it reads our player state
   for (auto [source, id] : _stageListeners) source->removeEventListener(id);
   _help.reset();
@@ -151,6 +135,12 @@ void AppShell::begin() {
                              })});
   addChild(_popups);
   addChild(_notices);
+  // The desktop's exit question speaks the game's language.
+  rt::DesktopNativeSide::settings.exitQuestion = [] {
+    const auto& lines = Language::shared();
+    return rt::NativeDialog::Texts{lines.getText(QUIT_TITLE), lines.getText(QUIT_QUESTION),
+                                   lines.getText(QUIT_YES), lines.getText(QUIT_NO)};
+  };
   _publisher = std::make_unique<PublisherLink>();
   loadStores();
   _sounds = std::make_unique<MenuSounds>();
@@ -353,9 +343,10 @@ void AppShell::showOptions() {
   bind(options->openSound, [this] { toggleOption(&GameOptions::sound); });
   bind(options->openMusic, [this] { toggleOption(&GameOptions::music); });
   bind(options->openAnimation, [this] { toggleOption(&GameOptions::animation); });
-  bind(options->feedback, [] {
-    Utility::openLink("mailto:" + Publisher::feedbackAddress +
-                      "?subject=" + percentEncoded(GameFonts::tryToTranslate("feedbackSubject")));
+  bind(options->feedback, [this] {
+    if (!Utility::openLink("mailto:" + Publisher::feedbackAddress +
+                           "?subject=" + percentEncoded(GameFonts::tryToTranslate("feedbackSubject"))))
+      answer(ShellNotice::LINK_NOT_OPENED);
   });
   bind(options->mainMenuButton, [this] { showCover(); });
   bind(options->backButton,
@@ -383,8 +374,9 @@ void AppShell::toggleOption(bool GameOptions::*option) {
 }
 
 void AppShell::saveOptions() {
-  if (!_gameOptions.save(GameOptions::path()))
-    rt::Log::write("Could not save the options to " + GameOptions::path());
+  if (_gameOptions.save(GameOptions::path())) return;
+  rt::Log::write("Could not save the options to " + GameOptions::path());
+  _notices->tell(ShellNotice::OPTIONS_NOT_WRITTEN);
 }
 
 void AppShell::chooseRoom(int number) {
@@ -428,6 +420,8 @@ void AppShell::onStageClick() {
 }
 
 void AppShell::onKey(int code) {
+  // The window's close question answers its own keys.
+  if (rt::NativeDialog::isOpen()) return;
   // Backspace in a text entry edits the text.
   if (code == rt::Key::BACK && stage() && stage()->focus() && stage()->focus()->stage()) return;
   if (code == rt::Key::ESCAPE || code == rt::Key::BACK) goBack();
@@ -451,8 +445,8 @@ void AppShell::goBack() {
       }
       return leaveToLevelSelect();
     case Screen::NONE:
-      // A room that could not be opened: its message leads back to the cover.
-      if (_started && !_document && !room()) showCover();
+      // A room that could not be opened: its message leads back to the rooms.
+      if (_started && !_document && !room()) showLevelSelect(_page);
       return;
     case Screen::COVER:
       return;
@@ -479,15 +473,14 @@ void AppShell::startRoom(int number) {
   _notices->setArea(0, 0);  // a room fills the window
   _screen = Screen::ROOM;
   _roomNumber = number;
+  ++_roomVisit;
   RoomSession::Hooks hooks;
   hooks.ready = [this] { onRoomReady(); };
   hooks.restored = [this] {
     reapplyRevealedSteps();
     _help->refreshCounters();
   };
-  hooks.failed = [this, number](const std::string&) {
-    showMessage("Room " + std::to_string(number) + " cannot be opened.");
-  };
+  hooks.failed = [this, number](const std::string&) { showRoomFailure(number); };
   hooks.diamondFound = [this](int id) { onDiamondFound(id); };
   hooks.finished = [this] { leaveRoom(); };
   hooks.notice = [this](const std::string& key) { _notices->tell(key); };
@@ -537,6 +530,10 @@ void AppShell::onDiamondFound(int id) {
   if (_session) _session->showDiamondCount(_player.foundDiamonds.size());
 }
 
+void AppShell::answer(const std::string& key) {
+  _notices->answer(key);
+}
+
 bool AppShell::saveProgress() {
   if (_player.save(playerStatePath())) return true;
   rt::Log::write("Could not save the player's state to " + playerStatePath());
@@ -552,6 +549,17 @@ void AppShell::leaveRoom() {
     _session->forgetSave();
   else
     rt::Log::write("The save of room " + std::to_string(finished) + " is kept: its finish is not recorded.");
+  // The exit zooms onto the door as it is announced: the next screen waits for the zoom,
+  // unless the player has left the room meanwhile.
+  const double zoomMs = Duration::lowCostAnimationEnabled() ? Duration::outro() * 1000 : 0;
+  if (zoomMs <= 0) return goOnFrom(finished);
+  std::weak_ptr<bool> alive = _alive;
+  rt::Runtime::get().timers().setTimeout(zoomMs, [this, alive, finished, visit = _roomVisit] {
+    if (!alive.expired() && _screen == Screen::ROOM && _roomVisit == visit) goOnFrom(finished);
+  });
+}
+
+void AppShell::goOnFrom(int finished) {
   _session.reset();
   for (int next = finished + 1; next <= GameMain::LAST_ROOM; ++next)
     if (GameMain::doesRoomExist(next)) return enterRoom(next);
@@ -559,11 +567,38 @@ void AppShell::leaveRoom() {
 }
 
 // May run from inside the session's own report: the session stays until the next screen.
+void AppShell::showRoomFailure(int number) {
+  std::string text = Language::shared().getText(ROOM_CANNOT_OPEN);
+  if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(number));
+  showMessage(text);
+  // The way back to the rooms, as Escape goes.
+  auto back = std::make_shared<InteractiveSprite>();
+  back->setName("messageBack");
+  back->graphics().beginFill(0x4A4038);
+  back->graphics().drawRect(0, 0, MESSAGE_BUTTON_WIDTH, MESSAGE_BUTTON_HEIGHT);
+  back->graphics().endFill();
+  caption(*back, "mBack", 10, 8, MESSAGE_BUTTON_WIDTH - 20, MESSAGE_BUTTON_HEIGHT - 16,
+          GameFonts::SIZE_BUTTON);
+  back->setButtonMode(true);
+  back->setMouseChildren(false);
+  back->setX((Configuration::screenWidth - MESSAGE_BUTTON_WIDTH) / 2);
+  back->setY(Configuration::screenHeight / 2 + MESSAGE_BUTTON_HEIGHT);
+  addChildAt(back, getChildIndex(_popups.get()));
+  bind(back, [this] { showLevelSelect(_page); });
+}
+
 void AppShell::showMessage(const std::string& text) {
   if (_help) _help->closePopups();
   clearScreen();
   removeChildren();
   _screen = Screen::NONE;
+  // Its own dark ground: light text must not depend on what the stage shows beneath.
+  auto ground = std::make_shared<rt::Sprite>();
+  ground->graphics().beginFill(0x000000);
+  ground->graphics().drawRect(0, 0, Configuration::screenWidth, Configuration::screenHeight);
+  ground->graphics().endFill();
+  ground->setMouseEnabled(false);
+  addChild(ground);
   auto field = rt::TextField::label("Georgia", 28, 0xFFFFFF);
   field->setAutoSize(rt::AutoSize::Left);
   field->setText(text);

@@ -32,11 +32,7 @@ class HelpFlow;
 // steps and options, and tells the player, in short notices, when progress could not
 // be read or written.
 struct AppShellOptions {
-  int firstRoom = 0;  // 0: the cover; else straight into that room
-
-  // The game's own command-line options: --room N starts room N (666 the secret room),
-  // --debug turns on the developer facilities; anything else is logged and ignored.
-  static AppShellOptions fromArguments(const std::vector<std::string>& args);
+  int firstRoom = 0;  // 0: the cover; else straight into that room (666 the secret room)
 };
 
 class AppShell : public rt::Sprite, private MenuHost {
@@ -44,6 +40,13 @@ class AppShell : public rt::Sprite, private MenuHost {
   using Options = AppShellOptions;
   using Screen = ShellScreen;
   static constexpr int ROOMS_PER_PAGE = 3;
+  static constexpr double MESSAGE_BUTTON_WIDTH = 200, MESSAGE_BUTTON_HEIGHT = 60;
+  // Lines of the window's close question and of a room that cannot be opened ("%1" its number).
+  static constexpr const char* QUIT_TITLE = "mQuitTitle";
+  static constexpr const char* QUIT_QUESTION = "mQuitQuestion";
+  static constexpr const char* QUIT_YES = "mYes";
+  static constexpr const char* QUIT_NO = "mNo";
+  static constexpr const char* ROOM_CANNOT_OPEN = "mRoomCannotOpen";
 
   explicit AppShell(Options options = Options());
   ~AppShell() override;
@@ -112,6 +115,7 @@ class AppShell : public rt::Sprite, private MenuHost {
   std::vector<int> roomList() const override { return rooms(); }
   PlayerState& player() override { return _player; }
   MenuSounds& menuSounds() override { return *_sounds; }
+  void answer(const std::string& key) override;
   void openRoom(int number) override { chooseRoom(number); }
   void resumeRoom(int number) override { enterRoom(number); }
   void onStageClick();
@@ -119,10 +123,13 @@ class AppShell : public rt::Sprite, private MenuHost {
   void onRoomReady();
   void onDiamondFound(int id);
   void leaveRoom();
+  // After a finished room: the next room, or the finish screen after the last.
+  void goOnFrom(int finished);
   bool saveProgress() override;
   void saveOptions();
   void reapplyRevealedSteps();
   void showMessage(const std::string& text);
+  void showRoomFailure(int number);
   int pageOf(int number) const;
 
   Options _options;
@@ -138,6 +145,7 @@ class AppShell : public rt::Sprite, private MenuHost {
   std::unique_ptr<PublisherLink> _publisher;  // the SDK's exit flow, the background mute
   std::unique_ptr<HelpFlow> _help;
   int _roomNumber = 0;
+  int _roomVisit = 0;  // counts the rooms entered: a wait for one room's exit ends with it
   int _page = 0;
   int _pendingRoom = 0;
   bool _started = false;

@@ -19,6 +19,7 @@
 #include "screens/WalkthroughsScreen.h"
 #include "shell/MenuSounds.h"
 #include "shell/PlayerState.h"
+#include "shell/ShellNotice.h"
 #include "util/Utility.h"
 
 namespace qg {
@@ -28,7 +29,7 @@ BonusMenus::~BonusMenus() = default;
 void BonusMenus::showBonus() {
   auto screen = std::make_shared<BonusScreen>(_host.menuPackage());
   _host.present(screen, ShellScreen::BONUS);
-  _host.bind(screen->rateNowButton, [] { rateGame(); });
+  _host.bind(screen->rateNowButton, [this] { rateGame(); });
   _host.bind(screen->secretButton, [this] { showDiamonds([this] { showBonus(); }); });
   _host.bind(screen->walkthroughsButton, [this] { showWalkthroughs(0); });
   _host.bind(screen->moreGamesButton, [this] { showMoreGames([this] { showBonus(); }); });
@@ -67,7 +68,7 @@ bool BonusMenus::goBack(ShellScreen screen) {
 void BonusMenus::rateGame() {
   const std::string link = Publisher::rateGameLink();
   if (link.empty() || link == "-") return rt::Log::write("NOTE(Varnek): no store page to rate the game on");
-  Utility::openLink(link);
+  if (!Utility::openLink(link)) _host.answer(ShellNotice::LINK_NOT_OPENED);
 }
 
 // Diamonds ---------------------------------------------------------------------------
@@ -208,7 +209,12 @@ void BonusMenus::showWalkthroughs(int page) {
   }
 }
 
+// A room whose video id is not set offers no video: a notice says so instead.
 void BonusMenus::showVideoOffer(int roomNumber) {
+  if (videoLink(roomNumber).empty()) {
+    rt::Log::write("NOTE(Varnek): no walkthrough video for room " + std::to_string(roomNumber));
+    return _host.answer(ShellNotice::NO_VIDEO);
+  }
   auto screen = std::make_shared<WalkthroughVideoScreen>(_host.menuPackage());
   _host.present(screen, ShellScreen::WALKTHROUGH_VIDEO);
   _host.caption(*screen,
@@ -218,15 +224,15 @@ void BonusMenus::showVideoOffer(int roomNumber) {
   _host.bind(screen->closeButton, [this] { showWalkthroughs(_walkPage); });
 }
 
+std::string BonusMenus::videoLink(int roomNumber) {
+  return roomNumber == GameMain::SPECIAL_ROOM ? Publisher::secretRoomVideoLink()
+                                              : Publisher::walkthroughVideoLink(roomNumber);
+}
+
 void BonusMenus::watchVideo(int roomNumber) {
-  const bool secret = roomNumber == GameMain::SPECIAL_ROOM;
-  const std::string link =
-      secret ? Publisher::secretRoomVideoLink() : Publisher::walkthroughVideoLink(roomNumber);
-  if (link.empty())
-    rt::Log::write("NOTE(Varnek): no walkthrough video for room " + std::to_string(roomNumber));
-  else
-    Utility::openLink(link);
+  const bool opened = Utility::openLink(videoLink(roomNumber));
   showWalkthroughs(_walkPage);
+  if (!opened) _host.answer(ShellNotice::LINK_NOT_OPENED);
 }
 
 // More games -------------------------------------------------------------------------
@@ -236,7 +242,7 @@ void BonusMenus::showMoreGames(std::function<void()> back) {
   _featured.reset();
   auto screen = std::make_shared<MoreGamesScreen>(_host.menuPackage());
   _host.present(screen, ShellScreen::MORE_GAMES);
-  _host.bind(screen->rateNowButton, [] { rateGame(); });
+  _host.bind(screen->rateNowButton, [this] { rateGame(); });
   _host.bind(screen->backButton, [this] { _moreGamesBack(); });
   _host.bind(screen->featuredGameButton, [this] {
     if (_featured)

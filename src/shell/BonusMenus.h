@@ -54,10 +54,12 @@ class BonusMenus {
   void takeGift();
   void showVideoOffer(int roomNumber);
   void watchVideo(int roomNumber);
+  // The room's walkthrough video (666: the secret room's); "" where its id is not set.
+  static std::string videoLink(int roomNumber);
   void showFeatured(MoreGamesScreen& screen, const GameIcon& game);
   bool finishedEveryRoom();
   static void showFound(const Sprites& diamonds, const std::set<int>& found);
-  static void rateGame();
+  void rateGame();
 
   MenuHost& _host;
   std::function<void()> _diamondsBack = [this] { showBonus(); };

@@ -67,15 +67,20 @@ void HelpFlow::refreshCounters() {
   overlay->answers_text->setText(std::to_string(revealedSteps().size()));
 }
 
-std::vector<AnswerRecord> HelpFlow::revealedSteps() {
+std::vector<AnswerRecord> HelpFlow::revealedSteps() const {
   std::vector<AnswerRecord> records;
   const auto& lists = Game::answerAry();
   const int room = Game::currentRoom;
   if (room < 1 || room > int(lists.size())) return records;
   const auto& texts = lists[size_t(room - 1)];
   const auto& states = Game::getCurAnswerState();
+  // A paid step stays revealed though the player did it since: the player's state holds it.
+  const auto stored = _shell.player->revealedSteps.find(room);
+  auto paid = [&](size_t i) {
+    return stored != _shell.player->revealedSteps.end() && stored->second.contains(int(i));
+  };
   for (size_t i = 0; i < states.size() && i < texts.size(); ++i)
-    if (states[i] == 1) records.push_back({texts[i], int(i) + 1});
+    if (states[i] == 1 || paid(i)) records.push_back({texts[i], int(i) + 1});
   return records;
 }
 

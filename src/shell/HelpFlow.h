@@ -59,8 +59,9 @@ class HelpFlow : public PopupHost {
 
   // The popup on show (closed ones stay until the next), or null.
   PopupController* popup() const { return _popup.get(); }
-  // The steps of the room being played that were revealed, in step order.
-  static std::vector<AnswerRecord> revealedSteps();
+  // The steps of the room being played that were revealed, in step order: those shown
+  // now and those the player's state holds as paid for.
+  std::vector<AnswerRecord> revealedSteps() const;
 
   // PopupHost
   IPackagePtr uiPackage() const override;

@@ -34,6 +34,8 @@ class MenuHost {
   // Writes the player's state; false (and the player told) when it could not.
   virtual bool saveProgress() = 0;
   virtual MenuSounds& menuSounds() = 0;
+  // A short notice of the shell in answer to a click, by its line key.
+  virtual void answer(const std::string& key) = 0;
   virtual void showCover() = 0;
   // Into a room: asks first when it has progress stored.
   virtual void openRoom(int number) = 0;

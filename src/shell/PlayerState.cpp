@@ -19,7 +19,10 @@ namespace qg {
 namespace {
 std::string join(const std::set<int>& values) {
   std::string out;
-  for (int v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+  for (int v : values) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(v);
+  }
   return out;
 }
 
@@ -125,8 +128,13 @@ Reading readLines(const std::map<std::string, std::string>& lines, const std::st
 
 std::string joinSteps(const std::map<int, std::set<int>>& steps) {
   std::string out;
-  for (const auto& [room, revealed] : steps)
-    if (!revealed.empty()) out += (out.empty() ? "" : ";") + std::to_string(room) + ":" + join(revealed);
+  for (const auto& [room, revealed] : steps) {
+    if (revealed.empty()) continue;
+    if (!out.empty()) out += ';';
+    out += std::to_string(room);
+    out += ':';
+    out += join(revealed);
+  }
   return out;
 }
 }  // namespace

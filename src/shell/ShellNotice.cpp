@@ -45,9 +45,10 @@ void ShellNotice::show(const std::string& lineKey) {
   layOut();
   std::weak_ptr<bool> alive = _alive;
   std::weak_ptr<rt::Sprite> weakPlate = plate;
-  rt::Runtime::get().timers().setTimeout(SHOWN_MS, [this, alive, weakPlate] {
+  rt::Runtime::get().timers().setTimeout(SHOWN_MS, [this, alive, weakPlate, lineKey] {
     auto gone = weakPlate.lock();
     if (alive.expired() || !gone) return;
+    _onShow.erase(lineKey);
     removeChild(gone);
     layOut();
   });

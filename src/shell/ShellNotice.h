@@ -19,6 +19,9 @@ class ShellNotice : public rt::Sprite {
   static constexpr const char* PROGRESS_SET_ASIDE = "noticeProgressSetAside";
   static constexpr const char* PROGRESS_PARTLY_READ = "noticeProgressPartlyRead";
   static constexpr const char* PROGRESS_NOT_WRITTEN = "noticeProgressNotWritten";
+  static constexpr const char* OPTIONS_NOT_WRITTEN = "noticeOptionsNotWritten";
+  static constexpr const char* LINK_NOT_OPENED = "noticeLinkNotOpened";
+  static constexpr const char* NO_VIDEO = "noticeNoVideo";
   static constexpr double SHOWN_MS = 6000;
 
   ShellNotice();

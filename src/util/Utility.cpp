@@ -13,9 +13,11 @@ std::size_t Utility::shuffleTarget(std::size_t i, std::size_t n, double r) {
   return static_cast<std::size_t>(j);
 }
 
-void Utility::openLink(const std::string& url) {
-  if (url.empty()) return;
-  if (!rt::Runtime::get().desktop().openUrl(url)) rt::Log::write("Error occurred! Utility::openLink");
+bool Utility::openLink(const std::string& url) {
+  if (url.empty()) return false;
+  if (rt::Runtime::get().desktop().openUrl(url)) return true;
+  rt::Log::write("Error occurred! Utility::openLink");
+  return false;
 }
 
 }  // namespace qg

@@ -127,8 +127,9 @@ class Utility {
   // returns 1.0 must not reach past the end).
   static std::size_t shuffleTarget(std::size_t i, std::size_t n, double r);
 
-  // Opens http, https and mailto links in the browser; "" does nothing.
-  static void openLink(const std::string& url);
+  // Opens http, https and mailto links in the browser; "" does nothing. False when the
+  // link was not opened.
+  static bool openLink(const std::string& url);
 
   // Memory hints: our memory is freed deterministically, so there is nothing to do.
   static void runGC() {}

@@ -62,12 +62,13 @@ TEST_F(PublisherLinkTest, ClosingAsksThroughTheExitFlowAndASecondCloseExits) {
   EXPECT_TRUE(exited());
 }
 
-TEST_F(PublisherLinkTest, AnExitFlowWithNoAnswerLetsTheWindowCloseInTheEnd) {
+// The flow has no time-out: an unanswered question waits, however long.
+TEST_F(PublisherLinkTest, AnExitFlowWithNoAnswerWaitsForIt) {
   link = std::make_unique<PublisherLink>();
   runtime().requestClose();
-  runtime().advance(PublisherLink::closeFallbackMs - 1);
+  runtime().advance(60 * 60 * 1000);
   EXPECT_FALSE(exited());
-  runtime().advance(1);
+  side->reply("MobilePay", "ExitSDK", "\"true\"");
   EXPECT_TRUE(exited());
 }
 
@@ -75,7 +76,7 @@ TEST_F(PublisherLinkTest, ADeclinedExitKeepsTheGameAndTheNextCloseAsksAgain) {
   link = std::make_unique<PublisherLink>();
   runtime().requestClose();
   side->reply("MobilePay", "ExitSDK", "\"false\"");
-  runtime().advance(PublisherLink::closeFallbackMs * 2);
+  runtime().advance(60 * 1000);
   EXPECT_FALSE(exited());
   size_t calls = side->calls.size();
   runtime().requestClose();

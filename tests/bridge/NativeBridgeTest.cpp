@@ -156,6 +156,18 @@ TEST_F(NativeBridgeTest, NotifyPassesTheLevelUnchangedAndTraceChangesNothing) {
   EXPECT_FALSE(bridge->getSDKParams());
 }
 
+// Without --debug a start, a call and its answer leave no trace lines behind.
+TEST_F(NativeBridgeTest, TraceLinesAreWrittenOnlyWhileDebugging) {
+  rt::Log::setDebug(false);
+  rt::Log::clearCaptured();
+  bridge->callExtensionFun(call("Component", "Toast", NativeBridgeUtil::makeJsonObject("hi")), noting("t"));
+  side->send("notify", "not even json");
+  side->send("trace", "hello");
+  side->reply("Component", "Toast", "true");
+  EXPECT_EQ(answered, std::vector<std::string>{"t=true"});
+  EXPECT_EQ(rt::Log::captured(), std::vector<std::string>{}) << rt::Log::captured().front();
+}
+
 TEST_F(NativeBridgeTest, LevelsThatAreNotJsonObjectsAreDropped) {
   side->send("const", R"({"hasThirdSDK":true})");
   bridge->callExtensionFun(call("Ad", "showVideoAd"), noting("v"));

@@ -64,6 +64,16 @@ TEST_F(PublisherTest, AVideoIdOfDashIsNoVideo) {
   Publisher::YOUTUBE_IDS = saved;
 }
 
+TEST_F(PublisherTest, TheVideoIdsAreSettingsOfTheConfigurationFiles) {
+  Configuration::applyText("walkthroughVideoIds: \"a1, -,c3,,\"\nsecretRoomVideoId: \"s9\"\n");
+  EXPECT_EQ(Publisher::walkthroughVideoLink(1), Publisher::videoLink + "a1");
+  EXPECT_EQ(Publisher::walkthroughVideoLink(2), "");
+  EXPECT_EQ(Publisher::walkthroughVideoLink(3), Publisher::videoLink + "c3");
+  for (int room : {4, 5, 15}) EXPECT_EQ(Publisher::walkthroughVideoLink(room), "") << room;
+  EXPECT_EQ(Publisher::secretRoomVideoLink(), Publisher::videoLink + "s9");
+  Configuration::resetToDefaults();
+}
+
 TEST_F(PublisherTest, AdsOnlyLeaveTraces) {
   int completions = 0;
   Publisher::ads.showMoPubInterstitial([&] { ++completions; });

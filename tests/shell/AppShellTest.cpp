@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "ShellFixture.h"
 #include "WalkSetup.h"
+#include "billing/SDKManager.h"
+#include "bridge/NativeBridge.h"
 #include "core/Configuration.h"
 #include "core/Publisher.h"
 #include "escapes/Actor.h"
@@ -15,14 +18,18 @@
 #include "language/Language.h"
 #include "moreGames/GameIconManager.h"
 #include "rooms/RoomTable.h"
+#include "runtime/DesktopNativeSide.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
+#include "runtime/NativeDialog.h"
 #include "runtime/Runtime.h"
 #include "runtime/StopRequest.h"
+#include "runtime/TextField.h"
 #include "shell/AppShell.h"
 #include "shell/RoomSession.h"
 #include "shell/SafeFiles.h"
 #include "shell/ShellNotice.h"
+#include "util/Duration.h"
 
 using namespace qg;
 namespace fs = std::filesystem;
@@ -188,6 +195,98 @@ TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndMovesOnToTheNextRoom) {
   EXPECT_EQ(reread.finishedRooms, std::set<int>{1});
 }
 
+// With the animations on, the exit zooms onto the door before the next room shows.
+TEST_F(AppShellTest, TheNextRoomWaitsForTheExitZoom) {
+  const bool lowCost = Configuration::lowCostAnimation, expensive = Configuration::expensiveAnimation;
+  start();
+  Configuration::lowCostAnimation = Configuration::expensiveAnimation = true;
+  const double zoomMs = Duration::outro() * 1000;
+  ASSERT_GT(zoomMs, 0);
+  auto room = shell->room();
+  room->finishRoom();
+  const double frameMs = 16;
+  double waited = 0;
+  for (; shell->room() == room && waited < 10 * zoomMs; waited += frameMs)
+    rt::Runtime::get().advance(frameMs);
+  EXPECT_GE(waited, zoomMs) << "the zoom plays out";
+  EXPECT_LE(waited, zoomMs + 2 * frameMs) << "and the next room follows";
+  EXPECT_EQ(shell->roomNumber(), 2);
+  EXPECT_TRUE(room->wasDisposed());
+  Configuration::lowCostAnimation = lowCost;
+  Configuration::expensiveAnimation = expensive;
+}
+
+// The finish is recorded as the exit is announced: going back to the rooms while the
+// door zooms keeps it, and the zoom's end does not then open the next room.
+TEST_F(AppShellTest, LeavingDuringTheExitZoomKeepsTheFinish) {
+  const bool lowCost = Configuration::lowCostAnimation, expensive = Configuration::expensiveAnimation;
+  start();
+  Configuration::lowCostAnimation = Configuration::expensiveAnimation = true;
+  const double zoomMs = Duration::outro() * 1000;
+  clickAt(*shell->room()->actor()->background());
+  ASSERT_TRUE(rt::Files::exists(save()));
+  shell->room()->finishRoom();
+  rt::Runtime::get().advance(zoomMs / 2);
+  rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
+  rt::Runtime::get().advance(16);
+  ASSERT_EQ(shell->screen(), AppShell::Screen::LEVEL_SELECT);
+  PlayerState reread;
+  reread.load(AppShell::playerStatePath());
+  EXPECT_EQ(reread.finishedRooms, std::set<int>{1});
+  EXPECT_FALSE(rt::Files::exists(save()));
+  rt::Runtime::get().advance(zoomMs);
+  EXPECT_EQ(shell->screen(), AppShell::Screen::LEVEL_SELECT);
+  EXPECT_FALSE(shell->room());
+  Configuration::lowCostAnimation = lowCost;
+  Configuration::expensiveAnimation = expensive;
+}
+
+// The desktop's close question asks in the game's language and answers Escape and
+// Enter itself, with no time-out; the room beneath does not hear the keys.
+TEST_F(AppShellTest, TheCloseQuestionSpeaksTheGamesLanguageAndAnswersItsKeys) {
+  SDKManager::resetForTests();
+  rt::NativeExtension::registerExtension(NativeBridge::packageName,
+                                         [] { return std::make_shared<rt::DesktopNativeSide>(); });
+  start();
+  Language::shared().loadLanguage("Japanese", std::string(QG_SOURCE_DIR) + "/assets/Text/Japanese.yaml");
+  Language::shared().setActiveLanguage("Japanese");
+  auto& runtime = rt::Runtime::get();
+  auto dialog = [&] {
+    return std::dynamic_pointer_cast<rt::NativeDialog>(runtime.stage().getChildByName("#nativeDialog"));
+  };
+  auto texts = [](const rt::DisplayObject& node) {
+    std::vector<std::string> found;
+    std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& at) {
+      if (auto* field = dynamic_cast<const rt::TextField*>(&at)) found.push_back(field->text());
+      for (const auto& child : at.children()) walk(*child);
+    };
+    walk(node);
+    return found;
+  };
+  runtime.advance(16);
+  runtime.requestClose();
+  runtime.advance(16);
+  ASSERT_TRUE(dialog());
+  EXPECT_EQ(texts(*dialog()), (std::vector<std::string>{"終了", "ゲームを終了しますか？", "はい", "いいえ"}));
+  shoot("closeQuestion");
+  runtime.advance(60 * 1000);
+  EXPECT_TRUE(dialog()) << "no time-out";
+  runtime.stage().keyDown(rt::Key::ESCAPE);
+  runtime.advance(16);
+  EXPECT_FALSE(dialog());
+  EXPECT_FALSE(runtime.desktop().exitRequested());
+  EXPECT_EQ(shell->screen(), AppShell::Screen::ROOM) << "Escape answered the question only";
+  runtime.requestClose();
+  runtime.advance(16);
+  ASSERT_TRUE(dialog());
+  runtime.stage().keyDown(rt::Key::ENTER);
+  runtime.advance(16);
+  EXPECT_TRUE(runtime.desktop().exitRequested());
+  stop();
+  rt::NativeExtension::unregisterExtension(NativeBridge::packageName);
+  SDKManager::resetForTests();
+}
+
 TEST_F(AppShellTest, LeavingTheLastRoomEndsTheGame) {
   int last = 0;
   for (const auto& entry : RoomTable::all())
@@ -320,7 +419,7 @@ TEST_F(AppShellTest, WritesCutShortByACrashAreClearedAtStart) {
   EXPECT_EQ(rt::Files::list(storage.string()), std::vector<std::string>{"notes.tmp"});
 }
 
-TEST(ShellNoticeLines, EveryShippedLanguageHasEveryNotice) {
+TEST(ShellLines, EveryShippedLanguageHasEveryNoticeAndQuestion) {
   for (const char* language :
        {"English", "Chinese", "Croatian", "Japanese", "Korean", "Portuguese", "Russian"}) {
     auto text = rt::Files::readText(std::string(QG_SOURCE_DIR) + "/assets/Text/" + language + ".yaml");
@@ -328,8 +427,11 @@ TEST(ShellNoticeLines, EveryShippedLanguageHasEveryNotice) {
     auto lines = Language::parseSimpleYAML(*text);
     for (const char* key :
          {ShellNotice::SAVE_SET_ASIDE, ShellNotice::SAVE_NOT_WRITTEN, ShellNotice::PROGRESS_SET_ASIDE,
-          ShellNotice::PROGRESS_PARTLY_READ, ShellNotice::PROGRESS_NOT_WRITTEN})
+          ShellNotice::PROGRESS_PARTLY_READ, ShellNotice::PROGRESS_NOT_WRITTEN,
+          ShellNotice::OPTIONS_NOT_WRITTEN, ShellNotice::LINK_NOT_OPENED, ShellNotice::NO_VIDEO,
+          AppShell::QUIT_TITLE, AppShell::QUIT_QUESTION, AppShell::QUIT_YES, AppShell::QUIT_NO})
       EXPECT_FALSE(lines[key].empty()) << language << " " << key;
+    EXPECT_NE(lines[AppShell::ROOM_CANNOT_OPEN].find("%1"), std::string::npos) << language;
   }
 }
 

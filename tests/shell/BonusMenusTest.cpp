@@ -9,6 +9,7 @@
 #include "screens/MoreGamesScreen.h"
 #include "screens/WalkthroughsScreen.h"
 #include "shell/BonusMenus.h"
+#include "shell/ShellNotice.h"
 #include "support/LocalHttpServer.h"
 
 using namespace qg;
@@ -64,6 +65,8 @@ class BonusMenusTest : public MenuFlowTest {
 };
 
 TEST_F(BonusMenusTest, EveryScreenOfTheBonusMenuIsReachedAndClosesByItsButtonAndByEscape) {
+  const auto saved = Publisher::YOUTUBE_IDS;
+  for (int room : {1, 3, 5}) Publisher::YOUTUBE_IDS[size_t(room - 1)] = "v" + std::to_string(room);
   struct Step {
     const char* button;
     Screen next;
@@ -97,9 +100,8 @@ TEST_F(BonusMenusTest, EveryScreenOfTheBonusMenuIsReachedAndClosesByItsButtonAnd
     EXPECT_EQ(shell->screen(), step.next);
   }
   const std::string store = Publisher::rateGameLink();
-  EXPECT_EQ(openedUrls(), (std::vector<std::string>{store, store}))
-      << "no video, no featured game: nothing else";
-  EXPECT_TRUE(rt::Log::contains("NOTE(Varnek): no walkthrough video for room 3"));
+  EXPECT_EQ(openedUrls(), (std::vector<std::string>{Publisher::videoLink + "v3", store, store}))
+      << "no featured game: nothing else";
 
   struct Back {
     std::vector<const char*> to;
@@ -121,6 +123,7 @@ TEST_F(BonusMenusTest, EveryScreenOfTheBonusMenuIsReachedAndClosesByItsButtonAnd
     escape();
     EXPECT_EQ(shell->screen(), c.back);
   }
+  Publisher::YOUTUBE_IDS = saved;
 }
 
 TEST_F(BonusMenusTest, TheSecretRoomButtonOpensTheDoorOnlyWithAllFifteenDiamonds) {
@@ -281,6 +284,33 @@ TEST_F(BonusMenusTest, TheWalkthroughsPageThroughEveryRoomAndAddTheSecretRoomOnc
   Publisher::YOUTUBE_SPECIAL_ID = "-";
 }
 
+// A room without a video id offers none; a link the desktop cannot open says so, at
+// every click that asks for one.
+TEST_F(BonusMenusTest, NoVideoOfferWithoutAnIdAndANoticeWhenALinkCannotBeOpened) {
+  const auto saved = Publisher::YOUTUBE_IDS;
+  Publisher::YOUTUBE_IDS[1] = "room2video";
+  start();
+  press("bonusButton");
+  press("walkthroughsButton");
+  press("slot1");  // room 1: no id
+  EXPECT_EQ(shell->screen(), Screen::WALKTHROUGHS);
+  EXPECT_EQ(shell->notices()->shownTexts(),
+            std::vector<std::string>{"No walkthrough video has been set for this room."});
+  static_cast<rt::HeadlessDesktop&>(rt::Runtime::get().desktop()).linksOpen = false;
+  press("slot2");
+  ASSERT_EQ(shell->screen(), Screen::WALKTHROUGH_VIDEO);
+  press("watchVideoButton");
+  EXPECT_EQ(shell->screen(), Screen::WALKTHROUGHS);
+  const std::string notOpened = "The link could not be opened on this computer.";
+  EXPECT_EQ(shell->notices()->shownTexts().back(), notOpened);
+  press("backButton");
+  rt::Runtime::get().advance(ShellNotice::SHOWN_MS);
+  press("rateNowButton");
+  EXPECT_EQ(shell->notices()->shownTexts(), std::vector<std::string>{notOpened}) << "told again";
+  EXPECT_TRUE(openedUrls().empty());
+  Publisher::YOUTUBE_IDS = saved;
+}
+
 TEST_F(BonusMenusTest, TheDiamondsButtonOfARoomShowsTheTeaseOrTheDoorAndLeadsBackIntoTheRoom) {
   for (int diamonds : {2, 15}) {
     SCOPED_TRACE(std::to_string(diamonds) + " diamonds");
@@ -382,6 +412,8 @@ class BonusMenusPictures : public BonusMenusTest, public ::testing::WithParamInt
 };
 
 TEST_P(BonusMenusPictures, EveryScreenCanBePictured) {
+  const auto saved = Publisher::YOUTUBE_IDS;
+  Publisher::YOUTUBE_IDS[0] = "v1";
   writeState("0,1,2,5,8,13", everyRoom(), true);
   loadEveryLanguage();
   deviceSpeaks(GetParam());
@@ -408,6 +440,7 @@ TEST_P(BonusMenusPictures, EveryScreenCanBePictured) {
   shootHere("diamondDoor");
   pressDoor();
   shoot(std::string("diamondDoorOpen-") + GetParam());
+  Publisher::YOUTUBE_IDS = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BonusMenusPictures, ::testing::ValuesIn(SHIPPED_LANGUAGES));

@@ -8,6 +8,7 @@
 
 #include "MenuFlowFixture.h"
 #include "core/Configuration.h"
+#include "core/Publisher.h"
 #include "newCapability/Exchange.h"
 #include "newCapability/FreeTip.h"
 #include "newCapability/PopupController.h"
@@ -36,7 +37,13 @@ class ClickAtCentreTest : public MenuFlowTest {
     Configuration::voucherPort = voucherServer.port();
     Configuration::voucherTimeoutSeconds = 2;
     voucherServer.set(Exchange::PATH, R"({"result": true, "coins": 5})");
+    savedVideoIds = Publisher::YOUTUBE_IDS;
   }
+  void TearDown() override {
+    Publisher::YOUTUBE_IDS = savedVideoIds;
+    MenuFlowTest::TearDown();
+  }
+  std::vector<std::string> savedVideoIds;
   // The player's state the game starts with.
   void writeState(const std::string& diamonds, const std::string& finished, bool doorOpened = false,
                   int coins = 3) {
@@ -182,6 +189,7 @@ const Case CASES[] = {
      "backButtonSpecial"},
     {"WalkthroughVideo",
      [](Self& t) {
+       Publisher::YOUTUBE_IDS[1] = "room2video";  // only a room with a video offers it
        t.start();
        t.press("bonusButton");
        t.press("walkthroughsButton");

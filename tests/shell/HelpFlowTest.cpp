@@ -6,6 +6,7 @@
 #include "billing/GameEvent.h"
 #include "core/Configuration.h"
 #include "escapes/Game.h"
+#include "escapes/Room.h"
 #include "escapes/objects/OverlayView.h"
 #include "language/Language.h"
 #include "newCapability/Exchange.h"
@@ -81,6 +82,34 @@ TEST_F(HelpFlowTest, ACoinBuysTheNextStepAndThePaidStepsOutliveTheRoomsRestore) 
   ASSERT_TRUE(view);
   EXPECT_EQ(view->pageCount(), 2);
   EXPECT_EQ(view->box()._box__PNG_icon->_itemName, "LV2_2");
+}
+
+// A paid step the player then did is done on the replay before the paid steps come
+// back: it is still counted and listed, as the player's state holds it.
+TEST_F(HelpFlowTest, APaidStepThatWasThenDoneStaysCountedAfterTheRestore) {
+  start(2);
+  help();
+  click(popup<TipBox>()->box()._close_01, popup<TipBox>()->box()._close_01.get());
+  help();
+  ASSERT_EQ(counters(), (std::pair<std::string, std::string>{"0", "2"}));
+  click(popup<TipBox>()->box()._close_01, popup<TipBox>()->box()._close_01.get());
+  auto scene = [&](const std::string& name) {
+    for (const auto& s : shell->room()->scenes())
+      if (s->name() == name) return s;
+    return DocumentPtr();
+  };
+  click(scene("Room2Main")->object("down"));
+  click(scene("Room2Down")->object("scope"));
+  ASSERT_EQ(Game::getCurAnswerState()[0], 1) << "revealed, then done";
+  stop();
+
+  start(2);
+  EXPECT_EQ(Game::getCurAnswerState()[0], -1) << "the replay did it before the paid steps came back";
+  EXPECT_EQ(counters(), (std::pair<std::string, std::string>{"0", "2"}));
+  answers();
+  auto* view = popup<ViewBox>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->pageCount(), 2);
 }
 
 TEST_F(HelpFlowTest, WithoutCoinsTheAdviceLeadsToTheVoucherPopupAndNoStepIsRevealed) {

@@ -5,6 +5,7 @@
 #include "core/Configuration.h"
 #include "escapes/Game.h"
 #include "escapes/SceneStack.h"
+#include "runtime/TextField.h"
 #include "shell/GameOptions.h"
 #include "shell/ShellNotice.h"
 
@@ -211,6 +212,61 @@ TEST_F(MenuFlowTest, OptionsActThroughTheGroupsAndAnimationClassesAndAreKeptAcro
   EXPECT_FALSE(onPicture("openMusic_background", "closeMusicMusic_background"));
   press("openSound");
   EXPECT_EQ(sounds().groupVolume(Configuration::soundGroup), 1);
+}
+
+// A room whose package cannot be read says so in the game's language, with a way back
+// to the rooms by its button and by Escape.
+TEST_F(MenuFlowTest, ARoomThatCannotBeOpenedLeadsBackToTheLevelSelect) {
+  // The build's Data/ as it is, but for room 2's package, which is not one.
+  const fs::path data = storage.string() + "-data";
+  fs::create_directories(data / "Data" / "Rooms");
+  const fs::path built = fs::path(QG_BINARY_DIR) / "Data";
+  for (const auto& entry : fs::directory_iterator(built))
+    if (entry.path().filename() != "Rooms")
+      fs::create_symlink(entry.path(), data / "Data" / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(built / "Rooms"))
+    if (entry.path().filename() != "Room2.zip")
+      fs::create_symlink(entry.path(), data / "Data" / "Rooms" / entry.path().filename());
+  ASSERT_TRUE(rt::Files::writeText((data / "Data" / "Rooms" / "Room2.zip").string(), "not a package"));
+  WalkSetup::finish();
+  WalkSetup::prepare(data.string(), storage.string());
+  for (bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "button" : "Escape");
+    start();
+    WalkSetup::useLanguage("Japanese");
+    shell->startRoom(2);
+    settle();
+    ASSERT_EQ(shell->screen(), Screen::NONE);
+    EXPECT_TRUE(rt::Log::contains("Room 2 cannot be opened"));
+    std::vector<std::string> texts;
+    for (const auto& child : shell->children())
+      if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) texts.push_back(field->text());
+    EXPECT_EQ(texts, std::vector<std::string>{"部屋 2 を開けません。"});
+    auto back = std::dynamic_pointer_cast<rt::Sprite>(shell->getChildByName("messageBack"));
+    ASSERT_TRUE(back);
+    if (byButton) {
+      shoot("roomCannotBeOpened");
+      click(back);
+    } else {
+      rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
+      settle();
+    }
+    EXPECT_EQ(shell->screen(), Screen::LEVEL_SELECT);
+    stop();
+    WalkSetup::useLanguage("English");
+  }
+  fs::remove_all(data);
+}
+
+TEST_F(MenuFlowTest, OptionsThatCannotBeSavedAreToldOnceAndStillTakeEffect) {
+  start();
+  ASSERT_TRUE(rt::Files::createDirectories(GameOptions::path() + "/in-the-way"));
+  press("optionsButton");
+  press("openSound");
+  press("openMusic");
+  EXPECT_EQ(sounds().groupVolume(Configuration::soundGroup), 0) << "in force for this run";
+  EXPECT_EQ(shell->notices()->shownTexts(),
+            std::vector<std::string>{"Your options cannot be saved: they last only until you leave."});
 }
 
 TEST_F(MenuFlowTest, UnreadableOptionsAreKeptAsideAndStartOn) {

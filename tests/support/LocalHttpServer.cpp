@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -71,6 +72,9 @@ class LocalHttpServer::Connection {
 };
 
 LocalHttpServer::LocalHttpServer(Scheme scheme) : _scheme(scheme) {
+  // TLS writes go through write(2), which raises SIGPIPE when a client has hung up; the
+  // write's error is enough, the signal would end the whole test program.
+  std::signal(SIGPIPE, SIG_IGN);
   if (scheme == Scheme::HTTPS) makeCertificate();
   _listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (_listenFd < 0) throw std::runtime_error("LocalHttpServer: no socket");

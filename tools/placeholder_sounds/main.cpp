@@ -23,6 +23,10 @@ void put16(std::vector<uint8_t>& out, uint16_t v) {
 void put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
 }
+// A chunk's four-letter name.
+void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
+}
 
 // Three to five notes chosen from the id, with a soft envelope on each.
 std::vector<int16_t> synthesise(const std::string& id) {
@@ -49,9 +53,11 @@ std::vector<int16_t> synthesise(const std::string& id) {
 std::vector<uint8_t> wav(const std::vector<int16_t>& samples) {
   std::vector<uint8_t> out;
   uint32_t dataBytes = uint32_t(samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  out.reserve(44 + dataBytes);
+  putTag(out, "RIFF");
   put32(out, 36 + dataBytes);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  putTag(out, "WAVE");
+  putTag(out, "fmt ");
   put32(out, 16);
   put16(out, 1);  // PCM
   put16(out, 1);  // mono
@@ -59,7 +65,7 @@ std::vector<uint8_t> wav(const std::vector<int16_t>& samples) {
   put32(out, RATE * 2);
   put16(out, 2);
   put16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  putTag(out, "data");
   put32(out, dataBytes);
   for (int16_t s : samples) put16(out, uint16_t(s));
   return out;

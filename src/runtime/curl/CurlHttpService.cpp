@@ -119,8 +119,12 @@ std::string escaped(CURL* easy, const std::string& text) {
 
 std::string encodedForm(CURL* easy, const HttpRequest::Form& form) {
   std::string body;
-  for (const auto& [name, value] : form)
-    body += (body.empty() ? "" : "&") + escaped(easy, name) + "=" + escaped(easy, value);
+  for (const auto& [name, value] : form) {
+    if (!body.empty()) body += '&';
+    body += escaped(easy, name);
+    body += '=';
+    body += escaped(easy, value);
+  }
   return body;
 }
 

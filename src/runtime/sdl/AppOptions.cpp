@@ -2,15 +2,79 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace rt::sdl {
 namespace {
-bool number(const std::string& text, int& out, int lo, int hi) {
+// An option and where its value goes: a flag sets `flag` to `set`, a number (lo..hi)
+// goes to `number`, a text to `text`.
+struct Spec {
+  const char* name;
+  const char* alias;  // a short form, or nullptr
+  bool AppOptions::*flag = nullptr;
+  bool set = true;
+  int AppOptions::*number = nullptr;
+  int lo = 0, hi = 0;
+  std::string AppOptions::*text = nullptr;
+  const char* valueName = nullptr;  // in the usage
+  const char* help = "";
+};
+
+using O = AppOptions;
+const Spec SPECS[] = {
+    {"--room", nullptr, nullptr, true, &O::room, 1, 999, nullptr, "N",
+     "start in room N (666: the secret room)"},
+    {"--width", nullptr, nullptr, true, &O::width, O::MIN_WIDTH, 16384, nullptr, "W",
+     "window width (960; at least 480)"},
+    {"--height", nullptr, nullptr, true, &O::height, O::MIN_HEIGHT, 16384, nullptr, "H",
+     "window height (640; at least 320)"},
+    {"--fullscreen", nullptr, &O::fullscreen, true, nullptr, 0, 0, nullptr, nullptr, "start in full screen"},
+    {"--no-vsync", nullptr, &O::vsync, false, nullptr, 0, 0, nullptr, nullptr,
+     "do not wait for the display's refresh"},
+    {"--screenshot", nullptr, nullptr, true, nullptr, 0, 0, &O::screenshot, "FILE",
+     "write the screen to a PNG after the last frame and quit"},
+    {"--frames", nullptr, nullptr, true, &O::frames, 0, 100000000, nullptr, "N", "quit after N frames"},
+    {"--headless", nullptr, &O::headless, true, nullptr, 0, 0, nullptr, nullptr,
+     "no window (runs until stopped without --frames)"},
+    {"--debug", nullptr, &O::debug, true, nullptr, 0, 0, nullptr, nullptr,
+     "developer keys and clicks; trace lines on standard error"},
+    {"--test-stage", nullptr, &O::testStage, true, nullptr, 0, 0, nullptr, nullptr,
+     "a test scene in place of the game"},
+    {"--exit-on-click", nullptr, &O::exitOnClick, true, nullptr, 0, 0, nullptr, nullptr,
+     "with --test-stage, quit after the box is clicked"},
+    {"--help", "-h", &O::help, true, nullptr, 0, 0, nullptr, nullptr, "print this and quit"},
+    {"--version", nullptr, &O::version, true, nullptr, 0, 0, nullptr, nullptr, "print the version and quit"},
+};
+
+const Spec* find(const std::string& name) {
+  for (const Spec& s : SPECS)
+    if (name == s.name || (s.alias && name == s.alias)) return &s;
+  return nullptr;
+}
+
+std::optional<int> number(const std::string& text, int lo, int hi) {
   int v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
-  out = v;
-  return true;
+  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+// One option with its value, if it was given one.
+void apply(AppOptions& o, const Spec& spec, const std::optional<std::string>& value) {
+  const std::string name = spec.name;
+  if (spec.flag) {
+    if (value) o.errors.push_back(name + " takes no value");
+    o.*spec.flag = spec.set;
+  } else if (!value) {
+    o.errors.push_back(name + " needs " + (spec.text ? "a file name" : "a number"));
+  } else if (spec.text) {
+    o.*spec.text = *value;
+  } else if (auto n = number(*value, spec.lo, spec.hi)) {
+    o.*spec.number = *n;
+  } else {
+    o.errors.push_back(name + ": not a number from " + std::to_string(spec.lo) + " to " +
+                       std::to_string(spec.hi) + ": " + *value);
+  }
 }
 }  // namespace
 
@@ -18,53 +82,37 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
   AppOptions o;
   std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 0));
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](const char* what) -> std::string {
-      if (i + 1 < args.size()) return args[++i];
-      o.errors.push_back(a + " needs " + what);
-      return "";
-    };
-    auto intValue = [&](int& target, int lo, int hi) {
-      std::string v = value("a number");
-      if (!v.empty() && !number(v, target, lo, hi)) o.errors.push_back(a + ": not a usable number: " + v);
-    };
-    if (a == "--width")
-      intValue(o.width, 64, 16384);
-    else if (a == "--height")
-      intValue(o.height, 64, 16384);
-    else if (a == "--frames")
-      intValue(o.frames, 0, 100000000);
-    else if (a == "--screenshot")
-      o.screenshot = value("a file name");
-    else if (a == "--test-stage")
-      o.testStage = true;
-    else if (a == "--exit-on-click")
-      o.exitOnClick = true;
-    else if (a == "--fullscreen")
-      o.fullscreen = true;
-    else if (a == "--headless")
-      o.headless = true;
-    else if (a == "--no-vsync")
-      o.vsync = false;
-    else
-      o.extra.push_back(a);
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    const Spec* spec = find(name);
+    if (!spec) {
+      o.errors.push_back(name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument " + name);
+      continue;
+    }
+    if (!value && !spec->flag && i + 1 < args.size()) value = args[++i];
+    apply(o, *spec, value);
   }
   return o;
+}
+
+std::string AppOptions::usage() {
+  std::string text = "Usage: quelmgate2 [OPTION]...\n";
+  for (const Spec& s : SPECS) {
+    std::string left = std::string("  ") + (s.alias ? std::string(s.alias) + ", " : "") + s.name;
+    if (s.valueName) left += std::string(" ") + s.valueName;
+    left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
+    text += left + s.help + "\n";
+  }
+  return text;
 }
 
 int AppOptions::lastFrame() const {
   if (frames >= 0) return frames;
   return !screenshot.empty() && !exitOnClick ? 1 : -1;
-}
-
-std::string AppOptions::extraValue(const std::string& name) const {
-  for (size_t i = 0; i + 1 < extra.size(); ++i)
-    if (extra[i] == name) return extra[i + 1];
-  return "";
-}
-
-bool AppOptions::hasExtra(const std::string& name) const {
-  return std::find(extra.begin(), extra.end(), name) != extra.end();
 }
 
 }  // namespace rt::sdl

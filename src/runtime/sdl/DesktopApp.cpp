@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
@@ -54,7 +55,7 @@ bool savePng(const BitmapData& image, const std::string& path) {
 
 DesktopApp::DesktopApp(int argc, char** argv) : _options(AppOptions::parse(argc, argv)) {
   StopSignals::install();
-  for (const auto& e : _options.errors) Log::write("Options: " + e);
+  Log::setDebug(_options.debug);
 }
 
 DesktopApp::~DesktopApp() {
@@ -64,9 +65,10 @@ DesktopApp::~DesktopApp() {
   closeWindow();
 }
 
-int DesktopApp::run(const std::function<void(Stage&)>& build) {
+int DesktopApp::run(const std::function<void(Stage&)>& build, const std::function<bool()>& canStart) {
   if (!_options.errors.empty()) return 2;
   installHeadlessServices(false);
+  if (canStart && !_options.testStage && !canStart()) return 1;
   auto sounds = std::make_unique<SdlSoundManager>(SdlSoundManager::Device::OpenLater);
   _sounds = sounds.get();
   Runtime::get().setSoundManager(std::move(sounds));
@@ -100,6 +102,7 @@ bool DesktopApp::openWindow() {
   _window = SDL_CreateWindow("Quelmgate 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
                              _options.height, flags);
   if (_window) {
+    SDL_SetWindowMinimumSize(_window, AppOptions::MIN_WIDTH, AppOptions::MIN_HEIGHT);
     _renderer = SDL_CreateRenderer(
         _window, -1, SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -183,7 +186,10 @@ int DesktopApp::runWindowed() {
       return ok ? 0 : 1;
     }
     SDL_RenderPresent(_renderer);
-    if (frames == 1) openSound();  // the first frame is on the screen: now the slow part
+    if (frames == 1) {  // the first frame is on the screen: now the slow part
+      openSound();
+      Log::debug("First frame shown");
+    }
     // Idle time: the pictures of the scenes on show and one step away, decoded off this
     // thread, are made textures a slice a frame, so that a scene's first showing does
     // neither in its frame; pictures not needed are freed.
@@ -199,16 +205,24 @@ int DesktopApp::runWindowed() {
   }
 }
 
+// With a frame count the frames run as fast as they can; without one the game runs at
+// the pace of a real one until it exits or is stopped.
 int DesktopApp::runHeadless() {
+  const int wanted = _options.lastFrame();
+  const auto step = std::chrono::duration<double, std::milli>(HEADLESS_STEP_MS);
   int frames = 0;
-  int wanted = _options.lastFrame() < 0 ? 1 : _options.lastFrame();
-  while (frames < wanted && !Runtime::get().desktop().exitRequested()) {
+  while ((wanted < 0 || frames < wanted) && !Runtime::get().desktop().exitRequested()) {
     if (stopRequested()) return 0;
+    const auto start = std::chrono::steady_clock::now();
     Runtime::get().advance(HEADLESS_STEP_MS);
-    if (++frames == 1) openSound();
+    if (++frames == 1) {
+      openSound();
+      if (wanted < 0) Log::write("Running headless until stopped");
+    }
     // As the window's idle time does, without textures: pictures decoded by need and
     // freed when not, so that a headless run holds what the game holds.
     PictureKeeper::shared().idle(Runtime::get().stage(), std::chrono::steady_clock::now() + IDLE_SLICE);
+    if (wanted < 0) std::this_thread::sleep_until(start + step);
   }
   if (_options.screenshot.empty()) return 0;
   auto shot = SdlRasterizer::drawStage(Runtime::get().stage());

@@ -29,8 +29,9 @@ class DesktopApp {
 
   const AppOptions& options() const { return _options; }
   // Builds the stage (or the test stage) and runs until the application exits, the
-  // window closes or the frame count runs out. Returns the process exit code.
-  int run(const std::function<void(Stage&)>& build);
+  // window closes or the frame count runs out. Returns the process exit code: 1 at once
+  // when canStart (asked before the window opens) says no.
+  int run(const std::function<void(Stage&)>& build, const std::function<bool()>& canStart = {});
 
  private:
   bool openWindow();

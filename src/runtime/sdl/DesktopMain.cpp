@@ -1,14 +1,28 @@
 #include "runtime/sdl/DesktopMain.h"
 
+#include <cstdio>
+
 #include "runtime/sdl/DesktopApp.h"
 
 namespace rt::sdl {
 
-int runDesktop(int argc, char** argv,
-               const std::function<void(Stage& stage, const std::vector<std::string>& gameOptions)>& build) {
+int runDesktop(int argc, char** argv, const DesktopGame& game) {
   DesktopApp app(argc, argv);
-  const auto extra = app.options().extra;
-  return app.run([&](Stage& stage) { build(stage, extra); });
+  const AppOptions& options = app.options();
+  if (!options.errors.empty()) {
+    for (const auto& e : options.errors) std::fprintf(stderr, "quelmgate2: %s\n", e.c_str());
+    std::fprintf(stderr, "%s", AppOptions::usage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", AppOptions::usage().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("quelmgate2 %s\n", game.version.c_str());
+    return 0;
+  }
+  return app.run([&](Stage& stage) { game.build(stage, options); }, game.canStart);
 }
 
 }  // namespace rt::sdl

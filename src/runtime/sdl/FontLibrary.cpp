@@ -1,22 +1,59 @@
 #include "runtime/sdl/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "runtime/Log.h"
 #include "runtime/sdl/SdlLibraries.h"
 
+// fontconfig loses a block while it parses its configuration files, once a process;
+// the leak checker of the sanitizer builds is told so, and nothing of ours is hidden.
+#if defined(__SANITIZE_ADDRESS__)
+#define QG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QG_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(QG_ADDRESS_SANITIZER)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace rt::sdl {
 namespace {
-const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/";
-const char* const NOTO = "/usr/share/fonts/opentype/noto/";
-const char* const WQY = "/usr/share/fonts/truetype/wqy/";
-
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return s;
+}
+
+// The font file the system's font configuration gives for a pattern ("DejaVu Sans",
+// "sans-serif:lang=zh-cn"), "" when none. With `exact`, only a face of that very family
+// counts: fontconfig otherwise offers its nearest face for any name.
+std::string systemFontFile(const std::string& pattern, bool bold, bool exact) {
+  if (!FcInit()) return "";
+  FcPattern* asked = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (!asked) return "";
+  FcPatternAddInteger(asked, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(asked, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, asked, FcMatchPattern);
+  FcDefaultSubstitute(asked);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, asked, &result);
+  FcPatternDestroy(asked);
+  if (!match) return "";
+  bool sameFamily = !exact;
+  FcChar8* value = nullptr;
+  for (int i = 0; !sameFamily && FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+    sameFamily = lower(reinterpret_cast<const char*>(value)) == lower(pattern);
+  std::string file;
+  if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
+    file = reinterpret_cast<const char*>(value);
+  FcPatternDestroy(match);
+  return file;
 }
 
 bool between(char32_t cp, char32_t lo, char32_t hi) {
@@ -87,27 +124,23 @@ FontLibrary::Variant FontLibrary::variantOf(char32_t cp, const std::string& lang
   return own == Variant::None ? byScript : own;
 }
 
-std::vector<std::string> FontLibrary::candidates(Family family, bool bold) {
-  const std::string d = DEJAVU, n = NOTO, w = WQY;
+// The faces a family prefers, in order; the last of each is whatever the system's fonts
+// offer for the script.
+std::vector<FontLibrary::Candidate> FontLibrary::candidates(Family family) {
+  const Candidate sans{"DejaVu Sans"}, anySans{"sans-serif", false};
+  const Candidate cjk[] = {
+      {"Noto Sans CJK SC"}, {"WenQuanYi Zen Hei"}, {"WenQuanYi Micro Hei"}, {"sans-serif:lang=zh-cn", false}};
   switch (family) {
     case Family::Sans:
-      return {d + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), d + "DejaVuSans.ttf"};
+      return {sans, anySans};
     case Family::Serif:
-      return {d + (bold ? "DejaVuSerif-Bold.ttf" : "DejaVuSerif.ttf"), d + "DejaVuSerif.ttf",
-              d + "DejaVuSans.ttf"};
+      return {{"DejaVu Serif"}, sans, {"serif", false}};
     case Family::Mono:
-      return {d + (bold ? "DejaVuSansMono-Bold.ttf" : "DejaVuSansMono.ttf"), d + "DejaVuSansMono.ttf",
-              d + "DejaVuSans.ttf"};
+      return {{"DejaVu Sans Mono"}, sans, {"monospace", false}};
     case Family::CjkSerif:
-      return {n + (bold ? "NotoSerifCJK-Bold.ttc" : "NotoSerifCJK-Regular.ttc"),
-              n + "NotoSerifCJK-Regular.ttc",
-              n + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
-              n + "NotoSansCJK-Regular.ttc",
-              w + "wqy-zenhei.ttc",
-              w + "wqy-microhei.ttc"};
+      return {{"Noto Serif CJK SC"}, cjk[0], cjk[1], cjk[2], cjk[3]};
     case Family::CjkSans:
-      return {n + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"), n + "NotoSansCJK-Regular.ttc",
-              w + "wqy-zenhei.ttc", w + "wqy-microhei.ttc"};
+      return {cjk[0], cjk[1], cjk[2], cjk[3]};
   }
   return {};
 }
@@ -117,12 +150,9 @@ std::string FontLibrary::fileOf(Family family, bool bold) {
   auto it = _files.find(key);
   if (it != _files.end()) return it->second;
   std::string found;
-  for (const auto& path : candidates(family, bold)) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-      found = path;
-      break;
-    }
+  for (const auto& candidate : candidates(family)) {
+    found = systemFontFile(candidate.pattern, bold, candidate.exact);
+    if (!found.empty()) break;
   }
   if (found.empty()) Log::write("Fonts: no font file installed for family " + std::to_string(int(family)));
   _files[key] = found;

@@ -10,10 +10,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace rt::sdl {
 
-// The game's font names mapped onto font files from Debian packages (DejaVu for Latin,
-// Greek and Cyrillic; Noto CJK or WenQuanYi for Chinese, Japanese and Korean), with a
-// fallback by script so that no language shows boxes. Opened fonts are kept for the
-// life of the program.
+// The game's font names mapped onto font families (DejaVu for Latin, Greek and Cyrillic;
+// Noto CJK or WenQuanYi for Chinese, Japanese and Korean), found wherever the system
+// keeps them through fontconfig, with a fallback by script so that no language shows
+// boxes. Opened fonts are kept for the life of the program.
 class FontLibrary {
  public:
   enum class Family { Sans, Serif, Mono, CjkSans, CjkSerif };
@@ -52,7 +52,11 @@ class FontLibrary {
                         const std::string& language);
   int faceIndex(const std::string& path, Variant variant);
   bool faceFamily(const std::string& path, int index, std::string& family);
-  static std::vector<std::string> candidates(Family family, bool bold);
+  struct Candidate {
+    std::string pattern;  // a fontconfig pattern
+    bool exact = true;    // only a face of that family will do
+  };
+  static std::vector<Candidate> candidates(Family family);
 
   std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> _opened;
   std::map<std::pair<std::string, int>, int> _faces;

@@ -1,7 +1,9 @@
 #include "runtime/sdl/SdlDesktop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -12,6 +14,20 @@ namespace {
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : std::string();
+}
+
+constexpr const char* LINK_OPENER = "xdg-open";
+
+// Whether an executable of that name is in a folder of PATH.
+bool onPath(const std::string& program) {
+  const std::string path = env("PATH");
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = std::min(path.find(':', start), path.size());
+    std::string folder = path.substr(start, end - start);
+    if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 std::string executableFolder() {
@@ -29,6 +45,12 @@ SdlDesktop::SdlDesktop() {
   _storage = HeadlessDesktop::storageFolder(_home, std::getenv("XDG_DATA_HOME"));
   _install = executableFolder();
   _opener = [](const std::string& url) {
+    // SDL starts the link opener without waiting for it, so a missing one would count
+    // as success.
+    if (!onPath(LINK_OPENER)) {
+      Log::write("Could not open " + url + ": no " + LINK_OPENER + " on the PATH");
+      return false;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::write("Could not open " + url + ": " + SDL_GetError());
     return false;
@@ -64,11 +86,26 @@ std::string SdlDesktop::languageCode(const char* language) {
 }
 
 std::string SdlDesktop::preferredLanguage() const {
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  std::string code;
-  for (SDL_Locale* l = locales; l && l->language && code.empty(); ++l) code = languageCode(l->language);
-  SDL_free(locales);
+  std::string code = languageOfEnvironment([](const char* name) { return std::getenv(name); });
   return code.empty() ? "en" : code;
+}
+
+// LANGUAGE is a list ("fr:de") whose first usable entry wins; else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set decides alone, as it does for every POSIX program.
+std::string SdlDesktop::languageOfEnvironment(const std::function<const char*(const char*)>& get) {
+  const char* list = get("LANGUAGE");
+  std::string entries = list ? list : "";
+  for (size_t start = 0; start < entries.size();) {
+    size_t end = std::min(entries.find(':', start), entries.size());
+    std::string code = languageCode(entries.substr(start, end - start).c_str());
+    if (!code.empty()) return code;
+    start = end + 1;
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = get(name);
+    if (value && *value) return languageCode(value);
+  }
+  return "";
 }
 
 void SdlDesktop::exitApplication() {

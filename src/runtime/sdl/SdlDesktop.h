@@ -28,6 +28,8 @@ class SdlDesktop : public Desktop {
   void setUrlOpener(std::function<bool(const std::string&)> opener) { _opener = std::move(opener); }
   // Two lower-case letters from a locale's language ("pt" from "PT"); "" when it is none.
   static std::string languageCode(const char* language);
+  // The language the environment asks for, read by `get`: "" for none or "C".
+  static std::string languageOfEnvironment(const std::function<const char*(const char*)>& get);
 
  private:
   std::string _install, _storage, _home;

@@ -1,8 +1,6 @@
-// The command line: arguments separated by NUL bytes, read by the desktop program and
-// then by the shell.
+// The command line: arguments separated by NUL bytes, read by the desktop program.
 #include "FuzzGame.h"
 #include "runtime/sdl/AppOptions.h"
-#include "shell/AppShell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qg::FuzzGame::prepare();
@@ -21,6 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& a : args) argv.push_back(a.c_str());
   auto options = rt::sdl::AppOptions::parse(int(argv.size()), argv.data());
   options.lastFrame();
-  qg::AppShellOptions::fromArguments(options.extra);
   return 0;
 }

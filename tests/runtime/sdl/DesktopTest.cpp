@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Log.h"
@@ -53,6 +55,15 @@ TEST_F(DesktopServices, OpensOnlyWebAndMailLinks) {
   EXPECT_EQ(opened.size(), 3u);
 }
 
+// Without a link opener to start, a link is not opened, and the caller hears so.
+TEST_F(DesktopServices, ALinkFailsWhereNoLinkOpenerIsInstalled) {
+  EnvGuard path("PATH");
+  setenv("PATH", "/nonexistent-folder", 1);
+  sdl::SdlDesktop d;
+  EXPECT_FALSE(d.openUrl("https://example.org/game"));
+  EXPECT_TRUE(Log::contains("no xdg-open on the PATH"));
+}
+
 TEST_F(DesktopServices, FoldersFollowTheEnvironment) {
   EnvGuard home("HOME"), data("XDG_DATA_HOME");
   setenv("HOME", "/home/player", 1);
@@ -83,6 +94,33 @@ TEST_F(DesktopServices, LanguageIsTwoLowerCaseLetters) {
   EXPECT_EQ(sdl::SdlDesktop().preferredLanguage(), "ru");
   setenv("LANG", "C", 1);
   EXPECT_EQ(sdl::SdlDesktop().preferredLanguage(), "en");
+}
+
+// LANGUAGE first (its first usable entry), then the first of LC_ALL, LC_MESSAGES and
+// LANG that is set, alone: a "C" there means no language even with LANG set.
+TEST(DesktopLanguage, FollowsThePosixOrder) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string language;
+  };
+  const std::vector<Case> cases = {
+      {{{"LC_ALL", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ru"},
+      {{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ja"},
+      {{{"LC_ALL", "de_DE"}, {"LC_MESSAGES", "ja_JP"}}, "de"},
+      {{{"LANGUAGE", "fr:de"}, {"LC_ALL", "ru_RU.UTF-8"}}, "fr"},
+      {{{"LANGUAGE", "C:ko_KR"}, {"LANG", "en_US"}}, "ko"},
+      {{{"LANGUAGE", ""}, {"LANG", "zh_CN.UTF-8"}}, "zh"},
+      {{{"LC_ALL", "C.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, ""},
+      {{{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, "ja"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    auto get = [&](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(sdl::SdlDesktop::languageOfEnvironment(get), c.language) << c.language;
+  }
 }
 
 TEST_F(DesktopServices, ExitIsRecordedAndTheClipboardIsAbsentWithoutAWindow) {

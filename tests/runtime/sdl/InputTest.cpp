@@ -169,20 +169,56 @@ TEST_F(Input, WindowFocusBecomesActivateAndDeactivate) {
   EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
-TEST(Options, CommandLineIsReadAndTheRestKeptForTheGame) {
-  const char* argv[] = {"quelmgate2", "--room",  "3",   "--screenshot", "out.png", "--frames",
-                        "12",         "--width", "480", "--test-stage", "--debug"};
+TEST(Options, CommandLineIsReadWithValuesApartOrJoined) {
+  const char* argv[] = {"quelmgate2", "--room=3",     "--screenshot", "out.png",    "--frames=12", "--width",
+                        "480",        "--test-stage", "--debug",      "--no-vsync", "--height=320"};
   auto o = sdl::AppOptions::parse(11, argv);
   EXPECT_TRUE(o.errors.empty());
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.frames, 12);
   EXPECT_EQ(o.width, 480);
-  EXPECT_EQ(o.height, 640);
+  EXPECT_EQ(o.height, 320);
+  EXPECT_EQ(o.room, 3);
   EXPECT_TRUE(o.testStage);
-  EXPECT_EQ(o.extraValue("--room"), "3");
-  EXPECT_TRUE(o.hasExtra("--debug"));
-  const char* bad[] = {"quelmgate2", "--frames", "many", "--width", "5", "--screenshot"};
-  EXPECT_EQ(sdl::AppOptions::parse(6, bad).errors.size(), 3u);
+  EXPECT_TRUE(o.debug);
+  EXPECT_FALSE(o.vsync);
+  EXPECT_FALSE(o.help);
+  for (const char* help : {"-h", "--help"}) {
+    const char* asked[] = {"quelmgate2", help};
+    EXPECT_TRUE(sdl::AppOptions::parse(2, asked).help) << help;
+  }
+  const char* version[] = {"quelmgate2", "--version"};
+  EXPECT_TRUE(sdl::AppOptions::parse(2, version).version);
+  EXPECT_NE(sdl::AppOptions::usage().find("--room N"), std::string::npos);
+}
+
+// Every wrong word is an error of its own; numbers are refused alike for every option.
+TEST(Options, WhatTheProgramDoesNotKnowIsAnError) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--colour"}, "unknown option --colour"},
+      {{"-x"}, "unknown option -x"},
+      {{"room3"}, "unexpected argument room3"},
+      {{"--room", "abc"}, "--room: not a number from 1 to 999: abc"},
+      {{"--room=0"}, "--room: not a number from 1 to 999: 0"},
+      {{"--width", "abc"}, "--width: not a number from 480 to 16384: abc"},
+      {{"--width", "100"}, "--width: not a number from 480 to 16384: 100"},
+      {{"--height=80"}, "--height: not a number from 320 to 16384: 80"},
+      {{"--frames", "3x"}, "--frames: not a number from 0 to 100000000: 3x"},
+      {{"--room="}, "--room: not a number from 1 to 999: "},
+      {{"--screenshot"}, "--screenshot needs a file name"},
+      {{"--room"}, "--room needs a number"},
+      {{"--debug=yes"}, "--debug takes no value"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"quelmgate2"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    auto o = sdl::AppOptions::parse(int(argv.size()), argv.data());
+    EXPECT_EQ(o.errors, std::vector<std::string>{c.error}) << c.error;
+  }
 }
 
 TEST(AppOptionsTest, AScreenshotAloneIsTakenOfTheFirstFrame) {

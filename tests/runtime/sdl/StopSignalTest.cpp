@@ -21,9 +21,10 @@ bool onPath(const char* tool) {
 }
 
 // Starts the game with the options `launch` (inside `wrapper`, e.g. a virtual display),
-// lets it run for a moment, sends it `signal` and waits: the exit status, its log in `log`.
-int stopTheGame(const std::string& launch, const char* signal, const fs::path& dir, std::string& log,
-                const std::string& wrapper = "") {
+// waits until its log shows `running`, sends it `signal` and waits for it to end: the
+// exit status, its log in `log`.
+int stopTheGame(const std::string& launch, const std::string& running, const char* signal,
+                const fs::path& dir, std::string& log, const std::string& wrapper = "") {
   const std::string logFile = (dir / "game.log").string(), script = (dir / "stop.sh").string();
   const std::string binary = std::string(QG_BINARY_DIR) + "/quelmgate2";
   const std::string body = "export SDL_AUDIODRIVER=dummy HOME=" + quoted(dir.string()) +
@@ -34,8 +35,9 @@ int stopTheGame(const std::string& launch, const char* signal, const fs::path& d
                            quoted(binary) + " " + launch + " 2>" + quoted(logFile) +
                            " &\n"
                            "game=$!\n"
-                           // Long enough for the first room to be on its way in.
-                           "sleep 4\n"
+                           "while kill -0 $game 2>/dev/null && ! grep -qF " +
+                           quoted(running) + " " + quoted(logFile) +
+                           "; do sleep 0.05; done\n"
                            "kill -" +
                            signal +
                            " $game\n"
@@ -59,8 +61,8 @@ TEST(StopSignals, TheHandlerOnlyRecordsTheRequest) {
   StopRequest::clear();
 }
 
-// The headless game runs for ever without a frame count; SIGTERM and SIGINT end it
-// with the ordinary exit, its start-up files in place.
+// The headless game runs until stopped without a frame count; SIGTERM and SIGINT end
+// it with the ordinary exit.
 TEST(StopSignals, EndTheHeadlessGameCleanly) {
   const std::string binary = std::string(QG_BINARY_DIR) + "/quelmgate2";
   if (!fs::exists(binary)) GTEST_SKIP() << "quelmgate2 is not built";
@@ -70,7 +72,7 @@ TEST(StopSignals, EndTheHeadlessGameCleanly) {
         fs::temp_directory_path() / ("qg_stop_" + std::string(signal) + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::string log;
-    int status = stopTheGame("--headless --frames 100000000", signal, dir, log);
+    int status = stopTheGame("--headless", "Running headless until stopped", signal, dir, log);
     EXPECT_EQ(status, 0) << log;
     EXPECT_NE(log.find(std::string("Stopping: SIG") + signal + " received"), std::string::npos) << log;
     fs::remove_all(dir);
@@ -84,8 +86,8 @@ TEST(StopSignals, EndTheWindowedGameCleanly) {
   fs::path dir = fs::temp_directory_path() / ("qg_stop_window_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::string log;
-  int status =
-      stopTheGame("--no-vsync", "TERM", dir, log, "timeout 120 xvfb-run -a -s '-screen 0 1280x800x24'");
+  int status = stopTheGame("--no-vsync --debug", "First frame shown", "TERM", dir, log,
+                           "timeout 120 xvfb-run -a -s '-screen 0 1280x800x24'");
   EXPECT_EQ(status, 0) << log;
   EXPECT_NE(log.find("Stopping: SIGTERM received"), std::string::npos) << log;
   fs::remove_all(dir);
