@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "MenuFlowFixture.h"
+#include "core/Publisher.h"
 #include "export/objects/InteractiveSprite.h"
 #include "language/Language.h"
 #include "runtime/TextField.h"
@@ -97,6 +98,17 @@ TEST_F(CaptionsFitTest, EveryCaptionOfEveryScreenFitsInEveryLanguage) {
       "bonusButton", "walkthroughsButton",     "slot1",      "closeButton",       "secretRoomButtonSpecial",
       "closeButton", "moreGamesButtonSpecial", "backButton", "backButtonSpecial", "secretButton",
   };
+  // Videos for room 1 and the secret room, so that their offers show.
+  struct Videos {
+    std::vector<std::string> ids = Publisher::YOUTUBE_IDS;
+    std::string special = Publisher::YOUTUBE_SPECIAL_ID;
+    ~Videos() {
+      Publisher::YOUTUBE_IDS = ids;
+      Publisher::YOUTUBE_SPECIAL_ID = special;
+    }
+  } videos;
+  Publisher::YOUTUBE_IDS[0] = "v1";
+  Publisher::YOUTUBE_SPECIAL_ID = "v666";
   int languages = 0;
   for (const auto& [code, language] : Language::names) {
     // The languages the game ships lines for.
