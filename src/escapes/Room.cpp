@@ -81,6 +81,7 @@ Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version)
 }
 
 Room::~Room() {
+  releaseClips();
   releaseScheduled();
   for (auto& [part, id] : _clickBindings)
     if (auto p = part.lock()) p->removeEventListener(id);
@@ -163,8 +164,23 @@ int Room::sceneIndexOf(const std::string& documentName) const {
   return -1;
 }
 
+// The room's clips are made ready as it opens and let go with it: a press never decodes
+// one.
 void Room::setSoundHandlers(std::vector<SoundCatalogPtr> handlers) {
   _soundHandlers = std::move(handlers);
+  std::vector<std::string> clips;
+  for (const auto& catalogue : _soundHandlers)
+    if (catalogue)
+      clips.insert(clips.end(), catalogue->registeredIds().begin(), catalogue->registeredIds().end());
+  auto& sound = rt::Runtime::get().sound();
+  sound.holdClips(clips);
+  sound.releaseClips(_heldClips);
+  _heldClips = std::move(clips);
+}
+
+void Room::releaseClips() {
+  rt::Runtime::get().sound().releaseClips(_heldClips);
+  _heldClips.clear();
 }
 
 // ---------------------------------------------------------------- frames
@@ -400,6 +416,7 @@ void Room::dispose() {
   _disposed = true;
   removeEventListener(_frameListener);
   releaseScheduled();
+  releaseClips();
   _alive.reset();  // every guarded listener and owned callback goes quiet
   for (auto& [part, id] : _clickBindings)
     if (auto p = part.lock()) p->removeEventListener(id);

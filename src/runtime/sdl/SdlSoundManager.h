@@ -12,7 +12,10 @@ typedef struct _Mix_Music Mix_Music;
 namespace rt::sdl {
 
 // Sounds on SDL2_mixer: clips by id, effects on free channels, one looping music, group
-// and global volumes. With no audio device it runs silently (and says so once).
+// and global volumes. With no audio device it runs silently (and says so once). A clip
+// file is looked for once, when it is registered; a held clip is decoded when it is
+// held (or when the device opens) and freed when its last holder lets it go; a clip
+// played without being held is decoded at its first play and kept.
 class SdlSoundManager : public SoundManager {
  public:
   // Finding a device takes SDL a while (some 80 ms): a window opens the device after its
@@ -30,6 +33,8 @@ class SdlSoundManager : public SoundManager {
 
   void registerSound(const std::string& id, const std::string& clipPath) override;
   bool isRegistered(const std::string& id) const override { return _clips.count(id) > 0; }
+  void holdClips(const std::vector<std::string>& ids) override;
+  void releaseClips(const std::vector<std::string>& ids) override;
   void playEffect(const std::string& id, const std::string& group) override;
   void playMusic(const std::string& id, const std::string& group) override;
   void stopMusic() override;
@@ -41,21 +46,33 @@ class SdlSoundManager : public SoundManager {
   const std::string& musicPlaying() const { return _musicId; }
   // How many effects started (also when silent), for tests and the sound log.
   int effectsStarted() const { return _effectsStarted; }
+  // How many clips are decoded now (tests).
+  size_t clipsDecoded() const;
 
  private:
+  struct Clip {
+    std::string path;
+    bool present = false;  // the file was there when the clip was registered
+  };
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;  // null: not decoded (yet, or it failed)
+    bool tried = false;
+    int holders = 0;
+  };
   Mix_Chunk* chunk(const std::string& path);
+  void decode(const std::string& path, Decoded& decoded);
   void startEffect(const std::string& path, const std::string& group);
-  bool clipUsable(const std::string& id, std::string& path);
+  const Clip* usableClip(const std::string& id);
   int mixVolume(const std::string& group) const;
   void applyVolumes();
 
   bool _tried = false;  // the device was asked for
   bool _open = false;
   std::vector<std::pair<std::string, std::string>>
-      _waiting;                               // effects before the device: their clips and groups
-  std::map<std::string, std::string> _clips;  // id -> file
-  std::map<std::string, Mix_Chunk*> _chunks;  // file -> decoded clip (null: failed)
-  std::set<std::string> _reported;            // files already logged as missing or bad
+      _waiting;                            // effects before the device: their clips and groups
+  std::map<std::string, Clip> _clips;      // id -> file
+  std::map<std::string, Decoded> _chunks;  // file -> its decoded clip
+  std::set<std::string> _reported;         // files already logged as missing or bad
   std::map<std::string, double> _groups;
   std::vector<std::string> _channelGroups;
   double _global = 1;

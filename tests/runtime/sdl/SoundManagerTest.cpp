@@ -134,3 +134,31 @@ TEST_F(Sound, OpenedLaterItPlaysWhatWasAskedBeforeTheDeviceOpened) {
   sound.openDevice();  // once only
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
+
+// A room's clips are decoded as it opens (or when the device opens), played without
+// touching the disk, and freed when the last room holding them lets them go.
+TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string other = (_dir / "other.wav").string();
+  ASSERT_TRUE(Files::writeBytes(other, wav()));
+  sdl::SdlSoundManager sound(sdl::SdlSoundManager::Device::OpenLater);
+  sound.registerSound("Common_Door", _clip);
+  sound.registerSound("Room1_Well", other);
+  const std::vector<std::string> room1{"Common_Door", "Room1_Well"}, room2{"Common_Door"};
+  sound.holdClips(room1);
+  EXPECT_EQ(sound.clipsDecoded(), 0u) << "no device yet";
+  sound.openDevice();
+  EXPECT_EQ(sound.clipsDecoded(), 2u) << "decoded as the device opens";
+  sound.holdClips(room2);
+  ASSERT_TRUE(Files::removeAll(_dir.string()));
+  sound.playEffect("Room1_Well", "Sound");
+  EXPECT_EQ(sound.effectsStarted(), 1) << "played from memory, the disk never asked";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  sound.releaseClips(room1);
+  EXPECT_EQ(sound.clipsDecoded(), 1u) << "the door is still held by the next room";
+  EXPECT_EQ(Mix_Playing(-1), 0) << "a freed clip stops playing";
+  sound.releaseClips(room2);
+  sound.releaseClips(room2);  // let go once too often: nothing happens
+  EXPECT_EQ(sound.clipsDecoded(), 0u);
+  EXPECT_EQ(linesWith("Sound:"), 0);
+}
