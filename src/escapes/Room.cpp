@@ -383,7 +383,12 @@ bool Room::backButtonCanBePressed() const {
 void Room::setSkin(const std::shared_ptr<Skin>& skin) {
   if (_skin) _skin->detach();
   _skin = skin;
-  if (_skin) _skin->attach(shared_from_this());
+  if (!_skin) return;
+  _skin->attach(shared_from_this());
+  // Each scene is styled now, where it will show, not in the press that first shows it.
+  if (!_sceneStack) return;
+  for (const auto& scene : _scenes)
+    if (scene && !scene->parent()) _skin->prepare(*scene, *_sceneStack->container());
 }
 
 void Room::scheduleOwned(double delayMs, std::function<void()> fn) {
