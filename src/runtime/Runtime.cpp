@@ -68,6 +68,7 @@ void Runtime::advance(double ms) {
   _tweens.setNow(_now);
   _http->poll();
   _fileWriter.report();
+  _sound->update();
   _timers.runDue(_now);
   _tweens.update(_now);
   broadcastFrame();

@@ -34,8 +34,8 @@ class Runtime {
   double now() const { return _now; }
 
   // One frame step: the clock moves by ms, then finished HTTP requests and file writes
-  // report, then due timers run, then tweens step, then every listener of the per-frame event runs
-  // (in the order they were added).
+  // report, the effects asked for start, then due timers run, then tweens step, then every listener of the
+  // per-frame event runs (in the order they were added).
   void advance(double ms);
 
   Timers& timers() { return _timers; }

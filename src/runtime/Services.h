@@ -102,6 +102,9 @@ class SoundManager {
   virtual void setGroupVolume(const std::string& group, double volume) = 0;
   virtual double globalVolume() const = 0;
   virtual void setGlobalVolume(double volume) = 0;
+  // Every frame step: a manager that starts its effects here rather than when they are
+  // asked for keeps the device's locks out of the press.
+  virtual void update() {}
 };
 
 // Records what was played; the headless default and the tests' double.

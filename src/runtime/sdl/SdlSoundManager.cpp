@@ -12,7 +12,8 @@
 namespace rt::sdl {
 namespace {
 constexpr int CHANNELS = 32;
-// Effects kept for the device while it is not yet open: a first frame's worth at most.
+// Effects kept until they start (the device opens, or the next frame step): a frame's worth
+// at most.
 constexpr size_t MAX_WAITING = 16;
 }  // namespace
 
@@ -129,11 +130,15 @@ void SdlSoundManager::playEffect(const std::string& id, const std::string& group
   const Clip* clip = usableClip(id);
   if (!clip) return;
   ++_effectsStarted;
-  if (!_tried) {
-    if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(clip->path, group);
-    return;
-  }
-  startEffect(clip->path, group);
+  if (_tried && !_open) return;  // silent
+  if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(clip->path, group);
+}
+
+void SdlSoundManager::update() {
+  if (!_open || _waiting.empty()) return;
+  auto waiting = std::move(_waiting);
+  _waiting.clear();
+  for (const auto& [path, group] : waiting) startEffect(path, group);
 }
 
 // The clip was found usable when the effect was asked for.

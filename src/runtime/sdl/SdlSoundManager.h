@@ -15,7 +15,9 @@ namespace rt::sdl {
 // and global volumes. With no audio device it runs silently (and says so once). A clip
 // file is looked for once, when it is registered; a held clip is decoded when it is
 // held (or when the device opens) and freed when its last holder lets it go; a clip
-// played without being held is decoded at its first play and kept.
+// played without being held is decoded at its first play and kept. An effect starts at the
+// next frame step (update), not inside the press that asks for it: starting one takes the
+// device's lock, which the mixing thread holds while it mixes.
 class SdlSoundManager : public SoundManager {
  public:
   // Finding a device takes SDL a while (some 80 ms): a window opens the device after its
@@ -42,6 +44,7 @@ class SdlSoundManager : public SoundManager {
   void setGroupVolume(const std::string& group, double volume) override;
   double globalVolume() const override { return _global; }
   void setGlobalVolume(double volume) override;
+  void update() override;
 
   const std::string& musicPlaying() const { return _musicId; }
   // How many effects started (also when silent), for tests and the sound log.
@@ -68,8 +71,8 @@ class SdlSoundManager : public SoundManager {
 
   bool _tried = false;  // the device was asked for
   bool _open = false;
-  std::vector<std::pair<std::string, std::string>>
-      _waiting;                            // effects before the device: their clips and groups
+  // Effects not started yet (until the device opens, or the next frame step): clips, groups.
+  std::vector<std::pair<std::string, std::string>> _waiting;
   std::map<std::string, Clip> _clips;      // id -> file
   std::map<std::string, Decoded> _chunks;  // file -> its decoded clip
   std::set<std::string> _reported;         // files already logged as missing or bad

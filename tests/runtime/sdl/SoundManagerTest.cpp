@@ -99,7 +99,9 @@ TEST_F(Sound, AMissingClipIsLoggedOnceAndPlaysNothing) {
   Files::writeText(junk, "not a sound");
   sound.registerSound("Junk", junk);
   sound.playEffect("Junk", "Sound");
+  sound.update();
   sound.playEffect("Junk", "Sound");
+  sound.update();
   EXPECT_EQ(linesWith("cannot decode " + junk), 1);
 }
 
@@ -135,8 +137,9 @@ TEST_F(Sound, OpenedLaterItPlaysWhatWasAskedBeforeTheDeviceOpened) {
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
-// A room's clips are decoded as it opens (or when the device opens), played without
-// touching the disk, and freed when the last room holding them lets them go.
+// A room's clips are decoded as it opens (or when the device opens), played at the next
+// frame step without touching the disk, and freed when the last room holding them lets
+// them go.
 TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string other = (_dir / "other.wav").string();
@@ -152,6 +155,8 @@ TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) 
   sound.holdClips(room2);
   ASSERT_TRUE(Files::removeAll(_dir.string()));
   sound.playEffect("Room1_Well", "Sound");
+  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing started inside the press";
+  sound.update();  // the next frame step
   EXPECT_EQ(sound.effectsStarted(), 1) << "played from memory, the disk never asked";
   EXPECT_EQ(Mix_Playing(-1), 1);
   sound.releaseClips(room1);
