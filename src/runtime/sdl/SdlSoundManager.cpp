@@ -85,6 +85,8 @@ void SdlSoundManager::holdClips(const std::vector<std::string>& ids) {
     if (clip == _clips.end() || !clip->second.present) continue;
     Decoded& decoded = _chunks[clip->second.path];
     ++decoded.holders;
+    if (decoded.released) --_released;
+    decoded.released = false;
     if (_open && !decoded.tried) decode(clip->second.path, decoded);  // else when the device opens
   }
 }
@@ -96,9 +98,30 @@ void SdlSoundManager::releaseClips(const std::vector<std::string>& ids) {
     auto decoded = _chunks.find(clip->second.path);
     if (decoded == _chunks.end() || decoded->second.holders == 0) continue;
     if (--decoded->second.holders > 0) continue;
-    // The mixer stops the channels still playing it.
-    if (decoded->second.chunk) Mix_FreeChunk(decoded->second.chunk);
-    _chunks.erase(decoded);
+    if (!decoded->second.chunk) {
+      _chunks.erase(decoded);
+      continue;
+    }
+    decoded->second.released = true;  // freed at a frame step once it is silent
+    ++_released;
+  }
+}
+
+bool SdlSoundManager::playing(const Mix_Chunk* c) const {
+  for (int ch = 0; ch < CHANNELS; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+  return false;
+}
+
+void SdlSoundManager::freeReleased() {
+  for (auto it = _chunks.begin(); _released > 0 && it != _chunks.end();) {
+    if (!it->second.released || playing(it->second.chunk)) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second.chunk);
+    it = _chunks.erase(it);
+    --_released;
   }
 }
 
@@ -135,10 +158,13 @@ void SdlSoundManager::playEffect(const std::string& id, const std::string& group
 }
 
 void SdlSoundManager::update() {
-  if (!_open || _waiting.empty()) return;
-  auto waiting = std::move(_waiting);
-  _waiting.clear();
-  for (const auto& [path, group] : waiting) startEffect(path, group);
+  if (!_open) return;
+  if (!_waiting.empty()) {
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (const auto& [path, group] : waiting) startEffect(path, group);
+  }
+  if (_released > 0) freeReleased();
 }
 
 // The clip was found usable when the effect was asked for.

@@ -14,7 +14,8 @@ namespace rt::sdl {
 // Sounds on SDL2_mixer: clips by id, effects on free channels, one looping music, group
 // and global volumes. With no audio device it runs silently (and says so once). A clip
 // file is looked for once, when it is registered; a held clip is decoded when it is
-// held (or when the device opens) and freed when its last holder lets it go; a clip
+// held (or when the device opens) and freed once its last holder has let it go and it
+// has stopped playing (a room's last sound plays on as the next room opens); a clip
 // played without being held is decoded at its first play and kept. An effect starts at the
 // next frame step (update), not inside the press that asks for it: starting one takes the
 // device's lock, which the mixing thread holds while it mixes.
@@ -61,8 +62,11 @@ class SdlSoundManager : public SoundManager {
     Mix_Chunk* chunk = nullptr;  // null: not decoded (yet, or it failed)
     bool tried = false;
     int holders = 0;
+    bool released = false;  // its last holder let it go: freed once nothing plays it
   };
   Mix_Chunk* chunk(const std::string& path);
+  bool playing(const Mix_Chunk* chunk) const;
+  void freeReleased();
   void decode(const std::string& path, Decoded& decoded);
   void startEffect(const std::string& path, const std::string& group);
   const Clip* usableClip(const std::string& id);
@@ -75,6 +79,7 @@ class SdlSoundManager : public SoundManager {
   std::vector<std::pair<std::string, std::string>> _waiting;
   std::map<std::string, Clip> _clips;      // id -> file
   std::map<std::string, Decoded> _chunks;  // file -> its decoded clip
+  size_t _released = 0;                    // clips released and not freed yet
   std::set<std::string> _reported;         // files already logged as missing or bad
   std::map<std::string, double> _groups;
   std::vector<std::string> _channelGroups;

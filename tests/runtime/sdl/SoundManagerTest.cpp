@@ -13,9 +13,9 @@ using namespace rt;
 namespace fs = std::filesystem;
 
 namespace {
-// A short 8-bit mono tone as a WAV file.
-std::vector<uint8_t> wav() {
-  const uint32_t rate = 8000, samples = 800;
+// A short 8-bit mono tone as a WAV file (a tenth of a second unless told).
+std::vector<uint8_t> wav(uint32_t samples = 800) {
+  const uint32_t rate = 8000;
   std::vector<uint8_t> out;
   auto put = [&](uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
@@ -138,12 +138,12 @@ TEST_F(Sound, OpenedLaterItPlaysWhatWasAskedBeforeTheDeviceOpened) {
 }
 
 // A room's clips are decoded as it opens (or when the device opens), played at the next
-// frame step without touching the disk, and freed when the last room holding them lets
-// them go.
+// frame step without touching the disk, and freed once the last room holding them has let
+// them go and they are silent.
 TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string other = (_dir / "other.wav").string();
-  ASSERT_TRUE(Files::writeBytes(other, wav()));
+  ASSERT_TRUE(Files::writeBytes(other, wav(8000 * 30)));  // plays on until it is halted
   sdl::SdlSoundManager sound(sdl::SdlSoundManager::Device::OpenLater);
   sound.registerSound("Common_Door", _clip);
   sound.registerSound("Room1_Well", other);
@@ -160,10 +160,15 @@ TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) 
   EXPECT_EQ(sound.effectsStarted(), 1) << "played from memory, the disk never asked";
   EXPECT_EQ(Mix_Playing(-1), 1);
   sound.releaseClips(room1);
-  EXPECT_EQ(sound.clipsDecoded(), 1u) << "the door is still held by the next room";
-  EXPECT_EQ(Mix_Playing(-1), 0) << "a freed clip stops playing";
+  sound.update();
+  EXPECT_EQ(sound.clipsDecoded(), 2u) << "the well plays on to its end";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  Mix_HaltChannel(-1);  // as at its end
+  sound.update();
+  EXPECT_EQ(sound.clipsDecoded(), 1u) << "the well is freed; the door is still held by the next room";
   sound.releaseClips(room2);
   sound.releaseClips(room2);  // let go once too often: nothing happens
+  sound.update();
   EXPECT_EQ(sound.clipsDecoded(), 0u);
   EXPECT_EQ(linesWith("Sound:"), 0);
 }
