@@ -89,6 +89,7 @@ Room::Room(IPackagePtr packageBacking, int seed, bool needsActor, int version, S
 }
 
 Room::~Room() {
+  releaseClips();
   releaseScheduled();
   for (auto& [part, id] : _clickBindings)
     if (auto p = part.lock()) p->removeEventListener(id);
@@ -183,8 +184,23 @@ void Room::nextScenes(std::vector<rt::DisplayObjectPtr>& scenes) const {
       if (auto scene = zoom.lock()) scenes.push_back(scene);
 }
 
+// The room's clips are made ready as it opens and let go with it: a press never decodes
+// one.
 void Room::setSoundHandlers(std::vector<SoundCatalogPtr> handlers) {
   _soundHandlers = std::move(handlers);
+  std::vector<std::string> clips;
+  for (const auto& catalogue : _soundHandlers)
+    if (catalogue)
+      clips.insert(clips.end(), catalogue->registeredIds().begin(), catalogue->registeredIds().end());
+  auto& sound = rt::Runtime::get().sound();
+  sound.holdClips(clips);
+  sound.releaseClips(_heldClips);
+  _heldClips = std::move(clips);
+}
+
+void Room::releaseClips() {
+  rt::Runtime::get().sound().releaseClips(_heldClips);
+  _heldClips.clear();
 }
 
 // ---------------------------------------------------------------- frames
@@ -387,7 +403,12 @@ bool Room::backButtonCanBePressed() const {
 void Room::setSkin(const std::shared_ptr<Skin>& skin) {
   if (_skin) _skin->detach();
   _skin = skin;
-  if (_skin) _skin->attach(shared_from_this());
+  if (!_skin) return;
+  _skin->attach(shared_from_this());
+  // Each scene is styled now, where it will show, not in the press that first shows it.
+  if (!_sceneStack) return;
+  for (const auto& scene : _scenes)
+    if (scene && !scene->parent()) _skin->prepare(*scene, *_sceneStack->container());
 }
 
 void Room::scheduleOwned(double delayMs, std::function<void()> fn) {
@@ -420,6 +441,7 @@ void Room::dispose() {
   _disposed = true;
   removeEventListener(_frameListener);
   releaseScheduled();
+  releaseClips();
   _alive.reset();  // every guarded listener and owned callback goes quiet
   for (auto& [part, id] : _clickBindings)
     if (auto p = part.lock()) p->removeEventListener(id);

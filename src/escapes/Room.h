@@ -305,6 +305,7 @@ class Room : public rt::Sprite {
   static std::function<FlippablePtr()> holdFlippable(const FlippablePtr& flippable);
   Action actionActorDeliverLine(const std::string& lineId, bool tapToContinue, Action onComplete);
   static std::vector<std::string> linesStartingWith(const std::string& lineStart);
+  void releaseClips();
 
   std::unique_ptr<rt::EventDispatcher> _messages = std::make_unique<rt::EventDispatcher>();
   std::vector<IdWithCallback> _foundListeners;
@@ -315,6 +316,7 @@ class Room : public rt::Sprite {
   std::shared_ptr<LevelNumber> _levelNumber;
   std::shared_ptr<SoundLogs> _soundLogs;
   std::vector<SoundCatalogPtr> _soundHandlers;
+  std::vector<std::string> _heldClips;  // the catalogues' clips, held ready while the room lives
   bool _soundsDisabled = false;
   IPackagePtr _packageBacking;
   std::shared_ptr<Skin> _skin;

@@ -90,6 +90,12 @@ void Skin::refresh() {
   }
 }
 
+void Skin::prepare(rt::DisplayObject& object, const rt::DisplayObject& parent) {
+  auto root = _root.lock();
+  if (!root || object.parent() || !root->contains(&parent)) return;
+  scan(object, pathTo(&parent, *root));
+}
+
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
   if (!mayMatch(object.name())) return;  // most objects: nothing to run

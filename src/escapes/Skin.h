@@ -28,6 +28,10 @@ class Skin {
   void attach(const rt::DisplayObjectPtr& root);
   void detach();
   void refresh();
+  // Styles a subtree that is not in the tree yet as it will be once added straight below
+  // `parent` (a scene before its first showing), so that adding it there later finds it
+  // styled, unchanged, and walks nothing.
+  void prepare(rt::DisplayObject& object, const rt::DisplayObject& parent);
   rt::DisplayObjectPtr root() const { return _root.lock(); }
 
  protected:

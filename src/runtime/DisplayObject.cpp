@@ -131,18 +131,26 @@ DisplayObject* DisplayObject::root() {
 }
 
 void DisplayObject::notifyStage(bool added) {
-  auto self = weak_from_this().lock();
-  // Most objects of a scene have no listener for it: no event is made for them.
   const char* type = added ? EventType::ADDED_TO_STAGE : EventType::REMOVED_FROM_STAGE;
+  // A scene and its objects have no listener for it: nothing is told, nothing held or
+  // copied. Only the way down to a listener is walked with care.
+  if (!listensBelow(type)) return;
+  auto self = weak_from_this().lock();
   if (hasEventListener(type)) {
     Event e(type);
     dispatchEvent(e);
   }
-  if (added) onAddedToStage();
   if (_children.empty()) return;
   auto kids = _children;  // listeners may change the tree
   for (auto& c : kids)
     if (c->_parent == this) c->notifyStage(added);
+}
+
+bool DisplayObject::listensBelow(std::string_view type) const {
+  if (hasEventListener(type)) return true;
+  for (const auto& c : _children)
+    if (c->listensBelow(type)) return true;
+  return false;
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {

@@ -140,12 +140,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // children.
   virtual void dispose();
 
- protected:
-  virtual void onAddedToStage() {}
-
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
   void notifyStage(bool added);
+  bool listensBelow(std::string_view type) const;
   void touchTree();
   DisplayObject* hitTestImpl(Point global, Point parentPoint);
   bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;

@@ -7,7 +7,7 @@
 namespace rt {
 
 // The debug log. Lines go to standard error unless a capture is active (tests),
-// in which case they are kept in memory instead.
+// in which case they are kept in memory instead. Any thread may write a line.
 class Log {
  public:
   static void write(std::string_view line);

@@ -12,7 +12,7 @@ std::function<double()> defaultRandom() {
 }
 }  // namespace
 
-Runtime::Runtime() : _stage(std::make_shared<Stage>()), _random(defaultRandom()) {
+Runtime::Runtime() : _random(defaultRandom()), _stage(std::make_shared<Stage>()) {
   _measurer = std::make_unique<EstimatingTextMeasurer>();
   _rasterizer = std::make_unique<BlankRasterizer>();
   _codec = std::make_unique<NullImageCodec>();
@@ -28,6 +28,7 @@ Runtime& Runtime::get() {
 
 void Runtime::reset() {
   Runtime& r = get();
+  r._fileWriter.flush();
   r._timers.clearAll();
   r._tweens.clear();
   r._now = 0;
@@ -66,6 +67,8 @@ void Runtime::advance(double ms) {
   // A tween started by a timer starts at this frame's time, not the last one's.
   _tweens.setNow(_now);
   _http->poll();
+  _fileWriter.report();
+  _sound->update();
   _timers.runDue(_now);
   _tweens.update(_now);
   broadcastFrame();

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/FileWriter.h"
 #include "runtime/HttpService.h"
 #include "runtime/Services.h"
 #include "runtime/Stage.h"
@@ -14,12 +15,14 @@
 namespace rt {
 
 // The runtime's single context: clock, timers, tweens, the stage, the random source,
-// the per-frame broadcast and the backend services. Everything runs on one thread.
+// the per-frame broadcast and the backend services. Everything runs on one thread, but
+// for the disk work of the file writer.
 class Runtime {
  public:
   static Runtime& get();
 
-  // Fresh state for a test or a new run: clock 0, no timers or tweens, a new stage,
+  // Fresh state for a test or a new run: the files handed to the writer on the disk,
+  // clock 0, no timers or tweens, a new stage,
   // the default random source, no frame listeners, not the debugger. Installed
   // services stay.
   static void reset();
@@ -30,12 +33,15 @@ class Runtime {
   // Milliseconds since start. Tests drive it with advance().
   double now() const { return _now; }
 
-  // One frame step: the clock moves by ms, then finished HTTP requests report, then
-  // due timers run, then tweens step, then every listener of the per-frame event runs
-  // (in the order they were added).
+  // One frame step: the clock moves by ms, then finished HTTP requests and file writes
+  // report, the effects asked for start, then due timers run, then tweens step, then every listener of the
+  // per-frame event runs (in the order they were added).
   void advance(double ms);
 
   Timers& timers() { return _timers; }
+  // Writes off the frame thread (room saves); it outlives the stage, so whatever the
+  // stage's objects hand it as they go is still written.
+  FileWriter& fileWriter() { return _fileWriter; }
   Tweens& tweens() { return _tweens; }
   Stage& stage() { return *_stage; }
   const StagePtr& stagePtr() const { return _stage; }
@@ -80,10 +86,10 @@ class Runtime {
   Runtime();
   void broadcastFrame();
 
+  FileWriter _fileWriter;  // first: the last to go
   double _now = 0;
   Timers _timers;
   Tweens _tweens;
-  StagePtr _stage;
   std::function<double()> _random;
   bool _debugger = false;
   std::string _textLanguage;
@@ -96,6 +102,7 @@ class Runtime {
   std::unique_ptr<SoundManager> _sound;
   std::unique_ptr<Desktop> _desktop;
   std::unique_ptr<HttpService> _http;
+  StagePtr _stage;  // last: its objects use everything above as they go
 };
 
 }  // namespace rt

@@ -50,6 +50,13 @@ void RecordingSoundManager::registerSound(const std::string& id, const std::stri
 bool RecordingSoundManager::isRegistered(const std::string& id) const {
   return std::any_of(registered.begin(), registered.end(), [&](auto& r) { return r.first == id; });
 }
+void RecordingSoundManager::holdClips(const std::vector<std::string>& ids) {
+  for (const auto& id : ids) ++held[id];
+}
+void RecordingSoundManager::releaseClips(const std::vector<std::string>& ids) {
+  for (const auto& id : ids)
+    if (auto it = held.find(id); it != held.end() && --it->second <= 0) held.erase(it);
+}
 void RecordingSoundManager::playEffect(const std::string& id, const std::string& group) {
   keep({id, group, false});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,11 @@ class SoundManager {
   // missing is logged once and plays nothing.
   virtual void registerSound(const std::string& id, const std::string& clipPath) = 0;
   virtual bool isRegistered(const std::string& id) const = 0;
+  // A room's (or a menu's) clips, made ready to play while it is open, so that no effect
+  // decodes its clip when it is played, and let go with it. Held by count: a clip that
+  // another holder still holds stays ready.
+  virtual void holdClips(const std::vector<std::string>& ids) = 0;
+  virtual void releaseClips(const std::vector<std::string>& ids) = 0;
   virtual void playEffect(const std::string& id, const std::string& group) = 0;
   virtual void playMusic(const std::string& id, const std::string& group) = 0;  // loops
   virtual void stopMusic() = 0;
@@ -96,6 +102,9 @@ class SoundManager {
   virtual void setGroupVolume(const std::string& group, double volume) = 0;
   virtual double globalVolume() const = 0;
   virtual void setGlobalVolume(double volume) = 0;
+  // Every frame step: a manager that starts its effects here rather than when they are
+  // asked for keeps the device's locks out of the press.
+  virtual void update() {}
 };
 
 // Records what was played; the headless default and the tests' double. Like a real
@@ -113,6 +122,8 @@ class RecordingSoundManager : public SoundManager {
   };
   void registerSound(const std::string& id, const std::string& clipPath) override;
   bool isRegistered(const std::string& id) const override;
+  void holdClips(const std::vector<std::string>& ids) override;
+  void releaseClips(const std::vector<std::string>& ids) override;
   void playEffect(const std::string& id, const std::string& group) override;
   void playMusic(const std::string& id, const std::string& group) override;
   void stopMusic() override { musicPlaying.clear(); }
@@ -123,6 +134,7 @@ class RecordingSoundManager : public SoundManager {
 
   std::vector<std::pair<std::string, std::string>> registered;  // id, clip, in order
   std::vector<Played> played;
+  std::map<std::string, int> held;  // id -> holders, for the ids held at all
   std::vector<std::pair<std::string, double>> volumes;
   std::string musicPlaying;
   double global = 1;

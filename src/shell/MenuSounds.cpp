@@ -8,9 +8,14 @@
 
 namespace qg {
 
-MenuSounds::MenuSounds() : _menu(std::make_unique<SoundsMenu>()), _music(std::make_unique<SoundsMusic>()) {}
+// The buttons' clips are ready before the first click.
+MenuSounds::MenuSounds() : _menu(std::make_unique<SoundsMenu>()), _music(std::make_unique<SoundsMusic>()) {
+  rt::Runtime::get().sound().holdClips(_menu->registeredIds());
+}
 
-MenuSounds::~MenuSounds() = default;
+MenuSounds::~MenuSounds() {
+  rt::Runtime::get().sound().releaseClips(_menu->registeredIds());
+}
 
 std::string MenuSounds::firstId(const ExporterSupportSound& catalogue, const std::string& message) {
   const auto* ids = catalogue.match(message);

@@ -16,7 +16,8 @@
 
 namespace qg {
 
-RoomSession::RoomSession(int number, Hooks hooks) : _number(number), _hooks(std::move(hooks)) {}
+RoomSession::RoomSession(int number, Hooks hooks)
+    : _number(number), _hooks(std::move(hooks)), _savePath(savePath(number)) {}
 
 RoomSession::~RoomSession() {
   close();
@@ -66,9 +67,8 @@ void RoomSession::onReady(const std::shared_ptr<Room>& room, rt::DisplayObject& 
 }
 
 void RoomSession::restore() {
-  std::string path = savePath(_number);
-  if (!FileUtility::exists(path)) return;
-  auto record = FileUtility::readBytesNow(path, rt::Files::MAX_SAVE_BYTES);
+  if (!FileUtility::exists(_savePath)) return;
+  auto record = FileUtility::readBytesNow(_savePath, rt::Files::MAX_SAVE_BYTES);
   std::string problem = record ? RecordCheck::problem(*_room, *record) : "it cannot be read";
   if (!problem.empty()) return keepSaveAside(problem);
   const bool cut = RecordCheck::wholeLength(*record) < record->size();
@@ -100,15 +100,23 @@ void RoomSession::restore() {
 void RoomSession::keepSaveAside(const std::string& problem) {
   rt::Log::write("The save of room " + std::to_string(_number) + " is not used: " + problem +
                  ". It is kept aside and the room starts fresh.");
-  SafeFiles::keepAside(savePath(_number));
+  SafeFiles::keepAside(_savePath);
   if (_hooks.notice) _hooks.notice(ShellNotice::SAVE_SET_ASIDE);
 }
 
+// The press hands the record over and goes on; the disk is the writer's.
 void RoomSession::save() {
   if (_restoring || _saveHeld || !_room || _leaving) return;
-  if (FileUtility::writeBytesToFile(_room->replay(), savePath(_number))) return;
-  rt::Log::write("Could not save room " + std::to_string(_number));
-  if (_hooks.notice) _hooks.notice(ShellNotice::SAVE_NOT_WRITTEN);
+  if (!_saveReport) {
+    std::weak_ptr<bool> alive = _alive;
+    const int number = _number;
+    _saveReport = std::make_shared<const rt::FileWriter::Done>([this, alive, number](bool written) {
+      if (written) return;
+      rt::Log::write("Could not save room " + std::to_string(number));
+      if (!alive.expired() && _hooks.notice) _hooks.notice(ShellNotice::SAVE_NOT_WRITTEN);
+    });
+  }
+  rt::Runtime::get().fileWriter().write(_savePath, _room->replay(), _saveReport);
 }
 
 void RoomSession::onFinished() {
@@ -125,17 +133,20 @@ void RoomSession::onFinished() {
 }
 
 bool RoomSession::forgetSave() {
-  std::string path = savePath(_number);
-  return !FileUtility::exists(path) || FileUtility::removeFile(path);
+  rt::Runtime::get().fileWriter().flush();  // no save still on its way may bring it back
+  return !FileUtility::exists(_savePath) || FileUtility::removeFile(_savePath);
 }
 
 void RoomSession::showDiamondCount(size_t count) {
   if (_overlay) _overlay->buttonDiamonds_text->setText(std::to_string(count));
 }
 
+// Leaving: the room's last inputs are on the disk before anything reads its save again.
 void RoomSession::close() {
   _alive = std::make_shared<bool>(true);  // nothing scheduled for the old room runs
   if (!_room) return;
+  rt::Runtime::get().fileWriter().flush();
+  _saveReport.reset();
   _room->dispose();
   _room->removeFromParent();
   _room.reset();

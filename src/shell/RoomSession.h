@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/FileWriter.h"
 
 namespace qg {
 
@@ -13,9 +14,10 @@ class OverlayView;
 
 // One room while it is played: builds it with its overlay, restores it from its save
 // (the room's input record), saves it after every input and reports its diamonds and
-// its exit. A save over rt::Files::MAX_SAVE_BYTES is unusable, kept aside as a damaged
-// one is; a stop request ends a restore at once and leaves the save as it was. The
-// shell above decides what comes before and after.
+// its exit. A save is handed to the runtime's file writer, so the press goes on at once;
+// closing the session waits until the room's last save is on the disk. A save over rt::Files::MAX_SAVE_BYTES
+// is unusable, kept aside as a damaged one is; a stop request ends a restore at once and leaves the save as
+// it was. The shell above decides what comes before and after.
 class RoomSession {
  public:
   struct Hooks {
@@ -35,7 +37,7 @@ class RoomSession {
   // Builds the room (its package loads on a later turn) into parent, marks the diamonds
   // found on earlier visits and restores the save.
   void open(rt::DisplayObject& parent, const std::set<int>& foundDiamonds);
-  // Takes the room off and lets it go.
+  // Takes the room off and lets it go, its last save on the disk first.
   void close();
   // A finished room starts afresh next time; call it only once its finish is safely
   // recorded elsewhere. False when the save stays.
@@ -56,6 +58,8 @@ class RoomSession {
 
   int _number;
   Hooks _hooks;
+  std::string _savePath;
+  std::shared_ptr<const rt::FileWriter::Done> _saveReport;  // made once: a save allocates nothing for it
   std::shared_ptr<Room> _room;
   std::shared_ptr<OverlayView> _overlay;
   bool _restoring = false;

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,14 @@ class TestSounds : public ExporterSupportSound {
  public:
   TestSounds(std::vector<std::pair<std::string, SoundList>> patterns) {
     for (auto& [pattern, ids] : patterns) defineSounds(pattern, ids);
+  }
+};
+
+// A catalogue that registers clips and defines nothing.
+class TestClips : public ExporterSupportSound {
+ public:
+  explicit TestClips(const std::vector<std::string>& ids) {
+    for (const auto& id : ids) registerSound(id);
   }
 };
 
@@ -282,6 +291,24 @@ TEST_F(RoomCoreTest, SoundsComeFromTheFirstCatalogueThatMatches) {
   std::vector<std::string> picked;
   for (size_t i = 2; i < sounds().played.size(); ++i) picked.push_back(sounds().played[i].id);
   EXPECT_EQ(picked, (std::vector<std::string>{"Common_A", "Common_A", "Common_B", "Common_B"}));
+}
+
+// Ready before the first press that plays them, let go with the room.
+TEST_F(RoomCoreTest, ARoomHoldsItsCataloguesClipsUntilItIsDisposed) {
+  auto room = makeRoom();
+  room->setSoundHandlers({std::make_shared<TestClips>(std::vector<std::string>{"Own_Door", "Common_Step"}),
+                          std::make_shared<TestClips>(std::vector<std::string>{"Common_Step"})});
+  EXPECT_EQ(sounds().held, (std::map<std::string, int>{{"Common_Step", 2}, {"Own_Door", 1}}));
+  auto next = std::make_shared<TestRoom>(nullptr, 2, true);  // held by nothing else
+  next->setSoundHandlers({std::make_shared<TestClips>(std::vector<std::string>{"Common_Step"})});
+  room->setSoundHandlers({std::make_shared<TestClips>(std::vector<std::string>{"Own_Door"})});
+  EXPECT_EQ(sounds().held, (std::map<std::string, int>{{"Common_Step", 1}, {"Own_Door", 1}}))
+      << "catalogues set again: the old ones let go";
+  room->dispose();
+  room->dispose();
+  EXPECT_EQ(sounds().held, (std::map<std::string, int>{{"Common_Step", 1}}));
+  next.reset();
+  EXPECT_TRUE(sounds().held.empty()) << "a room dropped undisposed lets go too";
 }
 
 TEST_F(RoomCoreTest, NoSoundOutOfTheTreeWhileSoundsAreOffOrTheGroupIsMuted) {

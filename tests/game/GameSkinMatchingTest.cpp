@@ -154,6 +154,37 @@ TEST_F(SkinTest, ASubtreeAddedAgainUnchangedIsNotStyledAgain) {
   EXPECT_EQ(styled.size(), 7u);
 }
 
+// A scene styled before its first showing is not styled again when it shows there; shown
+// elsewhere, or changed first, it is.
+TEST_F(SkinTest, AScenePreparedBelowItsParentIsStyledThereOnceBeforeItShows) {
+  record(".room.stack.scene.#marker");
+  record("#marker");
+  auto room = node("room");
+  auto stack = node("stack", room);
+  auto other = node("other", room);
+  skin.attach(room);
+  auto scene = node("scene");
+  node("#marker", scene);
+  auto changed = node("changed");
+  node("#marker", changed);
+  skin.prepare(*scene, *stack);
+  skin.prepare(*changed, *stack);
+  skin.prepare(*node("nowhere"), *node("outside"));  // a parent the root does not hold
+  EXPECT_EQ(styled, (std::vector<std::string>{"#marker@#marker", ".room.stack.scene.#marker@#marker",
+                                              "#marker@#marker"}))
+      << "styled where it will show, off the stage";
+  stage().addChild(room);
+  styled.clear();
+  stack->addChild(scene);
+  EXPECT_TRUE(styled.empty()) << "its first showing walks nothing";
+  node("tip", changed);
+  stack->addChild(changed);
+  EXPECT_EQ(styled.size(), 1u) << "changed since: styled again";
+  stack->removeChild(scene);
+  other->addChild(scene);
+  EXPECT_EQ(styled.size(), 2u) << "shown at another path";
+}
+
 TEST_F(SkinTest, AHookRegisteredLaterStylesAPathAlreadyStyled) {
   record("#marker");
   auto room = node("room");

@@ -43,6 +43,7 @@ class AppShellTest : public qg::test::ShellFixture {
     put(options);
     for (int i = 0; i < 20 && !shell->room(); ++i) rt::Runtime::get().advance(16);
     ASSERT_TRUE(shell->room());
+    rt::Runtime::get().fileWriter().flush();  // what the restore saved again
   }
   void clickAt(rt::DisplayObject& node) {
     auto& stage = rt::Runtime::get().stage();
@@ -50,6 +51,7 @@ class AppShellTest : public qg::test::ShellFixture {
     stage.mouseDown(r.x + r.width / 2, r.y + r.height / 2);
     stage.mouseUp(r.x + r.width / 2, r.y + r.height / 2);
     for (int i = 0; i < 20; ++i) rt::Runtime::get().advance(50);
+    rt::Runtime::get().fileWriter().flush();  // the save is written off the press
   }
   std::string save() const { return AppShell::savePath(1); }
 };

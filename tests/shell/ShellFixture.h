@@ -55,6 +55,7 @@ class ShellFixture : public ::testing::Test {
   }
   void settle(int frames = 20) {
     for (int i = 0; i < frames; ++i) rt::Runtime::get().advance(50);
+    rt::Runtime::get().fileWriter().flush();  // and the saves handed over are on the disk
   }
   // A press and release at the centre of the object's click region, which must be
   // taken by the object itself, or by `expected` where a button's picture is clicked.

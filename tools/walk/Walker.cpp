@@ -74,6 +74,11 @@ void Walker::fail(const std::string& reason) {
 }
 
 std::shared_ptr<Room> Walker::createRoom(int number) {
+  if (open) {
+    auto opened = open(number);
+    if (!opened) fail("room " + std::to_string(number) + " was not opened");
+    return opened;
+  }
   std::shared_ptr<Room> made;
   std::string failure;
   GameMain::createRoom(

@@ -46,6 +46,9 @@ class Walker {
   // Runs each press of the mouse (down and up, or a drag's down, moves and up); a
   // benchmark times the presses through it.
   std::function<void(const std::function<void()>&)> press = [](const std::function<void()>& p) { p(); };
+  // Builds the room a script names and puts it on the stage; none: the game builds it
+  // (a benchmark opens it through the shell's room session, which saves every input).
+  std::function<std::shared_ptr<Room>(int number)> open;
   // False: a run ends after its last line, without replaying the record.
   bool replayCheck = true;
   // The record the walk must make (see PinnedRecord); none: it is not compared.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "runtime/Runtime.h"
 #include "runtime/sdl/DesktopApp.h"
 
 namespace rt::sdl {
@@ -22,7 +23,11 @@ int runDesktop(int argc, char** argv, const DesktopGame& game) {
     std::printf("quelmgate2 %s\n", game.version.c_str());
     return 0;
   }
-  return app.run([&](Stage& stage) { game.build(stage, options); }, game.canStart);
+  const int status = app.run([&](Stage& stage) { game.build(stage, options); }, game.canStart);
+  // Quit, a closed window or a stop signal: what the game handed the writer goes to the
+  // disk before the program ends.
+  Runtime::get().fileWriter().flush();
+  return status;
 }
 
 }  // namespace rt::sdl

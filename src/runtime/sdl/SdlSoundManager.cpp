@@ -12,7 +12,8 @@
 namespace rt::sdl {
 namespace {
 constexpr int CHANNELS = 32;
-// Effects kept for the device while it is not yet open: a first frame's worth at most.
+// Effects kept until they start (the device opens, or the next frame step): a frame's worth
+// at most.
 constexpr size_t MAX_WAITING = 16;
 }  // namespace
 
@@ -37,6 +38,8 @@ void SdlSoundManager::openDevice() {
   _open = true;
   Mix_AllocateChannels(CHANNELS);
   _channelGroups.assign(CHANNELS, "");
+  for (auto& [path, decoded] : _chunks)
+    if (decoded.holders > 0 && !decoded.tried) decode(path, decoded);
   for (const auto& [path, group] : waiting) startEffect(path, group);
   if (!_musicId.empty()) {
     const std::string id = _musicId, group = _musicGroup;
@@ -50,42 +53,96 @@ SdlSoundManager::~SdlSoundManager() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (_music) Mix_FreeMusic(_music);
-  for (auto& [path, c] : _chunks)
-    if (c) Mix_FreeChunk(c);
+  for (auto& [path, decoded] : _chunks)
+    if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The file is looked for here, once: playing an effect touches no disk.
 void SdlSoundManager::registerSound(const std::string& id, const std::string& clipPath) {
   auto it = _clips.find(id);
-  if (it != _clips.end() && it->second == clipPath) return;  // the same clip again: nothing to do
-  _clips[id] = clipPath;
+  if (it != _clips.end() && it->second.path == clipPath) return;  // the same clip again: nothing to do
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(clipPath, ec) && _reported.insert(clipPath).second)
+  const bool present = std::filesystem::is_regular_file(clipPath, ec);
+  _clips[id] = Clip{clipPath, present};
+  if (!present && _reported.insert(clipPath).second)
     Log::write("Sound: missing clip " + clipPath + " for " + id);
 }
 
-bool SdlSoundManager::clipUsable(const std::string& id, std::string& path) {
+const SdlSoundManager::Clip* SdlSoundManager::usableClip(const std::string& id) {
   auto it = _clips.find(id);
   if (it == _clips.end()) {
     if (_reported.insert("id:" + id).second) Log::write("Sound: no clip registered for " + id);
-    return false;
+    return nullptr;
   }
-  path = it->second;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return it->second.present ? &it->second : nullptr;
+}
+
+void SdlSoundManager::holdClips(const std::vector<std::string>& ids) {
+  for (const auto& id : ids) {
+    auto clip = _clips.find(id);
+    if (clip == _clips.end() || !clip->second.present) continue;
+    Decoded& decoded = _chunks[clip->second.path];
+    ++decoded.holders;
+    if (decoded.released) --_released;
+    decoded.released = false;
+    if (_open && !decoded.tried) decode(clip->second.path, decoded);  // else when the device opens
+  }
+}
+
+void SdlSoundManager::releaseClips(const std::vector<std::string>& ids) {
+  for (const auto& id : ids) {
+    auto clip = _clips.find(id);
+    if (clip == _clips.end()) continue;
+    auto decoded = _chunks.find(clip->second.path);
+    if (decoded == _chunks.end() || decoded->second.holders == 0) continue;
+    if (--decoded->second.holders > 0) continue;
+    if (!decoded->second.chunk) {
+      _chunks.erase(decoded);
+      continue;
+    }
+    decoded->second.released = true;  // freed at a frame step once it is silent
+    ++_released;
+  }
+}
+
+bool SdlSoundManager::playing(const Mix_Chunk* c) const {
+  for (int ch = 0; ch < CHANNELS; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+  return false;
+}
+
+void SdlSoundManager::freeReleased() {
+  for (auto it = _chunks.begin(); _released > 0 && it != _chunks.end();) {
+    if (!it->second.released || playing(it->second.chunk)) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second.chunk);
+    it = _chunks.erase(it);
+    --_released;
+  }
+}
+
+size_t SdlSoundManager::clipsDecoded() const {
+  return size_t(std::count_if(_chunks.begin(), _chunks.end(), [](const auto& c) { return c.second.chunk; }));
 }
 
 Mix_Chunk* SdlSoundManager::chunk(const std::string& path) {
-  auto it = _chunks.find(path);
-  if (it != _chunks.end()) return it->second;
+  Decoded& decoded = _chunks[path];
+  if (!decoded.tried) decode(path, decoded);
+  return decoded.chunk;
+}
+
+void SdlSoundManager::decode(const std::string& path, Decoded& decoded) {
+  decoded.tried = true;
   // The stream is ours to close: the mixer leaks it when decoding fails.
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  decoded.chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!c && _reported.insert(path).second) Log::write("Sound: cannot decode " + path + ": " + Mix_GetError());
-  _chunks[path] = c;
-  return c;
+  if (!decoded.chunk && _reported.insert(path).second)
+    Log::write("Sound: cannot decode " + path + ": " + Mix_GetError());
 }
 
 int SdlSoundManager::mixVolume(const std::string& group) const {
@@ -93,14 +150,21 @@ int SdlSoundManager::mixVolume(const std::string& group) const {
 }
 
 void SdlSoundManager::playEffect(const std::string& id, const std::string& group) {
-  std::string path;
-  if (!clipUsable(id, path)) return;
+  const Clip* clip = usableClip(id);
+  if (!clip) return;
   ++_effectsStarted;
-  if (!_tried) {
-    if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(path, group);
-    return;
+  if (_tried && !_open) return;  // silent
+  if (_waiting.size() < MAX_WAITING) _waiting.emplace_back(clip->path, group);
+}
+
+void SdlSoundManager::update() {
+  if (!_open) return;
+  if (!_waiting.empty()) {
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (const auto& [path, group] : waiting) startEffect(path, group);
   }
-  startEffect(path, group);
+  if (_released > 0) freeReleased();
 }
 
 // The clip was found usable when the effect was asked for.
@@ -117,8 +181,9 @@ void SdlSoundManager::startEffect(const std::string& path, const std::string& gr
 void SdlSoundManager::playMusic(const std::string& id, const std::string& group) {
   if (id == _musicId && group == _musicGroup) return;  // already playing: keep it going
   stopMusic();
-  std::string path;
-  if (!clipUsable(id, path)) return;
+  const Clip* clip = usableClip(id);
+  if (!clip) return;
+  const std::string path = clip->path;
   _musicId = id;
   _musicGroup = group;
   if (!_open) return;

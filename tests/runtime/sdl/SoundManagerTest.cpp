@@ -13,9 +13,9 @@ using namespace rt;
 namespace fs = std::filesystem;
 
 namespace {
-// A short 8-bit mono tone as a WAV file.
-std::vector<uint8_t> wav() {
-  const uint32_t rate = 8000, samples = 800;
+// A short 8-bit mono tone as a WAV file (a tenth of a second unless told).
+std::vector<uint8_t> wav(uint32_t samples = 800) {
+  const uint32_t rate = 8000;
   std::vector<uint8_t> out;
   auto put = [&](uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
@@ -99,7 +99,9 @@ TEST_F(Sound, AMissingClipIsLoggedOnceAndPlaysNothing) {
   Files::writeText(junk, "not a sound");
   sound.registerSound("Junk", junk);
   sound.playEffect("Junk", "Sound");
+  sound.update();
   sound.playEffect("Junk", "Sound");
+  sound.update();
   EXPECT_EQ(linesWith("cannot decode " + junk), 1);
 }
 
@@ -133,4 +135,40 @@ TEST_F(Sound, OpenedLaterItPlaysWhatWasAskedBeforeTheDeviceOpened) {
   EXPECT_EQ(Mix_Playing(-1), 1) << "the waiting effect";
   sound.openDevice();  // once only
   EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A room's clips are decoded as it opens (or when the device opens), played at the next
+// frame step without touching the disk, and freed once the last room holding them has let
+// them go and they are silent.
+TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string other = (_dir / "other.wav").string();
+  ASSERT_TRUE(Files::writeBytes(other, wav(8000 * 30)));  // plays on until it is halted
+  sdl::SdlSoundManager sound(sdl::SdlSoundManager::Device::OpenLater);
+  sound.registerSound("Common_Door", _clip);
+  sound.registerSound("Room1_Well", other);
+  const std::vector<std::string> room1{"Common_Door", "Room1_Well"}, room2{"Common_Door"};
+  sound.holdClips(room1);
+  EXPECT_EQ(sound.clipsDecoded(), 0u) << "no device yet";
+  sound.openDevice();
+  EXPECT_EQ(sound.clipsDecoded(), 2u) << "decoded as the device opens";
+  sound.holdClips(room2);
+  ASSERT_TRUE(Files::removeAll(_dir.string()));
+  sound.playEffect("Room1_Well", "Sound");
+  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing started inside the press";
+  sound.update();  // the next frame step
+  EXPECT_EQ(sound.effectsStarted(), 1) << "played from memory, the disk never asked";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  sound.releaseClips(room1);
+  sound.update();
+  EXPECT_EQ(sound.clipsDecoded(), 2u) << "the well plays on to its end";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  Mix_HaltChannel(-1);  // as at its end
+  sound.update();
+  EXPECT_EQ(sound.clipsDecoded(), 1u) << "the well is freed; the door is still held by the next room";
+  sound.releaseClips(room2);
+  sound.releaseClips(room2);  // let go once too often: nothing happens
+  sound.update();
+  EXPECT_EQ(sound.clipsDecoded(), 0u);
+  EXPECT_EQ(linesWith("Sound:"), 0);
 }
