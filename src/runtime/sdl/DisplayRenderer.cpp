@@ -76,7 +76,11 @@ SDL_BlendMode sdlBlend(BlendMode b) {
 }
 }  // namespace
 
-DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _textures(renderer),
+      _turned(renderer),
+      _software(TurnedTextures::worthwhile(renderer)) {}
 
 void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   _clips.clear();
@@ -118,6 +122,7 @@ void DisplayRenderer::endFrame() {
       ++it;
   }
   _textures.endFrame();  // after the text pictures, so theirs go in the same frame
+  _turned.endFrame();
 }
 
 void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
@@ -152,10 +157,13 @@ void DisplayRenderer::drawBitmap(const Bitmap& bitmap, const State& s) {
 
 void DisplayRenderer::drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth) {
   if (!data || data->empty()) return;
-  if (SDL_Texture* tex = prepareTexture(data, s, smooth)) placeTexture(tex, data->width(), data->height(), m);
+  const TextureCache::Texture tex = prepareTexture(data, s, smooth);
+  if (tex.texture) placeTexture(tex, data->width(), data->height(), m);
 }
 
-SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth) {
+// The texture drawn with the state's colour, alpha and blending.
+TextureCache::Texture DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const State& s,
+                                                      bool smooth) {
   bool multiply = s.blend == BlendMode::Multiply;
   bool modulated = modulatable(s.ct);
   using Form = TextureCache::Form;
@@ -163,7 +171,7 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
                         : (multiply ? Form::TransformedPremultiplied : Form::Transformed);
   const TextureCache::Texture found = _textures.find(data, form, s.ct);
   SDL_Texture* tex = found.texture;
-  if (!tex) return nullptr;
+  if (!tex) return {};
   double alpha = s.alpha * (modulated ? s.ct.alphaMultiplier : 1);
   double r = modulated ? s.ct.redMultiplier : 1, g = modulated ? s.ct.greenMultiplier : 1,
          b = modulated ? s.ct.blueMultiplier : 1;
@@ -175,10 +183,11 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
   const bool copy = found.opaque && s.blend == BlendMode::Normal && byte(alpha * 255) == 255;
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : sdlBlend(s.blend));
   SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return tex;
+  return found;
 }
 
-void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m) {
+void DisplayRenderer::placeTexture(const TextureCache::Texture& found, double w, double h, const Matrix& m) {
+  SDL_Texture* tex = found.texture;
   if (std::abs(m.b) < EPS && std::abs(m.c) < EPS) {
     double sw = m.a * w, sh = m.d * h;
     SDL_FRect dst{float(m.tx + std::min(0.0, sw)), float(m.ty + std::min(0.0, sh)), float(std::abs(sw)),
@@ -205,7 +214,10 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     SDL_FRect dst{float(m.tx + ox), float(m.ty + oy), float(std::abs(sx * w)), float(std::abs(sy * h))};
     SDL_FPoint centre{float(-ox), float(-oy)};
     int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
+    if (_software)
+      _turned.draw(tex, found.stamp, found.opaque, dst, angle, centre, SDL_RendererFlip(flip));
+    else
+      SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
     return;
   }
   placeSkewed(tex, w, h, m);
@@ -276,11 +288,33 @@ void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
     double k = multiply ? a : 1;
     SDL_Color c{byte(std::clamp(r, 0.0, 255.0) * k), byte(std::clamp(g, 0.0, 255.0) * k),
                 byte(std::clamp(b, 0.0, 255.0) * k), byte(a * 255)};
-    ShapeTessellator::append(fill, s.m, c, _vertices);
+    if (!fillAsRect(fill, s, c)) ShapeTessellator::append(fill, s.m, c, _vertices);
   }
+  flushShapes(s);
+}
+
+// On the software renderer an upright rectangle of normal blending (a close-up's veil)
+// is one blended fill, where its two triangles are filled pixel by pixel.
+bool DisplayRenderer::fillAsRect(const Graphics::Fill& fill, const State& s, SDL_Color colour) {
+  if (!_software || fill.kind != Graphics::Kind::Rect || s.blend != BlendMode::Normal) return false;
+  if (std::abs(s.m.b) >= EPS || std::abs(s.m.c) >= EPS) return false;
+  flushShapes(s);  // the shapes before it lie below it
+  const Rectangle r = s.m.applyToRect(fill.rect);
+  const long x0 = std::lround(r.x), y0 = std::lround(r.y), x1 = std::lround(r.right()),
+             y1 = std::lround(r.bottom());
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_FRect rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+  SDL_SetRenderDrawBlendMode(_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRectF(_renderer, &rect);
+  return true;
+}
+
+void DisplayRenderer::flushShapes(const State& s) {
   if (_vertices.empty()) return;
   SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(s.blend));
   SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), int(_vertices.size()), nullptr, 0);
+  _vertices.clear();
 }
 
 const TextPainter::Image& DisplayRenderer::textImage(const TextField& field, double scale) {

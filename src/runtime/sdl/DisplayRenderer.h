@@ -11,6 +11,7 @@
 #include "runtime/TextField.h"
 #include "runtime/sdl/TextPainter.h"
 #include "runtime/sdl/TextureCache.h"
+#include "runtime/sdl/TurnedTextures.h"
 
 namespace rt::sdl {
 
@@ -37,6 +38,7 @@ class DisplayRenderer {
   void prepare(const BitmapDataPtr& data) { _textures.get(data, TextureCache::Form::Plain); }
 
   TextureCache& textures() { return _textures; }
+  const TurnedTextures& turned() const { return _turned; }
   size_t textPictures() const { return _texts.size(); }
 
  private:
@@ -59,11 +61,13 @@ class DisplayRenderer {
   void drawOwnAndChildren(const DisplayObject& node, const State& s);
   void drawBitmap(const Bitmap& bitmap, const State& s);
   void drawGraphics(const Graphics& graphics, const State& s);
+  bool fillAsRect(const Graphics::Fill& fill, const State& s, SDL_Color colour);
+  void flushShapes(const State& s);
   void drawText(const TextField& field, const State& s);
   void drawCaret(const TextField& field, const State& s);
   void drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth);
-  SDL_Texture* prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth);
-  void placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m);
+  TextureCache::Texture prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth);
+  void placeTexture(const TextureCache::Texture& tex, double w, double h, const Matrix& m);
   SDL_Rect view() const;
   bool inView(const SDL_FRect& dst) const;
   bool visiblePart(SDL_Texture* tex, int flip, SDL_FRect& dst, SDL_Rect& src) const;
@@ -74,6 +78,10 @@ class DisplayRenderer {
 
   SDL_Renderer* _renderer;
   TextureCache _textures;
+  TurnedTextures _turned;
+  // Turns and shape rectangles done the way that is cheap on this renderer: the
+  // software one turns a texture and fills triangles pixel by pixel on every draw.
+  bool _software = false;
   std::map<const TextField*, TextEntry> _texts;
   std::vector<SDL_Rect> _clips;
   std::vector<SDL_Vertex> _vertices;

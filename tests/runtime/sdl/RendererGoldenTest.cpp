@@ -395,3 +395,105 @@ TEST_F(RendererGolden, TexturesOfLivingPicturesOutlastAWhileUnseen) {
   renderer.drawStage(*_stage, Matrix{});
   EXPECT_EQ(renderer.textures().uploads(), 1u) << "a return does not upload it again";
 }
+
+TEST_F(RendererGolden, OverItsBudgetTheCacheDropsTexturesNotOnTheScreen) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  renderer.textures().setBudget(2 * 40 * 40 * 4);  // two of the pictures below
+  std::vector<BitmapPtr> scenes;
+  for (uint32_t colour : {RED, GREEN, BLUE})
+    scenes.push_back(picture(std::make_shared<BitmapData>(40, 40, colour), 0, 0));
+  for (const auto& scene : scenes) {  // one after another, as scenes are shown
+    _stage->removeChildren();
+    _stage->addChild(scene);
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+  }
+  EXPECT_EQ(renderer.textures().size(), 2u) << "the first scene's texture went at once";
+  EXPECT_LE(renderer.textures().bytes(), size_t(2 * 40 * 40 * 4));
+  _stage->removeChildren();
+  for (const auto& scene : scenes) _stage->addChild(scene);  // all three on the screen: all kept
+  renderer.drawStage(*_stage, Matrix{});
+  renderer.endFrame();
+  EXPECT_EQ(renderer.textures().size(), 3u);
+  EXPECT_EQ(renderer.textures().uploads(), 4u);
+}
+
+namespace {
+// How many pixels of two frames differ beyond the blitters' rounding.
+int differing(const BitmapData& a, const BitmapData& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += !near(a.getPixel32(x, y), b.getPixel32(x, y));
+  return n;
+}
+}  // namespace
+
+TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  _stage->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  auto data = halves(40, 20, RED, 0x80FFFFFF);
+  auto turned = picture(data, 80, 60);
+  turned->setRotation(-120);
+  turned->setSmoothing(true);
+  _stage->addChild(turned);
+  auto opaque = picture(halves(16, 16, GREEN, RED), 30, 20);
+  opaque->setRotation(30);
+  _stage->addChild(opaque);
+  const Matrix view{1.5, 0, 0, 1.5, -20, -15};  // the window's fit scales too
+  auto frame = [&] {
+    renderer.drawStage(*_stage, view);
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto first = frame();  // seen once: drawn turned, as always
+  EXPECT_EQ(renderer.turned().turns(), 0u);
+  auto second = frame();
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+  EXPECT_EQ(differing(*first, *second), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
+  EXPECT_EQ(renderer.turned().turns(), 2u) << "kept, not turned again";
+
+  turned->setX(90);  // moved, not turned: the same turn lands elsewhere
+  auto moved = frame();
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+  EXPECT_GT(differing(*first, *moved), 0);
+
+  data->fillRect(0, 0, 40, 20, GREEN);  // new pixels: turned anew once they rest
+  frame();
+  frame();
+  EXPECT_EQ(renderer.turned().turns(), 3u);
+}
+
+TEST_F(RendererGolden, APictureStillTurningIsNotKept) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  auto spinning = picture(halves(20, 20, RED, BLUE), 80, 60);
+  _stage->addChild(spinning);
+  for (int i = 1; i <= 30; ++i) {
+    spinning->setRotation(i * 3);
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+  }
+  EXPECT_EQ(renderer.turned().turns(), 0u);
+  auto shot = canvas.read(false);
+  EXPECT_TRUE(near(shot->getPixel32(70, 75), BLUE)) << "90 degrees: the right half below";
+  EXPECT_TRUE(near(shot->getPixel32(70, 65), RED));
+}
+
+TEST_F(RendererGolden, AVeilOverAPictureDarkensItAndShapesStayInOrder) {
+  _stage->addChild(picture(std::make_shared<BitmapData>(160, 120, RED), 0, 0));
+  auto veil = rect(0, 0, 160, 120, 0x000000, 0.54);
+  veil->graphics().beginFill(0x00FF00, 1);
+  veil->graphics().drawCircle(80, 60, 10);  // drawn after the veil's rectangle: above it
+  veil->graphics().beginFill(0x0000FF, 1);
+  veil->graphics().drawRect(10.4, 10.6, 20, 10);
+  _stage->addChild(veil);
+  EXPECT_TRUE(near(at(5, 5), 0xFF750000, 4));
+  EXPECT_TRUE(near(at(80, 60), GREEN));
+  EXPECT_TRUE(near(at(10, 11), BLUE));
+  EXPECT_TRUE(near(at(29, 20), BLUE));
+  EXPECT_TRUE(near(at(30, 15), 0xFF750000, 4));
+  EXPECT_TRUE(near(at(15, 21), 0xFF750000, 4));
+}
