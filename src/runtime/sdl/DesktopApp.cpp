@@ -182,7 +182,8 @@ int DesktopApp::runWindowed() {
       return ok ? 0 : 1;
     }
     SDL_RenderPresent(_renderer);
-    if (frames == 1) openSound();  // the first frame is on the screen: now the slow part
+    if (frames == 1) openSound(true);  // the first frame is on the screen: now the slow part
+    finishSound();
     // Idle time: the pictures of the room not shown yet are decoded and made textures a
     // slice a frame, so that a scene's first showing does neither in its frame.
     BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE,
@@ -201,17 +202,29 @@ int DesktopApp::runHeadless() {
   while (frames < wanted && !Runtime::get().desktop().exitRequested()) {
     if (stopRequested()) return 0;
     Runtime::get().advance(HEADLESS_STEP_MS);
-    if (++frames == 1) openSound();
+    if (++frames == 1) openSound(false);
   }
   if (_options.screenshot.empty()) return 0;
   auto shot = SdlRasterizer::drawStage(Runtime::get().stage());
   return savePng(*shot, _options.screenshot) ? 0 : 1;
 }
 
-void DesktopApp::openSound() {
+void DesktopApp::openSound(bool inBackground) {
   // The runtime still holds the manager this app made, unless something replaced it.
-  if (_sounds && &Runtime::get().sound() == _sounds) _sounds->openDevice();
-  _sounds = nullptr;
+  if (!_sounds || &Runtime::get().sound() != _sounds) {
+    _sounds = nullptr;
+  } else if (inBackground) {
+    _sounds->openDeviceInBackground();
+  } else {
+    _sounds->openDevice();
+    _sounds = nullptr;
+  }
+}
+
+// Starts the sounds asked for while the device was being found, once it is.
+void DesktopApp::finishSound() {
+  if (!_sounds) return;
+  if (&Runtime::get().sound() != _sounds || _sounds->finishOpening()) _sounds = nullptr;
 }
 
 // A signal asked the game to end: it ends as when the window closes, between frames,

@@ -44,7 +44,8 @@ class DesktopApp {
   void followRealSize();
   void toggleFullscreen();
   bool writeScreenshot();
-  void openSound();
+  void openSound(bool inBackground);
+  void finishSound();
   bool finished(int framesDone) const;
   double frameInterval() const;
 
@@ -54,7 +55,7 @@ class DesktopApp {
   std::unique_ptr<DisplayRenderer> _display;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
-  SdlSoundManager* _sounds = nullptr;  // until its device is opened
+  SdlSoundManager* _sounds = nullptr;  // until its device is open
   SDL_Cursor* _hand = nullptr;
   SDL_Cursor* _arrow = nullptr;
   bool _vsync = false;
