@@ -174,24 +174,27 @@ int DesktopApp::runWindowed() {
       continue;
     }
     followRealSize();
-    render();
+    // A frame that would show what is on the screen already is neither drawn nor shown;
+    // a frame after input is, and so is the last one.
+    const bool drawn = render(_heard || finished(frames + 1));
     ++frames;
     if (finished(frames)) {
       bool ok = _options.screenshot.empty() || writeScreenshot();
       SDL_RenderPresent(_renderer);
       return ok ? 0 : 1;
     }
-    SDL_RenderPresent(_renderer);
+    if (drawn) SDL_RenderPresent(_renderer);
     if (frames == 1) openSound(true);  // the first frame is on the screen: now the slow part
     finishSound();
     // Idle time: the pictures of the room not shown yet are decoded and made textures a
     // slice a frame, so that a scene's first showing does neither in its frame.
     BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE,
                             [this](const BitmapDataPtr& picture) { _display->prepare(picture); });
-    if (!_vsync) {
+    // Vsync paces the frames shown; the others wait here, and input ends the wait.
+    if (!drawn || !_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;
-      if (wait >= 1) SDL_Delay(Uint32(wait));
+      if (wait >= 1) SDL_WaitEventTimeout(nullptr, int(wait));
     }
   }
 }
@@ -243,7 +246,9 @@ bool DesktopApp::stopRequested() {
 
 bool DesktopApp::handleEvents() {
   SDL_Event e;
+  _heard = false;
   while (SDL_PollEvent(&e)) {
+    _heard = true;
     if (e.type == SDL_QUIT) {
       // Closing the window asks the game first; the game always lets it close in the end.
       if (!Runtime::get().desktop().exitRequested()) Runtime::get().requestClose();
@@ -303,13 +308,16 @@ void DesktopApp::updateView() {
   _input.setView(box, ww > 0 ? double(ow) / ww : 1, wh > 0 ? double(oh) / wh : 1);
 }
 
-void DesktopApp::render() {
+bool DesktopApp::render(bool always) {
   updateView();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(_renderer, &ow, &oh);
   const Stage& stage = Runtime::get().stage();
-  _display->drawStage(stage, Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view());
+  const Matrix view = Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view();
+  if (!_shown.changed(stage, view, ow, oh) && !always) return false;
+  _display->drawStage(stage, view);
   _display->endFrame();
+  return true;
 }
 
 bool DesktopApp::writeScreenshot() {
