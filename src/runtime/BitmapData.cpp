@@ -50,6 +50,23 @@ bool BitmapData::makeWaiting(std::chrono::steady_clock::time_point deadline,
   return false;
 }
 
+std::shared_ptr<BitmapData> BitmapData::nextWaiting() {
+  auto& pictures = waiting();
+  while (!pictures.empty()) {
+    auto picture = pictures.front().lock();
+    pictures.pop_front();
+    if (picture && !picture->ready()) return picture;
+  }
+  return nullptr;
+}
+
+void BitmapData::adopt(std::vector<uint8_t>&& pixels, bool made) {
+  if (ready()) return;
+  _fill = nullptr;
+  _pixels = std::move(pixels);
+  if (!made || _pixels.size() != byteSize()) _pixels.assign(byteSize(), 0);
+}
+
 void BitmapData::make() const {
   Fill fill = std::move(_fill);
   _fill = nullptr;

@@ -37,6 +37,14 @@ class BitmapData {
   static bool makeWaiting(std::chrono::steady_clock::time_point deadline,
                           const std::function<void(const std::shared_ptr<BitmapData>&)>& made = nullptr);
 
+  // For making the pixels on another thread: the next deferred picture waiting, as
+  // makeWaiting takes them (null once none waits); a copy of its fill (empty once it is
+  // ready), which must touch nothing shared; and the pixels such a copy made (`made`:
+  // whether it could), taken unless the picture was read meanwhile.
+  static std::shared_ptr<BitmapData> nextWaiting();
+  Fill fill() const { return _fill; }
+  void adopt(std::vector<uint8_t>&& pixels, bool made);
+
   // Pixels as 0xAARRGGBB; reading outside gives 0, writing outside does nothing.
   uint32_t getPixel32(int x, int y) const;
   void setPixel32(int x, int y, uint32_t argb);

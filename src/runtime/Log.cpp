@@ -1,10 +1,13 @@
 #include "runtime/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace rt {
 namespace {
+// Pictures decoded on another thread may log their damage.
 struct LogState {
+  std::mutex mutex;
   bool capturing = false;
   bool quiet = false;
   std::vector<std::string> lines;
@@ -17,6 +20,7 @@ LogState& state() {
 
 void Log::write(std::string_view line) {
   auto& s = state();
+  std::lock_guard lock(state().mutex);
   if (s.capturing) {
     s.lines.emplace_back(line);
     return;
@@ -25,24 +29,29 @@ void Log::write(std::string_view line) {
 }
 
 void Log::startCapture() {
+  std::lock_guard lock(state().mutex);
   state().capturing = true;
   state().lines.clear();
 }
 void Log::stopCapture() {
+  std::lock_guard lock(state().mutex);
   state().capturing = false;
 }
 const std::vector<std::string>& Log::captured() {
   return state().lines;
 }
 bool Log::contains(std::string_view fragment) {
+  std::lock_guard lock(state().mutex);
   for (const auto& l : state().lines)
     if (l.find(fragment) != std::string::npos) return true;
   return false;
 }
 void Log::clearCaptured() {
+  std::lock_guard lock(state().mutex);
   state().lines.clear();
 }
 void Log::setQuiet(bool quiet) {
+  std::lock_guard lock(state().mutex);
   state().quiet = quiet;
 }
 

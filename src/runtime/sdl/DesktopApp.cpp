@@ -13,6 +13,7 @@
 #include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/HeadlessServices.h"
+#include "runtime/sdl/IdleSlice.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/SdlImageCodec.h"
 #include "runtime/sdl/SdlRasterizer.h"
@@ -111,6 +112,7 @@ bool DesktopApp::openWindow() {
   SDL_RendererInfo info;
   _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   _display = std::make_unique<DisplayRenderer>(_renderer);
+  _idle = std::make_unique<IdleSlice>();
   _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   _arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   _input.clipboardText = [] {
@@ -128,6 +130,7 @@ bool DesktopApp::openWindow() {
 }
 
 void DesktopApp::closeWindow() {
+  _idle.reset();
   _display.reset();
   if (_hand) SDL_FreeCursor(_hand);
   if (_arrow) SDL_FreeCursor(_arrow);
@@ -186,15 +189,16 @@ int DesktopApp::runWindowed() {
     if (drawn) SDL_RenderPresent(_renderer);
     if (frames == 1) openSound(true);  // the first frame is on the screen: now the slow part
     finishSound();
-    // Idle time: the pictures of the room not shown yet are decoded and made textures a
-    // slice a frame, so that a scene's first showing does neither in its frame.
-    BitmapData::makeWaiting(std::chrono::steady_clock::now() + IDLE_SLICE,
-                            [this](const BitmapDataPtr& picture) { _display->prepare(picture); });
-    // Vsync paces the frames shown; the others wait here, and input ends the wait.
+    // Idle time: the pictures of the room not shown yet are decoded on the idle thread
+    // and made textures a slice a frame, so that a scene's first showing does neither in
+    // its frame.
+    _idle->run(std::chrono::steady_clock::now() + IDLE_SLICE,
+               [this](const BitmapDataPtr& picture) { _display->prepare(picture); });
+    // Vsync paces the frames shown; the others wait here.
     if (!drawn || !_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;
-      if (wait >= 1) SDL_WaitEventTimeout(nullptr, int(wait));
+      if (wait >= 1) SDL_Delay(Uint32(wait));
     }
   }
 }

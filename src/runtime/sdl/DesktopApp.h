@@ -12,14 +12,15 @@
 namespace rt::sdl {
 
 class DisplayRenderer;
+class IdleSlice;
 class SdlSoundManager;
 class TestStage;
 
 // The desktop program: a resizable "Quelmgate 2" window showing the stage letterboxed
 // at the display's pixel density, the frame loop (vsync, or a cap without it; asleep
 // while hidden; a frame that would show nothing new is neither drawn nor shown, and
-// the loop waits for input or the next frame's time), input, full screen on F11 or
-// Alt+Enter, and the SDL services.
+// the loop sleeps until the next frame's time), input, full screen on F11 or Alt+Enter,
+// and the SDL services.
 //
 //   rt::sdl::DesktopApp app(argc, argv);
 //   return app.run([](rt::Stage& stage) { /* build the game */ });
@@ -56,6 +57,7 @@ class DesktopApp {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<DisplayRenderer> _display;
+  std::unique_ptr<IdleSlice> _idle;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
   FrameRecord _shown;                  // what the screen shows

@@ -1,0 +1,101 @@
+#include "runtime/sdl/IdleSlice.h"
+
+#include <algorithm>
+
+namespace rt::sdl {
+namespace {
+// Pictures decoded ahead of their upload: enough to keep the thread busy, few enough
+// that decoded copies do not pile up.
+constexpr size_t AHEAD = 2;
+}  // namespace
+
+IdleSlice::IdleSlice() : _thread([this] { work(); }) {}
+
+IdleSlice::~IdleSlice() {
+  {
+    std::lock_guard lock(_mutex);
+    _stop = true;
+  }
+  _wake.notify_all();
+  _thread.join();
+}
+
+bool IdleSlice::busy() const {
+  std::lock_guard lock(_mutex);
+  return !_drained || !_todo.empty() || _working > 0 || !_done.empty() || !_toUpload.empty();
+}
+
+void IdleSlice::run(Clock::time_point deadline, const Upload& upload) {
+  const Clock::time_point start = Clock::now();
+  feed();
+  for (bool first = true; Clock::now() < deadline; first = false) {
+    if (!takeIn(start, deadline, upload, first)) break;
+    feed();
+  }
+}
+
+// Gives the thread the next pictures waiting, up to AHEAD in hand.
+void IdleSlice::feed() {
+  bool fed = false;
+  {
+    std::lock_guard lock(_mutex);
+    while (_todo.size() + size_t(_working) + _done.size() + _toUpload.size() < AHEAD) {
+      BitmapDataPtr picture = BitmapData::nextWaiting();
+      _drained = !picture;
+      if (!picture) break;
+      _todo.push_back({picture, picture->fill(), {}, false});
+      fed = true;
+    }
+  }
+  if (fed) _wake.notify_one();
+}
+
+// Takes in one decoded picture and uploads it when it fits; false when none is ready or
+// the next upload does not fit.
+bool IdleSlice::takeIn(Clock::time_point start, Clock::time_point deadline, const Upload& upload,
+                       bool first) {
+  {
+    std::lock_guard lock(_mutex);
+    while (!_done.empty()) {
+      Job job = std::move(_done.front());
+      _done.pop_front();
+      if (auto picture = job.picture.lock()) {
+        picture->adopt(std::move(job.pixels), job.made);
+        _toUpload.push_back(std::move(picture));
+      }
+    }
+  }
+  if (_toUpload.empty()) return false;
+  const BitmapDataPtr& next = _toUpload.front();
+  const double pixels = double(next->width()) * double(next->height());
+  const auto expected = std::chrono::nanoseconds(int64_t(pixels * _nsPerPixel));
+  const bool fits = Clock::now() + expected <= deadline;
+  const bool neverFits = start + expected > deadline;
+  if (!fits && !(neverFits && first)) return false;
+  const Clock::time_point began = Clock::now();
+  if (upload) upload(next);
+  const double took =
+      double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - began).count());
+  if (pixels > 0) _nsPerPixel = std::max(0.5, 0.75 * _nsPerPixel + 0.25 * took / pixels);
+  _toUpload.pop_front();
+  return true;
+}
+
+void IdleSlice::work() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _wake.wait(lock, [this] { return _stop || !_todo.empty(); });
+    if (_stop) return;
+    Job job = std::move(_todo.front());
+    _todo.pop_front();
+    ++_working;
+    lock.unlock();
+    if (job.fill) job.made = job.fill(job.pixels);
+    job.fill = nullptr;  // what it holds goes here, not on the frame thread
+    lock.lock();
+    --_working;
+    _done.push_back(std::move(job));
+  }
+}
+
+}  // namespace rt::sdl
