@@ -44,17 +44,28 @@ DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer)
     : _renderer(renderer),
       _textures(renderer),
       _turned(renderer),
+      _below(renderer),
       _software(TurnedTextures::worthwhile(renderer)) {}
 
 void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   _clips.clear();
   SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
+  if (startBelowVeil(stage, view)) {
+    State root;
+    root.m = view;
+    drawNode(stage, root);
+    _skipUntil = nullptr;
+    return;
+  }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
   Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
-  if (!pushClip(area)) return;
+  if (!pushClip(area)) {
+    if (_composeUntil) endComposition();
+    return;
+  }
   uint32_t c = stage.color();
   SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
   SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
@@ -63,6 +74,7 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   root.m = view;
   drawNode(stage, root);
   popClip();
+  if (_composeUntil) endComposition();
 }
 
 void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
@@ -89,8 +101,44 @@ void DisplayRenderer::endFrame() {
   _turned.endFrame();
 }
 
+// On the software renderer, with a veil in the frame: true when what lies under it is
+// the composition kept, copied now, so that the walk draws only what is above the veil;
+// else the walk up to the veil draws into the composition's texture.
+bool DisplayRenderer::startBelowVeil(const Stage& stage, const Matrix& view) {
+  _skipUntil = _composeUntil = nullptr;
+  const DisplayObject* veil = _software ? ComposedBelow::findVeil(stage, view) : nullptr;
+  if (!veil) return false;
+  if (_below.kept(stage, view, *veil)) {
+    _below.copy();
+    _skipUntil = veil;
+    return true;
+  }
+  if (SDL_Texture* target = _below.target(); target && SDL_SetRenderTarget(_renderer, target) == 0) {
+    _composeUntil = veil;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  } else {
+    _below.forget();
+  }
+  return false;
+}
+
+// The veil's composition is done: it goes on the screen, and the walk goes on there.
+void DisplayRenderer::endComposition() {
+  _composeUntil = nullptr;
+  SDL_SetRenderTarget(_renderer, nullptr);
+  _below.copy();
+  if (_clips.empty())
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  else
+    SDL_RenderSetClipRect(_renderer, &_clips.back());
+}
+
 void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
   if (!node.visible() || node.alpha() <= 0) return;
+  if (&node == _skipUntil) {
+    _skipUntil = nullptr;  // drawn with what is under it
+    return;
+  }
   State s = parent;
   s.m = parent.m * node.localMatrix();
   if (std::abs(s.m.determinant()) < EPS) return;
@@ -102,10 +150,15 @@ void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
     if (!pushClip(s.m.applyToRect(*scroll))) return;
   }
   drawOwnAndChildren(node, s);
+  if (&node == _composeUntil) endComposition();
   if (scroll) popClip();
 }
 
 void DisplayRenderer::drawOwnAndChildren(const DisplayObject& node, const State& s) {
+  if (_skipUntil) {  // under the veil, in its composition: only walked through
+    for (const auto& child : node.children()) drawNode(*child, s);
+    return;
+  }
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node))
     drawBitmap(*bitmap, s);
   else if (const auto* sprite = dynamic_cast<const Sprite*>(&node))

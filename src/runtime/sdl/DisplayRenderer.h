@@ -9,6 +9,7 @@
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
+#include "runtime/sdl/ComposedBelow.h"
 #include "runtime/sdl/TextPainter.h"
 #include "runtime/sdl/TextureCache.h"
 #include "runtime/sdl/TurnedTextures.h"
@@ -39,6 +40,7 @@ class DisplayRenderer {
 
   TextureCache& textures() { return _textures; }
   const TurnedTextures& turned() const { return _turned; }
+  const ComposedBelow& composedBelow() const { return _below; }
   size_t textPictures() const { return _texts.size(); }
 
  private:
@@ -57,6 +59,8 @@ class DisplayRenderer {
     uint64_t lastUsed = 0;
   };
 
+  bool startBelowVeil(const Stage& stage, const Matrix& view);
+  void endComposition();
   void drawNode(const DisplayObject& node, const State& parent);
   void drawOwnAndChildren(const DisplayObject& node, const State& s);
   void drawBitmap(const Bitmap& bitmap, const State& s);
@@ -79,6 +83,9 @@ class DisplayRenderer {
   SDL_Renderer* _renderer;
   TextureCache _textures;
   TurnedTextures _turned;
+  ComposedBelow _below;
+  const DisplayObject* _skipUntil = nullptr;     // this frame copied what is under this veil
+  const DisplayObject* _composeUntil = nullptr;  // this frame composes what is under this veil
   // Turns and shape rectangles done the way that is cheap on this renderer: the
   // software one turns a texture and fills triangles pixel by pixel on every draw.
   bool _software = false;

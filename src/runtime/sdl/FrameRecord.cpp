@@ -28,9 +28,12 @@ void FrameRecord::put(double v) {
   put(std::bit_cast<uint64_t>(v));
 }
 
-bool FrameRecord::changed(const Stage& stage, const Matrix& view, int outputWidth, int outputHeight) {
+bool FrameRecord::changed(const Stage& stage, const Matrix& view, int outputWidth, int outputHeight,
+                          const DisplayObject* last) {
   _values.clear();
   _pictures.clear();
+  _end = last;
+  _ended = false;
   for (double v : {view.a, view.b, view.c, view.d, view.tx, view.ty}) put(v);
   put(uint64_t(outputWidth));
   put(uint64_t(outputHeight));
@@ -50,6 +53,8 @@ bool FrameRecord::changed(const Stage& stage, const Matrix& view, int outputWidt
 
 // As the renderer walks: a hidden or clear subtree shows nothing of itself.
 void FrameRecord::take(const DisplayObject& node) {
+  if (_ended) return;
+  _ended = &node == _end;
   put(uint64_t(reinterpret_cast<uintptr_t>(&node)));
   if (!node.visible() || node.alpha() <= 0) {
     put(uint64_t(0));

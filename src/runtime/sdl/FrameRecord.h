@@ -15,8 +15,10 @@ namespace rt::sdl {
 // pixels, so a frame whose record is the last one's need not be drawn at all.
 class FrameRecord {
  public:
-  // Takes the stage's record; true when it differs from the last one taken (or after forget()).
-  bool changed(const Stage& stage, const Matrix& view, int outputWidth, int outputHeight);
+  // Takes the stage's record; true when it differs from the last one taken (or after
+  // forget()). With `last`, the record ends with that node: what is drawn up to it.
+  bool changed(const Stage& stage, const Matrix& view, int outputWidth, int outputHeight,
+               const DisplayObject* last = nullptr);
   // The next record counts as changed, whatever it holds.
   void forget() { _known = false; }
 
@@ -29,6 +31,8 @@ class FrameRecord {
   // Held weakly so that a picture made where a dropped one was is still told apart.
   std::vector<std::weak_ptr<BitmapData>> _pictures, _lastPictures;
   bool _known = false;
+  const DisplayObject* _end = nullptr;  // the record ends with it
+  bool _ended = false;
 };
 
 }  // namespace rt::sdl

@@ -497,3 +497,55 @@ TEST_F(RendererGolden, AVeilOverAPictureDarkensItAndShapesStayInOrder) {
   EXPECT_TRUE(near(at(30, 15), 0xFF750000, 4));
   EXPECT_TRUE(near(at(15, 21), 0xFF750000, 4));
 }
+
+TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120), plain(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer()), reference(plain.renderer());
+  auto lower = halves(100, 80, RED, GREEN), upper = halves(40, 30, BLUE, 0x80FFFFFF);
+  auto below = picture(lower, 10, 10);
+  below->setRotation(10);
+  _stage->addChild(below);
+  auto veil = rect(-20, -20, 200, 160, 0x000000, 0.54);
+  _stage->addChild(veil);
+  auto closeUp = picture(upper, 60, 40);
+  _stage->addChild(closeUp);
+  const Matrix view{1.5, 0, 0, 1.5, -20, -15};
+  // The same scene drawn straight: a veil in two halves is not one to compose under.
+  auto drawnStraight = [&] {
+    auto stage = std::make_shared<Stage>(160, 120);
+    stage->setColor(0x000000);
+    auto b = picture(lower, below->x(), below->y());
+    b->setRotation(below->rotation());
+    stage->addChild(b);
+    for (double x : {-20.0, 80.0}) {
+      auto half = rect(x, -20, 100, 160, 0x000000, 0.54);
+      half->setAlpha(veil->alpha());
+      stage->addChild(half);
+    }
+    stage->addChild(picture(upper, closeUp->x(), closeUp->y()));
+    reference.drawStage(*stage, view);
+    reference.endFrame();
+    return plain.read(false);
+  };
+  auto frame = [&] {
+    renderer.drawStage(*_stage, view);
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto expected = drawnStraight();
+  EXPECT_EQ(reference.composedBelow().compositions(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*expected, *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1) << "composed once, then copied";
+
+  closeUp->setX(20);  // above the veil: the composition stays
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1);
+
+  below->setRotation(20);  // under it: composed anew
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 2);
+
+  veil->setAlpha(0.5);
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 3);
+}
