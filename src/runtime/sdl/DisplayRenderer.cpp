@@ -218,6 +218,8 @@ void DisplayRenderer::placeTexture(const TextureCache::Texture& found, double w,
     }
     if (flip == 0)
       SDL_RenderCopyF(_renderer, tex, part, &dst);
+    else if (_software && !part)  // the software renderer mirrors into a new surface each time
+      _turned.draw(tex, found.stamp, found.opaque, dst, 0, SDL_FPoint{0, 0}, SDL_RendererFlip(flip));
     else
       SDL_RenderCopyExF(_renderer, tex, part, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;

@@ -466,6 +466,27 @@ TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
   EXPECT_EQ(renderer.turned().turns(), 3u);
 }
 
+TEST_F(RendererGolden, AMirroredPictureAtRestIsMirroredOnceAndLooksTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  _stage->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  auto mirrored = picture(halves(40, 20, RED, 0x80FFFFFF), 90, 30);
+  mirrored->setScaleX(-1.5);
+  _stage->addChild(mirrored);
+  auto upsideDown = picture(halves(16, 16, GREEN, RED), 30, 90);
+  upsideDown->setScaleY(-1);
+  _stage->addChild(upsideDown);
+  auto frame = [&] {
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto first = frame();
+  EXPECT_TRUE(near(first->getPixel32(85, 35), RED)) << "the left half on the right";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+}
+
 TEST_F(RendererGolden, APictureStillTurningIsNotKept) {
   sdl::SoftwareCanvas canvas(160, 120);
   sdl::DisplayRenderer renderer(canvas.renderer());
