@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "RealRoom.h"
@@ -24,6 +25,7 @@
 #include "runtime/BitmapData.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/IdleSlice.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 #include "util/Duration.h"
 
@@ -98,23 +100,31 @@ BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, SecretRoom, "roomSpecial1", "Ro
     ->Unit(benchmark::kMillisecond);
 
 // The first frame of a close-up not shown before, the room open a moment before it: with
-// the idle time the window gives between frames (a slice a frame in which the room's
-// pictures not shown yet are decoded and made textures), and without it, when that
-// frame decodes and uploads its own.
+// the idle time the window gives between frames (the room's pictures not shown yet
+// decoded on the idle thread and made textures a slice a frame; `worst_slice_ms` the
+// longest slice), and without it, when that frame decodes and uploads its own.
 void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, const char* closeUp) {
   const bool idle = state.range(0) != 0;
+  double worstSlice = 0;
   for (auto _ : state) {
     auto walker = played(walkName);
     const auto& room = walker->room();
     double seconds = 0;
     {
       Screen screen;
-      for (int frame = 0; frame < 120; ++frame) {  // two seconds
+      rt::sdl::IdleSlice slice;
+      for (int frame = 0; frame < 120; ++frame) {  // two seconds, at the window's pace
+        const auto began = std::chrono::steady_clock::now();
         screen.frame();
-        if (idle)
-          rt::BitmapData::makeWaiting(
-              std::chrono::steady_clock::now() + std::chrono::milliseconds(4),
-              [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); });
+        if (idle) {
+          const auto sliceStart = std::chrono::steady_clock::now();
+          slice.run(sliceStart + std::chrono::milliseconds(4),
+                    [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); });
+          worstSlice =
+              std::max(worstSlice,
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - sliceStart).count());
+        }
+        std::this_thread::sleep_until(began + std::chrono::microseconds(16667));
       }
       const int depth = room->sceneStack()->sceneRecordCount();
       RealRoom::click(*RealRoom::object(*room, closeUp));
@@ -128,6 +138,7 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
     RealRoom::finish();
     state.SetIterationTime(seconds);
   }
+  if (idle) state.counters["worst_slice_ms"] = worstSlice * 1e3;
 }
 // Without and with the idle time, each run a fresh room (a whole walk), so few runs.
 void withAndWithoutIdle(benchmark::internal::Benchmark* b) {

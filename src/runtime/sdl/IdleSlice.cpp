@@ -6,7 +6,7 @@ namespace rt::sdl {
 namespace {
 // Pictures decoded ahead of their upload: enough to keep the thread busy, few enough
 // that decoded copies do not pile up.
-constexpr size_t AHEAD = 2;
+constexpr size_t AHEAD = 4;
 }  // namespace
 
 IdleSlice::IdleSlice() : _thread([this] { work(); }) {}

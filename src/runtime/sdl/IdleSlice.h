@@ -14,7 +14,7 @@
 namespace rt::sdl {
 
 // The window's idle time between frames: the pictures waiting to be decoded are
-// decoded on a thread of its own, a couple ahead, and each is then taken in and given to
+// decoded on a thread of its own, a few ahead, and each is then taken in and given to
 // `upload` (its texture made) on the frame thread within the slice. Nothing is decoded
 // on the frame thread here, and an upload starts only when the time it is expected to
 // take (from the uploads before it, by pixels) fits what is left of the slice; one that
