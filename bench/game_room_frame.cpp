@@ -112,14 +112,19 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
     double seconds = 0;
     {
       Screen screen;
-      rt::sdl::IdleSlice slice;
+      rt::sdl::IdleSlice slice(
+          [format = screen.renderer.textures().format()](const rt::BitmapData& picture, bool& opaque) {
+            return rt::sdl::TextureCache::plainPixels(picture, format, opaque);
+          });
       for (int frame = 0; frame < 120; ++frame) {  // two seconds, at the window's pace
         const auto began = std::chrono::steady_clock::now();
         screen.frame();
         if (idle) {
           const auto sliceStart = std::chrono::steady_clock::now();
           slice.run(sliceStart + std::chrono::milliseconds(4),
-                    [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); });
+                    [&](const rt::BitmapDataPtr& picture, rt::sdl::IdleSlice::Prepared&& prepared) {
+                      screen.renderer.prepare(picture, std::move(prepared.pixels), prepared.opaque);
+                    });
           worstSlice =
               std::max(worstSlice,
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - sliceStart).count());

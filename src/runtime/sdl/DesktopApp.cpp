@@ -112,7 +112,10 @@ bool DesktopApp::openWindow() {
   SDL_RendererInfo info;
   _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   _display = std::make_unique<DisplayRenderer>(_renderer);
-  _idle = std::make_unique<IdleSlice>();
+  _idle = std::make_unique<IdleSlice>(
+      [format = _display->textures().format()](const BitmapData& picture, bool& opaque) {
+        return TextureCache::plainPixels(picture, format, opaque);
+      });
   _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   _arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   _input.clipboardText = [] {
@@ -189,11 +192,13 @@ int DesktopApp::runWindowed() {
     if (drawn) SDL_RenderPresent(_renderer);
     if (frames == 1) openSound(true);  // the first frame is on the screen: now the slow part
     finishSound();
-    // Idle time: the pictures of the room not shown yet are decoded on the idle thread
-    // and made textures a slice a frame, so that a scene's first showing does neither in
-    // its frame.
+    // Idle time: the pictures of the room not shown yet are decoded (and their texture
+    // pixels made) on the idle thread, and made textures a slice a frame, so that a scene's first showing
+    // does neither in its frame.
     _idle->run(std::chrono::steady_clock::now() + IDLE_SLICE,
-               [this](const BitmapDataPtr& picture) { _display->prepare(picture); });
+               [this](const BitmapDataPtr& picture, IdleSlice::Prepared&& prepared) {
+                 _display->prepare(picture, std::move(prepared.pixels), prepared.opaque);
+               });
     // Vsync paces the frames shown; the others wait here.
     if (!drawn || !_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;

@@ -37,6 +37,14 @@ class DisplayRenderer {
   // Makes a picture's texture before it is first drawn (as most pictures are drawn: no
   // colour change, normal blending), so that its first showing uploads nothing.
   void prepare(const BitmapDataPtr& data) { _textures.get(data, TextureCache::Form::Plain); }
+  // The same from texture pixels made elsewhere (TextureCache::plainPixels, in the
+  // format of textures()); without them as above.
+  void prepare(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque) {
+    if (pixels.empty())
+      prepare(data);
+    else
+      _textures.put(data, std::move(pixels), opaque);
+  }
 
   TextureCache& textures() { return _textures; }
   const TurnedTextures& turned() const { return _turned; }

@@ -9,7 +9,7 @@ namespace {
 constexpr size_t AHEAD = 4;
 }  // namespace
 
-IdleSlice::IdleSlice() : _thread([this] { work(); }) {}
+IdleSlice::IdleSlice(Prepare prepare) : _prepare(std::move(prepare)), _thread([this] { work(); }) {}
 
 IdleSlice::~IdleSlice() {
   {
@@ -43,7 +43,7 @@ void IdleSlice::feed() {
       BitmapDataPtr picture = BitmapData::nextWaiting();
       _drained = !picture;
       if (!picture) break;
-      _todo.push_back({picture, picture->fill(), {}, false});
+      _todo.push_back({picture, picture->fill(), picture->width(), picture->height(), {}, false, {}});
       fed = true;
     }
   }
@@ -61,19 +61,19 @@ bool IdleSlice::takeIn(Clock::time_point start, Clock::time_point deadline, cons
       _done.pop_front();
       if (auto picture = job.picture.lock()) {
         picture->adopt(std::move(job.pixels), job.made);
-        _toUpload.push_back(std::move(picture));
+        _toUpload.push_back({std::move(picture), std::move(job.prepared)});
       }
     }
   }
   if (_toUpload.empty()) return false;
-  const BitmapDataPtr& next = _toUpload.front();
+  const BitmapDataPtr& next = _toUpload.front().picture;
   const double pixels = double(next->width()) * double(next->height());
   const auto expected = std::chrono::nanoseconds(int64_t(pixels * _nsPerPixel));
   const bool fits = Clock::now() + expected <= deadline;
   const bool neverFits = start + expected > deadline;
   if (!fits && !(neverFits && first)) return false;
   const Clock::time_point began = Clock::now();
-  if (upload) upload(next);
+  if (upload) upload(next, std::move(_toUpload.front().prepared));
   const double took =
       double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - began).count());
   if (pixels > 0) _nsPerPixel = std::max(0.5, 0.75 * _nsPerPixel + 0.25 * took / pixels);
@@ -92,6 +92,11 @@ void IdleSlice::work() {
     lock.unlock();
     if (job.fill) job.made = job.fill(job.pixels);
     job.fill = nullptr;  // what it holds goes here, not on the frame thread
+    if (job.made && _prepare && job.pixels.size() == size_t(job.width) * size_t(job.height) * 4) {
+      BitmapData picture(job.width, job.height, std::move(job.pixels));
+      job.prepared.pixels = _prepare(picture, job.prepared.opaque);
+      job.pixels = picture.takePixels();
+    }
     lock.lock();
     --_working;
     _done.push_back(std::move(job));

@@ -178,8 +178,8 @@ TextureCache::~TextureCache() {
     if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
-  const auto [w, h] = textureSize(data.width(), data.height());
+// The entry's texture at w x h, made anew when its size differs.
+bool TextureCache::makeTexture(Entry& e, const BitmapData& data, int w, int h) {
   if (e.texture && (e.width != w || e.height != h)) {
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
@@ -197,6 +197,38 @@ bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
     e.width = w;
     e.height = h;
   }
+  return true;
+}
+
+std::vector<uint8_t> TextureCache::plainPixels(const BitmapData& data, uint32_t format, bool& opaque) {
+  std::vector<uint8_t> px = prepared(data, Form::Plain, {});
+  opaque = allOpaque(px);
+  toFormat(px, data.width(), data.height(), format);
+  return px;
+}
+
+void TextureCache::put(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque) {
+  if (!data || data->empty()) return;
+  const auto [w, h] = textureSize(data->width(), data->height());
+  if (w != data->width() || h != data->height() || pixels.size() != data->byteSize()) {
+    get(data, Form::Plain);
+    return;
+  }
+  Entry& e = _entries[{data.get(), Form::Plain}];
+  e.lastUsed = _frame;
+  if (e.data.lock() == data && e.version == data->version() && e.texture) return;
+  e.data = data;
+  e.version = data->version();
+  e.transform = {};
+  if (!makeTexture(e, *data, w, h)) return;
+  e.opaque = opaque;
+  SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
+  e.stamp = ++_uploads;
+}
+
+bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
+  const auto [w, h] = textureSize(data.width(), data.height());
+  if (!makeTexture(e, data, w, h)) return false;
   const bool fits = w == data.width() && h == data.height();
   std::vector<uint8_t> px =
       fits ? prepared(data, form, e.transform) : prepared(shrunk(data, w, h), form, e.transform);

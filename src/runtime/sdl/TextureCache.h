@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 #include "runtime/DisplayTypes.h"
@@ -35,6 +36,13 @@ class TextureCache {
   // The texture for a buffer in a form; null for an empty buffer or on failure.
   SDL_Texture* get(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
   Texture find(const BitmapDataPtr& data, Form form, const ColorTransform& transform = {});
+  // A picture's texture pixels in its plain form, made anywhere (no SDL), for put();
+  // `opaque` says every pixel is.
+  static std::vector<uint8_t> plainPixels(const BitmapData& data, uint32_t format, bool& opaque);
+  // Makes the plain texture of a picture from pixels plainPixels() made in format(),
+  // unless it is already there; a picture over the texture limit is made as get() does.
+  void put(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque);
+  uint32_t format() const { return _format; }
   void endFrame();
   // The largest texture the renderer takes (0: no limit); the renderer's own unless set.
   void setTextureLimit(int width, int height);
@@ -57,6 +65,7 @@ class TextureCache {
     uint64_t lastUsed = 0;
   };
   bool upload(Entry& e, const BitmapData& data, Form form);
+  bool makeTexture(Entry& e, const BitmapData& data, int w, int h);
   std::pair<int, int> textureSize(int width, int height) const;
 
   SDL_Renderer* _renderer;

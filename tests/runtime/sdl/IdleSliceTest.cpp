@@ -41,7 +41,7 @@ TEST_F(IdleSliceTest, PicturesAreDecodedOffTheFrameThreadAndEachUploadedOnce) {
   std::vector<const BitmapData*> uploaded;
   {
     sdl::IdleSlice slice;
-    runAll(slice, [&](const BitmapDataPtr& p) { uploaded.push_back(p.get()); });
+    runAll(slice, [&](const BitmapDataPtr& p, sdl::IdleSlice::Prepared&&) { uploaded.push_back(p.get()); });
   }
   ASSERT_EQ(uploaded.size(), 6u);
   EXPECT_EQ(_fillsOnFrameThread, 0);
@@ -60,9 +60,10 @@ TEST_F(IdleSliceTest, ASliceOverBeforeItBeganUploadsNothing) {
   auto picture = deferred(10);
   sdl::IdleSlice slice;
   int uploads = 0;
-  slice.run(Clock::now() - std::chrono::seconds(1), [&](const BitmapDataPtr&) { ++uploads; });
+  slice.run(Clock::now() - std::chrono::seconds(1),
+            [&](const BitmapDataPtr&, sdl::IdleSlice::Prepared&&) { ++uploads; });
   EXPECT_EQ(uploads, 0);
-  runAll(slice, [&](const BitmapDataPtr&) { ++uploads; });
+  runAll(slice, [&](const BitmapDataPtr&, sdl::IdleSlice::Prepared&&) { ++uploads; });
   EXPECT_EQ(uploads, 1);
   EXPECT_EQ(_fillsOnFrameThread, 0);
 }
@@ -74,7 +75,29 @@ TEST_F(IdleSliceTest, APictureGoneOrReadBeforeItsTurnIsLeftAlone) {
   EXPECT_EQ(read->getPixel32(0, 0), 0x14141414u);  // read where it is shown
   sdl::IdleSlice slice;
   int uploads = 0;
-  runAll(slice, [&](const BitmapDataPtr&) { ++uploads; });
+  runAll(slice, [&](const BitmapDataPtr&, sdl::IdleSlice::Prepared&&) { ++uploads; });
   EXPECT_EQ(uploads, 0);
   EXPECT_EQ(_fills, 1);
+}
+
+TEST_F(IdleSliceTest, TexturePixelsAreMadeOnTheIdleThreadToo) {
+  auto picture = deferred(30);
+  std::atomic<int> preparedOnFrameThread{0};
+  sdl::IdleSlice slice([&](const BitmapData& p, bool& opaque) {
+    if (std::this_thread::get_id() == _frameThread) ++preparedOnFrameThread;
+    opaque = true;
+    return std::vector<uint8_t>(p.byteSize(), p.data()[0]);
+  });
+  std::vector<uint8_t> handed;
+  bool opaque = false;
+  runAll(slice, [&](const BitmapDataPtr& p, sdl::IdleSlice::Prepared&& prepared) {
+    EXPECT_EQ(p, picture);
+    handed = std::move(prepared.pixels);
+    opaque = prepared.opaque;
+  });
+  EXPECT_EQ(preparedOnFrameThread, 0);
+  ASSERT_EQ(handed.size(), picture->byteSize());
+  EXPECT_EQ(handed[0], 30);
+  EXPECT_TRUE(opaque);
+  EXPECT_EQ(picture->getPixel32(0, 0), 0x1E1E1E1Eu) << "the picture keeps its own pixels";
 }

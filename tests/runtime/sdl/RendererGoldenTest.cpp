@@ -429,6 +429,25 @@ int differing(const BitmapData& a, const BitmapData& b) {
 }
 }  // namespace
 
+TEST_F(RendererGolden, ATextureFromPixelsPreparedElsewhereDrawsTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120), plain(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer()), reference(plain.renderer());
+  auto data = halves(40, 20, RED, 0x00000000);  // clear pixels take their neighbours' colour
+  auto scaled = picture(data, 10, 10);
+  scaled->setScale(2.5);
+  scaled->setSmoothing(true);
+  _stage->addChild(scaled);
+  bool opaque = true;
+  auto pixels = sdl::TextureCache::plainPixels(*data, renderer.textures().format(), opaque);
+  EXPECT_FALSE(opaque);
+  renderer.prepare(data, std::move(pixels), opaque);
+  EXPECT_EQ(renderer.textures().uploads(), 1u);
+  renderer.drawStage(*_stage, Matrix{});
+  reference.drawStage(*_stage, Matrix{});
+  EXPECT_EQ(renderer.textures().uploads(), 1u) << "made before, not again";
+  EXPECT_EQ(differing(*canvas.read(false), *plain.read(false)), 0);
+}
+
 TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
   sdl::SoftwareCanvas canvas(160, 120);
   sdl::DisplayRenderer renderer(canvas.renderer());
