@@ -51,17 +51,20 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   _clips.clear();
   SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
+  const Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
   if (startBelowVeil(stage, view)) {
-    State root;
-    root.m = view;
-    drawNode(stage, root);
+    if (pushClip(area)) {
+      State root;
+      root.m = view;
+      drawNode(stage, root);
+      popClip();
+    }
     _skipUntil = nullptr;
     return;
   }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
   if (!pushClip(area)) {
     if (_composeUntil) endComposition();
     return;

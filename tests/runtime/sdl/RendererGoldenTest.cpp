@@ -549,7 +549,7 @@ TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
   _stage->addChild(veil);
   auto closeUp = picture(upper, 60, 40);
   _stage->addChild(closeUp);
-  const Matrix view{1.5, 0, 0, 1.5, -20, -15};
+  const Matrix view{0.75, 0, 0, 0.75, 20, 15};  // letterboxed: the stage shows at 20..140 x 15..105
   // The same scene drawn straight: a veil in two halves is not one to compose under.
   auto drawnStraight = [&] {
     auto stage = std::make_shared<Stage>(160, 120);
@@ -578,6 +578,9 @@ TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
   EXPECT_EQ(renderer.composedBelow().compositions(), 1) << "composed once, then copied";
 
   closeUp->setX(20);  // above the veil: the composition stays
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1);
+  closeUp->setX(140);  // past the stage's edge: cut to it, as always
   EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
   EXPECT_EQ(renderer.composedBelow().compositions(), 1);
 
