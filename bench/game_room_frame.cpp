@@ -6,6 +6,7 @@
 // against the raw copy of the same pictures ("over_copy", goal: at most 2).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -99,13 +100,22 @@ BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, Room1, "room1", "Room1Main.hors
 BENCHMARK_CAPTURE(BM_FirstFrameAfterSceneChange, SecretRoom, "roomSpecial1", "RoomSpecial1Main.wallSide")
     ->Unit(benchmark::kMillisecond);
 
+// The processor time of this thread so far: a slice's own cost, whatever the machine's
+// load took from it.
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The first frame of a close-up not shown before, the room open a moment before it: with
 // the idle time the window gives between frames (the room's pictures not shown yet
 // decoded on the idle thread and made textures a slice a frame; `worst_slice_ms` the
-// longest slice), and without it, when that frame decodes and uploads its own.
+// longest slice, `worst_slice_cpu_ms` the most processor time one took), and without it, when that frame
+// decodes and uploads its own.
 void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, const char* closeUp) {
   const bool idle = state.range(0) != 0;
-  double worstSlice = 0;
+  double worstSlice = 0, worstSliceCpu = 0;
   for (auto _ : state) {
     auto walker = played(walkName);
     const auto& room = walker->room();
@@ -120,6 +130,7 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
         const auto began = std::chrono::steady_clock::now();
         screen.frame();
         if (idle) {
+          const double cpuStart = threadCpuSeconds();
           const auto sliceStart = std::chrono::steady_clock::now();
           slice.run(sliceStart + std::chrono::milliseconds(4),
                     [&](const rt::BitmapDataPtr& picture, rt::sdl::IdleSlice::Prepared&& prepared) {
@@ -128,6 +139,7 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
           worstSlice =
               std::max(worstSlice,
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - sliceStart).count());
+          worstSliceCpu = std::max(worstSliceCpu, threadCpuSeconds() - cpuStart);
         }
         std::this_thread::sleep_until(began + std::chrono::microseconds(16667));
       }
@@ -143,7 +155,10 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
     RealRoom::finish();
     state.SetIterationTime(seconds);
   }
-  if (idle) state.counters["worst_slice_ms"] = worstSlice * 1e3;
+  if (idle) {
+    state.counters["worst_slice_ms"] = worstSlice * 1e3;
+    state.counters["worst_slice_cpu_ms"] = worstSliceCpu * 1e3;
+  }
 }
 // Without and with the idle time, each run a fresh room (a whole walk), so few runs.
 void withAndWithoutIdle(benchmark::internal::Benchmark* b) {
