@@ -7,6 +7,7 @@ namespace {
 // Pictures decoded ahead of their upload: enough to keep the thread busy, few enough
 // that decoded copies do not pile up.
 constexpr size_t AHEAD = 4;
+constexpr double SPARE = 1.5;
 }  // namespace
 
 IdleSlice::IdleSlice(Prepare prepare) : _prepare(std::move(prepare)), _thread([this] { work(); }) {}
@@ -68,7 +69,8 @@ bool IdleSlice::takeIn(Clock::time_point start, Clock::time_point deadline, cons
   if (_toUpload.empty()) return false;
   const BitmapDataPtr& next = _toUpload.front().picture;
   const double pixels = double(next->width()) * double(next->height());
-  const auto expected = std::chrono::nanoseconds(int64_t(pixels * _nsPerPixel));
+  // With room to spare: one upload takes longer than the ones before it by the pixel.
+  const auto expected = std::chrono::nanoseconds(int64_t(pixels * _nsPerPixel * SPARE));
   const bool fits = Clock::now() + expected <= deadline;
   const bool neverFits = start + expected > deadline;
   if (!fits && !(neverFits && first)) return false;

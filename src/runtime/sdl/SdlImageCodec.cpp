@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <memory>
+
 #include "runtime/Log.h"
 #include "runtime/sdl/SdlLibraries.h"
 
@@ -25,16 +27,18 @@ BitmapDataPtr SdlImageCodec::decodeOnFirstUse(std::vector<uint8_t> bytes,
   }
   // The limit in force now, not whatever a later package sets.
   const uint64_t limit = maxPixels();
+  // Shared, not copied, by the copies of the fill that decode it on another thread.
+  auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   return BitmapData::deferred(
       width, height,
-      [bytes = std::move(bytes), limit, width, height,
+      [bytes = std::move(shared), limit, width, height,
        onFailure = std::move(onFailure)](std::vector<uint8_t>& pixels) {
         std::string error;
-        BitmapDataPtr image = ImageDecoder::decode(bytes.data(), bytes.size(), limit, error);
+        BitmapDataPtr image = ImageDecoder::decode(bytes->data(), bytes->size(), limit, error);
         if (image && (image->width() != width || image->height() != height))
           error = "its pixels do not match its header";
         if (!image || !error.empty()) {
-          Log::write("Image: cannot decode " + std::to_string(bytes.size()) + " bytes: " + error);
+          Log::write("Image: cannot decode " + std::to_string(bytes->size()) + " bytes: " + error);
           if (onFailure) onFailure();
           return false;
         }
