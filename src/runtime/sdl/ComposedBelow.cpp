@@ -57,28 +57,28 @@ const DisplayObject* ComposedBelow::findVeil(const Stage& stage, const Matrix& v
   return veil;
 }
 
-bool ComposedBelow::kept(const Stage& stage, const Matrix& view, const DisplayObject& veil) {
+ComposedBelow::Way ComposedBelow::next(const Stage& stage, const Matrix& view, const DisplayObject& veil) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
-  const bool same = !_record.changed(stage, view, w, h, &veil);
-  return same && _texture && w == _width && h == _height;
+  const bool same = !_record.changed(stage, view, w, h, &veil) && w == _width && h == _height;
+  _width = w;
+  _height = h;
+  if (!same) _composed = false;
+  return !same ? Way::Straight : _composed ? Way::Copy : Way::Compose;
 }
 
 SDL_Texture* ComposedBelow::target() {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(_renderer, &w, &h);
-  if (_texture && (w != _width || h != _height)) {
+  if (_texture &&
+      (SDL_QueryTexture(_texture, nullptr, nullptr, &w, &h) != 0 || w != _width || h != _height)) {
     SDL_DestroyTexture(_texture);
     _texture = nullptr;
   }
-  if (!_texture && w > 0 && h > 0)
-    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  _width = w;
-  _height = h;
-  if (!_texture) {
-    _record.forget();
-    return nullptr;
-  }
+  if (!_texture && _width > 0 && _height > 0)
+    _texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+  if (!_texture) return nullptr;
+  _composed = true;
   ++_compositions;
   return _texture;
 }
@@ -92,6 +92,7 @@ void ComposedBelow::copy() {
 
 void ComposedBelow::forget() {
   _record.forget();
+  _composed = false;
 }
 
 }  // namespace rt::sdl

@@ -7,9 +7,10 @@
 namespace rt::sdl {
 
 // What lies under a veil (a see-through upright rectangle over all that shows, as
-// behind a transparent close-up), with the veil, composed once into a texture while it
-// stays as it was, for a renderer whose blending is done pixel by pixel (the software
-// one): a frame then copies it and draws only what is above the veil.
+// behind a transparent close-up), with the veil, composed once into a texture when it is
+// seen as it was in two frames running, for a renderer whose blending is done pixel by
+// pixel (the software one): the frames after copy it and draw only what is above the
+// veil. While it changes from frame to frame (a fade) it is drawn as before.
 class ComposedBelow {
  public:
   explicit ComposedBelow(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -19,10 +20,11 @@ class ComposedBelow {
 
   // The topmost veil of the frame, or null.
   static const DisplayObject* findVeil(const Stage& stage, const Matrix& view);
-  // Whether the composition of everything up to `veil` is the one kept; when it is not,
-  // the next one is to be made into target().
-  bool kept(const Stage& stage, const Matrix& view, const DisplayObject& veil);
-  // The texture of the composition, the output's size; null when none can be made.
+  enum class Way { Straight, Compose, Copy };
+  // How the frame draws what is up to `veil`: straight, as when there is no veil; into
+  // target(), then copied; or copy() of the composition kept.
+  Way next(const Stage& stage, const Matrix& view, const DisplayObject& veil);
+  // The texture to compose into, the output's size; null when none can be made.
   SDL_Texture* target();
   // Copies the composition over the whole output.
   void copy();
@@ -36,6 +38,7 @@ class ComposedBelow {
   SDL_Texture* _texture = nullptr;
   int _width = 0, _height = 0;
   FrameRecord _record;
+  bool _composed = false;  // the texture holds what the record tells
   int _compositions = 0;
 };
 

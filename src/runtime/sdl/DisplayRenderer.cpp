@@ -106,12 +106,14 @@ void DisplayRenderer::endFrame() {
 
 // On the software renderer, with a veil in the frame: true when what lies under it is
 // the composition kept, copied now, so that the walk draws only what is above the veil;
-// else the walk up to the veil draws into the composition's texture.
+// else the walk draws it straight, or up to the veil into the composition's texture.
 bool DisplayRenderer::startBelowVeil(const Stage& stage, const Matrix& view) {
   _skipUntil = _composeUntil = nullptr;
   const DisplayObject* veil = _software ? ComposedBelow::findVeil(stage, view) : nullptr;
   if (!veil) return false;
-  if (_below.kept(stage, view, *veil)) {
+  const ComposedBelow::Way way = _below.next(stage, view, *veil);
+  if (way == ComposedBelow::Way::Straight) return false;
+  if (way == ComposedBelow::Way::Copy) {
     _below.copy();
     _skipUntil = veil;
     return true;

@@ -575,7 +575,7 @@ TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
   auto expected = drawnStraight();
   EXPECT_EQ(reference.composedBelow().compositions(), 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*expected, *frame()), 0);
-  EXPECT_EQ(renderer.composedBelow().compositions(), 1) << "composed once, then copied";
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1) << "seen twice: composed once, then copied";
 
   closeUp->setX(20);  // above the veil: the composition stays
   EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
@@ -584,11 +584,15 @@ TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
   EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
   EXPECT_EQ(renderer.composedBelow().compositions(), 1);
 
-  below->setRotation(20);  // under it: composed anew
-  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  for (int degrees = 20; degrees < 30; degrees += 3) {  // under it, turning: drawn straight
+    below->setRotation(degrees);
+    EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  }
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1);
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);  // at rest again: composed anew
   EXPECT_EQ(renderer.composedBelow().compositions(), 2);
 
   veil->setAlpha(0.5);
-  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
   EXPECT_EQ(renderer.composedBelow().compositions(), 3);
 }
