@@ -5,6 +5,7 @@
 
 namespace rt {
 namespace {
+// Pictures decoded on another thread may log their damage.
 struct LogState {
   std::mutex mutex;  // the save writer's thread writes lines too
   bool capturing = false;

@@ -178,18 +178,21 @@ int DesktopApp::runWindowed() {
       continue;
     }
     followRealSize();
-    render();
+    // A frame that would show what is on the screen already is neither drawn nor shown;
+    // a frame after input is, and so is the last one.
+    const bool drawn = render(_heard || finished(frames + 1));
     ++frames;
     if (finished(frames)) {
       bool ok = _options.screenshot.empty() || writeScreenshot();
       SDL_RenderPresent(_renderer);
       return ok ? 0 : 1;
     }
-    SDL_RenderPresent(_renderer);
+    if (drawn) SDL_RenderPresent(_renderer);
     if (frames == 1) {  // the first frame is on the screen: now the slow part
-      openSound();
+      openSound(true);
       Log::debug("First frame shown");
     }
+    finishSound();
     // Idle time: the pictures of the scenes on show and one step away, decoded off this
     // thread, are made textures a slice a frame, so that a scene's first showing does
     // neither in its frame; pictures not needed are freed.
@@ -197,7 +200,8 @@ int DesktopApp::runWindowed() {
         Runtime::get().stage(), std::chrono::steady_clock::now() + IDLE_SLICE,
         [this](const BitmapDataPtr& picture) { _display->prepare(picture); },
         [this](const BitmapData& picture) { return _display->textures().holds(picture); });
-    if (!_vsync) {
+    // Vsync paces the frames shown; the others wait here.
+    if (!drawn || !_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;
       double wait = frameInterval() - spent;
       if (wait >= 1) SDL_Delay(Uint32(wait));
@@ -216,7 +220,7 @@ int DesktopApp::runHeadless() {
     const auto start = std::chrono::steady_clock::now();
     Runtime::get().advance(HEADLESS_STEP_MS);
     if (++frames == 1) {
-      openSound();
+      openSound(false);
       if (wanted < 0) Log::write("Running headless until stopped");
     }
     // As the window's idle time does, without textures: pictures decoded by need and
@@ -229,10 +233,22 @@ int DesktopApp::runHeadless() {
   return savePng(*shot, _options.screenshot) ? 0 : 1;
 }
 
-void DesktopApp::openSound() {
+void DesktopApp::openSound(bool inBackground) {
   // The runtime still holds the manager this app made, unless something replaced it.
-  if (_sounds && &Runtime::get().sound() == _sounds) _sounds->openDevice();
-  _sounds = nullptr;
+  if (!_sounds || &Runtime::get().sound() != _sounds) {
+    _sounds = nullptr;
+  } else if (inBackground) {
+    _sounds->openDeviceInBackground();
+  } else {
+    _sounds->openDevice();
+    _sounds = nullptr;
+  }
+}
+
+// Starts the sounds asked for while the device was being found, once it is.
+void DesktopApp::finishSound() {
+  if (!_sounds) return;
+  if (&Runtime::get().sound() != _sounds || _sounds->finishOpening()) _sounds = nullptr;
 }
 
 // A signal asked the game to end: it ends as when the window closes, between frames,
@@ -251,7 +267,9 @@ bool DesktopApp::stopRequested() {
 
 bool DesktopApp::handleEvents() {
   SDL_Event e;
+  _heard = false;
   while (SDL_PollEvent(&e)) {
+    _heard = true;
     if (e.type == SDL_QUIT) {
       // Closing the window asks the game first; the game always lets it close in the end.
       if (!Runtime::get().desktop().exitRequested()) Runtime::get().requestClose();
@@ -311,13 +329,16 @@ void DesktopApp::updateView() {
   _input.setView(box, ww > 0 ? double(ow) / ww : 1, wh > 0 ? double(oh) / wh : 1);
 }
 
-void DesktopApp::render() {
+bool DesktopApp::render(bool always) {
   updateView();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(_renderer, &ow, &oh);
   const Stage& stage = Runtime::get().stage();
-  _display->drawStage(stage, Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view());
+  const Matrix view = Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view();
+  if (!_shown.changed(stage, view, ow, oh) && !always) return false;
+  _display->drawStage(stage, view);
   _display->endFrame();
+  return true;
 }
 
 bool DesktopApp::writeScreenshot() {

@@ -6,6 +6,7 @@
 
 #include "runtime/Stage.h"
 #include "runtime/sdl/AppOptions.h"
+#include "runtime/sdl/FrameRecord.h"
 #include "runtime/sdl/InputRouter.h"
 
 namespace rt::sdl {
@@ -16,7 +17,9 @@ class TestStage;
 
 // The desktop program: a resizable "Quelmgate 2" window showing the stage letterboxed
 // at the display's pixel density, the frame loop (vsync, or a cap without it; asleep
-// while hidden), input, full screen on F11 or Alt+Enter, and the SDL services.
+// while hidden; a frame that would show nothing new is neither drawn nor shown, and
+// the loop sleeps until the next frame's time), input, full screen on F11 or Alt+Enter,
+// and the SDL services.
 //
 //   rt::sdl::DesktopApp app(argc, argv);
 //   return app.run([](rt::Stage& stage) { /* build the game */ });
@@ -40,12 +43,13 @@ class DesktopApp {
   int runHeadless();
   bool handleEvents();
   bool stopRequested();
-  void render();
+  bool render(bool always);
   void updateView();
   void followRealSize();
   void toggleFullscreen();
   bool writeScreenshot();
-  void openSound();
+  void openSound(bool inBackground);
+  void finishSound();
   bool finished(int framesDone) const;
   double frameInterval() const;
 
@@ -55,7 +59,9 @@ class DesktopApp {
   std::unique_ptr<DisplayRenderer> _display;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
-  SdlSoundManager* _sounds = nullptr;  // until its device is opened
+  FrameRecord _shown;                  // what the screen shows
+  bool _heard = false;                 // an event came this loop turn
+  SdlSoundManager* _sounds = nullptr;  // until its device is open
   SDL_Cursor* _hand = nullptr;
   SDL_Cursor* _arrow = nullptr;
   bool _vsync = false;

@@ -7,48 +7,12 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/sdl/ShapeTessellator.h"
+#include "runtime/sdl/TextSignature.h"
 
 namespace rt::sdl {
 namespace {
 constexpr double EPS = 1e-9;
 constexpr uint64_t KEEP_TEXT_FRAMES = 180;
-
-void mix(size_t& h, double v) {
-  h ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-}
-
-size_t textSignature(const TextField& f) {
-  size_t h = std::hash<uint64_t>{}(f.version());
-  mix(h, f.border());
-  mix(h, f.borderColor());
-  for (const auto& filter : f.filters()) {
-    mix(h, double(filter.index()));
-    std::visit(
-        [&](const auto& v) {
-          mix(h, v.blurX);
-          mix(h, v.blurY);
-          mix(h, v.strength);
-          mix(h, v.quality);
-          mix(h, v.inner);
-          mix(h, v.knockout);
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, GradientBevelFilter>) {
-            for (auto c : v.colors) mix(h, c);
-            for (auto a : v.alphas) mix(h, a);
-            for (auto r : v.ratios) mix(h, r);
-          } else {
-            mix(h, v.color);
-            mix(h, v.alpha);
-          }
-          if constexpr (!std::is_same_v<T, GlowFilter>) {
-            mix(h, v.distance);
-            mix(h, v.angle);
-          }
-        },
-        filter);
-  }
-  return h;
-}
 
 // A transform the renderer can do with colour and alpha modulation alone.
 bool modulatable(const ColorTransform& ct) {
@@ -76,17 +40,35 @@ SDL_BlendMode sdlBlend(BlendMode b) {
 }
 }  // namespace
 
-DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+DisplayRenderer::DisplayRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _textures(renderer),
+      _turned(renderer),
+      _below(renderer),
+      _software(TurnedTextures::worthwhile(renderer)) {}
 
 void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   _clips.clear();
   SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
+  const Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
+  if (startBelowVeil(stage, view)) {
+    if (pushClip(area)) {
+      State root;
+      root.m = view;
+      drawNode(stage, root);
+      popClip();
+    }
+    _skipUntil = nullptr;
+    return;
+  }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
-  if (!pushClip(area)) return;
+  if (!pushClip(area)) {
+    if (_composeUntil) endComposition();
+    return;
+  }
   uint32_t c = stage.color();
   SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
   SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
@@ -95,6 +77,7 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   root.m = view;
   drawNode(stage, root);
   popClip();
+  if (_composeUntil) endComposition();
 }
 
 void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
@@ -118,10 +101,49 @@ void DisplayRenderer::endFrame() {
       ++it;
   }
   _textures.endFrame();  // after the text pictures, so theirs go in the same frame
+  _turned.endFrame();
+}
+
+// On the software renderer, with a veil in the frame: true when what lies under it is
+// the composition kept, copied now, so that the walk draws only what is above the veil;
+// else the walk draws it straight, or up to the veil into the composition's texture.
+bool DisplayRenderer::startBelowVeil(const Stage& stage, const Matrix& view) {
+  _skipUntil = _composeUntil = nullptr;
+  const DisplayObject* veil = _software ? ComposedBelow::findVeil(stage, view) : nullptr;
+  if (!veil) return false;
+  const ComposedBelow::Way way = _below.next(stage, view, *veil);
+  if (way == ComposedBelow::Way::Straight) return false;
+  if (way == ComposedBelow::Way::Copy) {
+    _below.copy();
+    _skipUntil = veil;
+    return true;
+  }
+  if (SDL_Texture* target = _below.target(); target && SDL_SetRenderTarget(_renderer, target) == 0) {
+    _composeUntil = veil;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  } else {
+    _below.forget();
+  }
+  return false;
+}
+
+// The veil's composition is done: it goes on the screen, and the walk goes on there.
+void DisplayRenderer::endComposition() {
+  _composeUntil = nullptr;
+  SDL_SetRenderTarget(_renderer, nullptr);
+  _below.copy();
+  if (_clips.empty())
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  else
+    SDL_RenderSetClipRect(_renderer, &_clips.back());
 }
 
 void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
   if (!node.visible() || node.alpha() <= 0) return;
+  if (&node == _skipUntil) {
+    _skipUntil = nullptr;  // drawn with what is under it
+    return;
+  }
   State s = parent;
   s.m = parent.m * node.localMatrix();
   if (std::abs(s.m.determinant()) < EPS) return;
@@ -133,10 +155,15 @@ void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
     if (!pushClip(s.m.applyToRect(*scroll))) return;
   }
   drawOwnAndChildren(node, s);
+  if (&node == _composeUntil) endComposition();
   if (scroll) popClip();
 }
 
 void DisplayRenderer::drawOwnAndChildren(const DisplayObject& node, const State& s) {
+  if (_skipUntil) {  // under the veil, in its composition: only walked through
+    for (const auto& child : node.children()) drawNode(*child, s);
+    return;
+  }
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node))
     drawBitmap(*bitmap, s);
   else if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
@@ -152,10 +179,13 @@ void DisplayRenderer::drawBitmap(const Bitmap& bitmap, const State& s) {
 
 void DisplayRenderer::drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth) {
   if (!data || data->empty()) return;
-  if (SDL_Texture* tex = prepareTexture(data, s, smooth)) placeTexture(tex, data->width(), data->height(), m);
+  const TextureCache::Texture tex = prepareTexture(data, s, smooth);
+  if (tex.texture) placeTexture(tex, data->width(), data->height(), m);
 }
 
-SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth) {
+// The texture drawn with the state's colour, alpha and blending.
+TextureCache::Texture DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const State& s,
+                                                      bool smooth) {
   bool multiply = s.blend == BlendMode::Multiply;
   bool modulated = modulatable(s.ct);
   using Form = TextureCache::Form;
@@ -163,7 +193,7 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
                         : (multiply ? Form::TransformedPremultiplied : Form::Transformed);
   const TextureCache::Texture found = _textures.find(data, form, s.ct);
   SDL_Texture* tex = found.texture;
-  if (!tex) return nullptr;
+  if (!tex) return {};
   double alpha = s.alpha * (modulated ? s.ct.alphaMultiplier : 1);
   double r = modulated ? s.ct.redMultiplier : 1, g = modulated ? s.ct.greenMultiplier : 1,
          b = modulated ? s.ct.blueMultiplier : 1;
@@ -175,10 +205,11 @@ SDL_Texture* DisplayRenderer::prepareTexture(const BitmapDataPtr& data, const St
   const bool copy = found.opaque && s.blend == BlendMode::Normal && byte(alpha * 255) == 255;
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : sdlBlend(s.blend));
   SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return tex;
+  return found;
 }
 
-void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m) {
+void DisplayRenderer::placeTexture(const TextureCache::Texture& found, double w, double h, const Matrix& m) {
+  SDL_Texture* tex = found.texture;
   if (std::abs(m.b) < EPS && std::abs(m.c) < EPS) {
     double sw = m.a * w, sh = m.d * h;
     SDL_FRect dst{float(m.tx + std::min(0.0, sw)), float(m.ty + std::min(0.0, sh)), float(std::abs(sw)),
@@ -192,6 +223,8 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     }
     if (flip == 0)
       SDL_RenderCopyF(_renderer, tex, part, &dst);
+    else if (_software && !part)  // the software renderer mirrors into a new surface each time
+      _turned.draw(tex, found.stamp, found.opaque, dst, 0, SDL_FPoint{0, 0}, SDL_RendererFlip(flip));
     else
       SDL_RenderCopyExF(_renderer, tex, part, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return;
@@ -205,7 +238,10 @@ void DisplayRenderer::placeTexture(SDL_Texture* tex, double w, double h, const M
     SDL_FRect dst{float(m.tx + ox), float(m.ty + oy), float(std::abs(sx * w)), float(std::abs(sy * h))};
     SDL_FPoint centre{float(-ox), float(-oy)};
     int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
+    if (_software)
+      _turned.draw(tex, found.stamp, found.opaque, dst, angle, centre, SDL_RendererFlip(flip));
+    else
+      SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
     return;
   }
   placeSkewed(tex, w, h, m);
@@ -276,11 +312,33 @@ void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
     double k = multiply ? a : 1;
     SDL_Color c{byte(std::clamp(r, 0.0, 255.0) * k), byte(std::clamp(g, 0.0, 255.0) * k),
                 byte(std::clamp(b, 0.0, 255.0) * k), byte(a * 255)};
-    ShapeTessellator::append(fill, s.m, c, _vertices);
+    if (!fillAsRect(fill, s, c)) ShapeTessellator::append(fill, s.m, c, _vertices);
   }
+  flushShapes(s);
+}
+
+// On the software renderer an upright rectangle of normal blending (a close-up's veil)
+// is one blended fill, where its two triangles are filled pixel by pixel.
+bool DisplayRenderer::fillAsRect(const Graphics::Fill& fill, const State& s, SDL_Color colour) {
+  if (!_software || fill.kind != Graphics::Kind::Rect || s.blend != BlendMode::Normal) return false;
+  if (std::abs(s.m.b) >= EPS || std::abs(s.m.c) >= EPS) return false;
+  flushShapes(s);  // the shapes before it lie below it
+  const Rectangle r = s.m.applyToRect(fill.rect);
+  const long x0 = std::lround(r.x), y0 = std::lround(r.y), x1 = std::lround(r.right()),
+             y1 = std::lround(r.bottom());
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_FRect rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+  SDL_SetRenderDrawBlendMode(_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRectF(_renderer, &rect);
+  return true;
+}
+
+void DisplayRenderer::flushShapes(const State& s) {
   if (_vertices.empty()) return;
   SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(s.blend));
   SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), int(_vertices.size()), nullptr, 0);
+  _vertices.clear();
 }
 
 const TextPainter::Image& DisplayRenderer::textImage(const TextField& field, double scale) {

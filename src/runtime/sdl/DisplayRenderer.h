@@ -9,8 +9,10 @@
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
+#include "runtime/sdl/ComposedBelow.h"
 #include "runtime/sdl/TextPainter.h"
 #include "runtime/sdl/TextureCache.h"
+#include "runtime/sdl/TurnedTextures.h"
 
 namespace rt::sdl {
 
@@ -35,8 +37,18 @@ class DisplayRenderer {
   // Makes a picture's texture before it is first drawn (as most pictures are drawn: no
   // colour change, normal blending), so that its first showing uploads nothing.
   void prepare(const BitmapDataPtr& data) { _textures.get(data, TextureCache::Form::Plain); }
+  // The same from texture pixels made elsewhere (TextureCache::plainPixels, in the
+  // format of textures()); without them as above.
+  void prepare(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque) {
+    if (pixels.empty())
+      prepare(data);
+    else
+      _textures.put(data, std::move(pixels), opaque);
+  }
 
   TextureCache& textures() { return _textures; }
+  const TurnedTextures& turned() const { return _turned; }
+  const ComposedBelow& composedBelow() const { return _below; }
   size_t textPictures() const { return _texts.size(); }
 
  private:
@@ -55,15 +67,19 @@ class DisplayRenderer {
     uint64_t lastUsed = 0;
   };
 
+  bool startBelowVeil(const Stage& stage, const Matrix& view);
+  void endComposition();
   void drawNode(const DisplayObject& node, const State& parent);
   void drawOwnAndChildren(const DisplayObject& node, const State& s);
   void drawBitmap(const Bitmap& bitmap, const State& s);
   void drawGraphics(const Graphics& graphics, const State& s);
+  bool fillAsRect(const Graphics::Fill& fill, const State& s, SDL_Color colour);
+  void flushShapes(const State& s);
   void drawText(const TextField& field, const State& s);
   void drawCaret(const TextField& field, const State& s);
   void drawTexture(const BitmapDataPtr& data, const Matrix& m, const State& s, bool smooth);
-  SDL_Texture* prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth);
-  void placeTexture(SDL_Texture* tex, double w, double h, const Matrix& m);
+  TextureCache::Texture prepareTexture(const BitmapDataPtr& data, const State& s, bool smooth);
+  void placeTexture(const TextureCache::Texture& tex, double w, double h, const Matrix& m);
   SDL_Rect view() const;
   bool inView(const SDL_FRect& dst) const;
   bool visiblePart(SDL_Texture* tex, int flip, SDL_FRect& dst, SDL_Rect& src) const;
@@ -74,6 +90,13 @@ class DisplayRenderer {
 
   SDL_Renderer* _renderer;
   TextureCache _textures;
+  TurnedTextures _turned;
+  ComposedBelow _below;
+  const DisplayObject* _skipUntil = nullptr;     // this frame copied what is under this veil
+  const DisplayObject* _composeUntil = nullptr;  // this frame composes what is under this veil
+  // Turns and shape rectangles done the way that is cheap on this renderer: the
+  // software one turns a texture and fills triangles pixel by pixel on every draw.
+  bool _software = false;
   std::map<const TextField*, TextEntry> _texts;
   std::vector<SDL_Rect> _clips;
   std::vector<SDL_Vertex> _vertices;

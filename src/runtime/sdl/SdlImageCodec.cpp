@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <memory>
+
 #include "runtime/Log.h"
 #include "runtime/sdl/SdlLibraries.h"
 

@@ -21,18 +21,56 @@ SdlSoundManager::SdlSoundManager(Device device) {
   if (device == Device::OpenNow) openDevice();
 }
 
+// Whether the mixer opened; SDL's audio left as it was when not.
+bool SdlSoundManager::openMixer(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("Sound: no audio (") + SDL_GetError() + "); playing silently";
+    return false;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    error = std::string("Sound: no audio device (") + Mix_GetError() + "); playing silently";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
 void SdlSoundManager::openDevice() {
-  if (_tried) return;
+  if (_tried || _opener) return;
+  std::string error;
+  const bool ok = openMixer(error);
+  opened(ok, error);
+}
+
+// An SDL thread, so that what SDL keeps for the thread goes with it.
+void SdlSoundManager::openDeviceInBackground() {
+  if (_tried || _opener) return;
+  _opener = SDL_CreateThread(
+      [](void* self) {
+        auto* manager = static_cast<SdlSoundManager*>(self);
+        manager->_openerOk = openMixer(manager->_openerError);
+        manager->_openerDone = true;
+        return 0;
+      },
+      "sound device", this);
+  if (!_opener) openDevice();
+}
+
+bool SdlSoundManager::finishOpening() {
+  if (_opener && _openerDone) {
+    SDL_WaitThread(_opener, nullptr);
+    _opener = nullptr;
+    opened(_openerOk, _openerError);
+  }
+  return _tried;
+}
+
+void SdlSoundManager::opened(bool ok, const std::string& error) {
   _tried = true;
   auto waiting = std::move(_waiting);
   _waiting.clear();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::write(std::string("Sound: no audio (") + SDL_GetError() + "); playing silently");
-    return;
-  }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    Log::write(std::string("Sound: no audio device (") + Mix_GetError() + "); playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!ok) {
+    Log::write(error);
     return;
   }
   _open = true;
@@ -49,6 +87,10 @@ void SdlSoundManager::openDevice() {
 }
 
 SdlSoundManager::~SdlSoundManager() {
+  if (_opener) {
+    SDL_WaitThread(_opener, nullptr);
+    _open = _openerOk;  // to be closed below, nothing started
+  }
   if (!_open) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();

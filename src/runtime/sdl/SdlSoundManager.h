@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "runtime/Services.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 typedef struct _Mix_Music Mix_Music;
 
 namespace rt::sdl {
@@ -21,8 +23,9 @@ namespace rt::sdl {
 // device's lock, which the mixing thread holds while it mixes.
 class SdlSoundManager : public SoundManager {
  public:
-  // Finding a device takes SDL a while (some 80 ms): a window opens the device after its
-  // first frame, and what is played before then starts as soon as it is open.
+  // Finding a device takes SDL a while (some 80 to 140 ms): a window has the device
+  // opened on a thread of its own after its first frame, and what is played before then
+  // starts as soon as it is open.
   enum class Device { OpenNow, OpenLater };
 
   explicit SdlSoundManager(Device device = Device::OpenNow);
@@ -33,6 +36,11 @@ class SdlSoundManager : public SoundManager {
   bool audible() const { return _open; }
   // Opens the device once, then starts the music asked for and the effects waiting.
   void openDevice();
+  // The same, the device found on another thread: the frame loop calls finishOpening()
+  // each frame, which starts the sounds waiting once the device is open (true once the
+  // opening is over, the device open or not).
+  void openDeviceInBackground();
+  bool finishOpening();
 
   void registerSound(const std::string& id, const std::string& clipPath) override;
   bool isRegistered(const std::string& id) const override { return _clips.count(id) > 0; }
@@ -73,7 +81,14 @@ class SdlSoundManager : public SoundManager {
   int mixVolume(const std::string& group) const;
   void applyVolumes();
 
+  static bool openMixer(std::string& error);
+  void opened(bool ok, const std::string& error);
+
   bool _tried = false;  // the device was asked for
+  SDL_Thread* _opener = nullptr;
+  std::atomic<bool> _openerDone{false};
+  bool _openerOk = false;
+  std::string _openerError;
   bool _open = false;
   // Effects not started yet (until the device opens, or the next frame step): clips, groups.
   std::vector<std::pair<std::string, std::string>> _waiting;

@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "runtime/Log.h"
+#include "runtime/sdl/TextureBudget.h"
 
 namespace rt::sdl {
 namespace {
-constexpr uint64_t KEEP_UNUSED_FRAMES = 180;
-// Textures whose pixels still live stay past KEEP_UNUSED_FRAMES while all the textures
-// together fit in this, so a scene the player returns to is not uploaded again; beyond
-// it the longest unused go first.
-constexpr size_t KEPT_TEXTURE_BYTES = size_t(96) << 20;
-
 bool sameTransform(const ColorTransform& a, const ColorTransform& b) {
   return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
          a.blueMultiplier == b.blueMultiplier && a.alphaMultiplier == b.alphaMultiplier &&
@@ -149,7 +144,8 @@ BitmapData shrunk(const BitmapData& data, int w, int h) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _format(SDL_PIXELFORMAT_ARGB8888) {
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : _renderer(renderer), _format(SDL_PIXELFORMAT_ARGB8888), _budget(TextureBudget::KEPT_BYTES) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) {
     // The renderer's own first format blits fastest; keep ARGB8888 when it is offered.
@@ -182,8 +178,8 @@ TextureCache::~TextureCache() {
     if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
-  const auto [w, h] = textureSize(data.width(), data.height());
+// The entry's texture at w x h, made anew when its size differs.
+bool TextureCache::makeTexture(Entry& e, const BitmapData& data, int w, int h) {
   if (e.texture && (e.width != w || e.height != h)) {
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
@@ -201,13 +197,45 @@ bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
     e.width = w;
     e.height = h;
   }
+  return true;
+}
+
+std::vector<uint8_t> TextureCache::plainPixels(const BitmapData& data, uint32_t format, bool& opaque) {
+  std::vector<uint8_t> px = prepared(data, Form::Plain, {});
+  opaque = allOpaque(px);
+  toFormat(px, data.width(), data.height(), format);
+  return px;
+}
+
+void TextureCache::put(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque) {
+  if (!data || data->empty()) return;
+  const auto [w, h] = textureSize(data->width(), data->height());
+  if (w != data->width() || h != data->height() || pixels.size() != data->byteSize()) {
+    get(data, Form::Plain);
+    return;
+  }
+  Entry& e = _entries[{data.get(), Form::Plain}];
+  e.lastUsed = _frame;
+  if (e.data.lock() == data && e.version == data->version() && e.texture) return;
+  e.data = data;
+  e.version = data->version();
+  e.transform = {};
+  if (!makeTexture(e, *data, w, h)) return;
+  e.opaque = opaque;
+  SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
+  e.stamp = ++_uploads;
+}
+
+bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {
+  const auto [w, h] = textureSize(data.width(), data.height());
+  if (!makeTexture(e, data, w, h)) return false;
   const bool fits = w == data.width() && h == data.height();
   std::vector<uint8_t> px =
       fits ? prepared(data, form, e.transform) : prepared(shrunk(data, w, h), form, e.transform);
   e.opaque = allOpaque(px);
   toFormat(px, w, h, _format);
   SDL_UpdateTexture(e.texture, nullptr, px.data(), w * 4);
-  ++_uploads;
+  e.stamp = ++_uploads;
   return true;
 }
 
@@ -229,7 +257,13 @@ TextureCache::Texture TextureCache::find(const BitmapDataPtr& data, Form form,
     e.transform = transform;
     if (!upload(e, *data, form)) return {};
   }
-  return {e.texture, e.opaque};
+  return {e.texture, e.opaque, e.stamp};
+}
+
+size_t TextureCache::bytes() const {
+  size_t sum = 0;
+  for (const auto& [key, e] : _entries) sum += size_t(e.width) * size_t(e.height) * 4;
+  return sum;
 }
 
 bool TextureCache::holds(const BitmapData& data) const {
@@ -251,13 +285,13 @@ void TextureCache::endFrame() {
       continue;
     }
     bytes += size_t(e.width) * size_t(e.height) * 4;
-    if (_frame - e.lastUsed > KEEP_UNUSED_FRAMES) idle.emplace_back(e.lastUsed, it);
+    if (e.lastUsed + 1 < _frame) idle.emplace_back(e.lastUsed, it);  // not in the frame just drawn
     ++it;
   }
-  if (bytes <= KEPT_TEXTURE_BYTES) return;
+  if (bytes <= _budget) return;
   std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [lastUsed, it] : idle) {
-    if (bytes <= KEPT_TEXTURE_BYTES) break;
+    if (bytes <= _budget) break;
     bytes -= size_t(it->second.width) * size_t(it->second.height) * 4;
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     _entries.erase(it);

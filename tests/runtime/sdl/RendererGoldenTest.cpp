@@ -395,3 +395,204 @@ TEST_F(RendererGolden, TexturesOfLivingPicturesOutlastAWhileUnseen) {
   renderer.drawStage(*_stage, Matrix{});
   EXPECT_EQ(renderer.textures().uploads(), 1u) << "a return does not upload it again";
 }
+
+TEST_F(RendererGolden, OverItsBudgetTheCacheDropsTexturesNotOnTheScreen) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  renderer.textures().setBudget(2 * 40 * 40 * 4);  // two of the pictures below
+  std::vector<BitmapPtr> scenes;
+  for (uint32_t colour : {RED, GREEN, BLUE})
+    scenes.push_back(picture(std::make_shared<BitmapData>(40, 40, colour), 0, 0));
+  for (const auto& scene : scenes) {  // one after another, as scenes are shown
+    _stage->removeChildren();
+    _stage->addChild(scene);
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+  }
+  EXPECT_EQ(renderer.textures().size(), 2u) << "the first scene's texture went at once";
+  EXPECT_LE(renderer.textures().bytes(), size_t(2 * 40 * 40 * 4));
+  _stage->removeChildren();
+  for (const auto& scene : scenes) _stage->addChild(scene);  // all three on the screen: all kept
+  renderer.drawStage(*_stage, Matrix{});
+  renderer.endFrame();
+  EXPECT_EQ(renderer.textures().size(), 3u);
+  EXPECT_EQ(renderer.textures().uploads(), 4u);
+}
+
+namespace {
+// How many pixels of two frames differ beyond the blitters' rounding.
+int differing(const BitmapData& a, const BitmapData& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += !near(a.getPixel32(x, y), b.getPixel32(x, y));
+  return n;
+}
+}  // namespace
+
+TEST_F(RendererGolden, ATextureFromPixelsPreparedElsewhereDrawsTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120), plain(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer()), reference(plain.renderer());
+  auto data = halves(40, 20, RED, 0x00000000);  // clear pixels take their neighbours' colour
+  auto scaled = picture(data, 10, 10);
+  scaled->setScale(2.5);
+  scaled->setSmoothing(true);
+  _stage->addChild(scaled);
+  bool opaque = true;
+  auto pixels = sdl::TextureCache::plainPixels(*data, renderer.textures().format(), opaque);
+  EXPECT_FALSE(opaque);
+  renderer.prepare(data, std::move(pixels), opaque);
+  EXPECT_EQ(renderer.textures().uploads(), 1u);
+  renderer.drawStage(*_stage, Matrix{});
+  reference.drawStage(*_stage, Matrix{});
+  EXPECT_EQ(renderer.textures().uploads(), 1u) << "made before, not again";
+  EXPECT_EQ(differing(*canvas.read(false), *plain.read(false)), 0);
+}
+
+TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  _stage->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  auto data = halves(40, 20, RED, 0x80FFFFFF);
+  auto turned = picture(data, 80, 60);
+  turned->setRotation(-120);
+  turned->setSmoothing(true);
+  _stage->addChild(turned);
+  auto opaque = picture(halves(16, 16, GREEN, RED), 30, 20);
+  opaque->setRotation(30);
+  _stage->addChild(opaque);
+  const Matrix view{1.5, 0, 0, 1.5, -20, -15};  // the window's fit scales too
+  auto frame = [&] {
+    renderer.drawStage(*_stage, view);
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto first = frame();  // seen once: drawn turned, as always
+  EXPECT_EQ(renderer.turned().turns(), 0u);
+  auto second = frame();
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+  EXPECT_EQ(differing(*first, *second), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
+  EXPECT_EQ(renderer.turned().turns(), 2u) << "kept, not turned again";
+
+  turned->setX(90);  // moved, not turned: the same turn lands elsewhere
+  auto moved = frame();
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+  EXPECT_GT(differing(*first, *moved), 0);
+
+  data->fillRect(0, 0, 40, 20, GREEN);  // new pixels: turned anew once they rest
+  frame();
+  frame();
+  EXPECT_EQ(renderer.turned().turns(), 3u);
+}
+
+TEST_F(RendererGolden, AMirroredPictureAtRestIsMirroredOnceAndLooksTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  _stage->addChild(rect(0, 0, 160, 120, 0x0000FF));
+  auto mirrored = picture(halves(40, 20, RED, 0x80FFFFFF), 90, 30);
+  mirrored->setScaleX(-1.5);
+  _stage->addChild(mirrored);
+  auto upsideDown = picture(halves(16, 16, GREEN, RED), 30, 90);
+  upsideDown->setScaleY(-1);
+  _stage->addChild(upsideDown);
+  auto frame = [&] {
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto first = frame();
+  EXPECT_TRUE(near(first->getPixel32(85, 35), RED)) << "the left half on the right";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+}
+
+TEST_F(RendererGolden, APictureStillTurningIsNotKept) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  auto spinning = picture(halves(20, 20, RED, BLUE), 80, 60);
+  _stage->addChild(spinning);
+  for (int i = 1; i <= 30; ++i) {
+    spinning->setRotation(i * 3);
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+  }
+  EXPECT_EQ(renderer.turned().turns(), 0u);
+  auto shot = canvas.read(false);
+  EXPECT_TRUE(near(shot->getPixel32(70, 75), BLUE)) << "90 degrees: the right half below";
+  EXPECT_TRUE(near(shot->getPixel32(70, 65), RED));
+}
+
+TEST_F(RendererGolden, AVeilOverAPictureDarkensItAndShapesStayInOrder) {
+  _stage->addChild(picture(std::make_shared<BitmapData>(160, 120, RED), 0, 0));
+  auto veil = rect(0, 0, 160, 120, 0x000000, 0.54);
+  veil->graphics().beginFill(0x00FF00, 1);
+  veil->graphics().drawCircle(80, 60, 10);  // drawn after the veil's rectangle: above it
+  veil->graphics().beginFill(0x0000FF, 1);
+  veil->graphics().drawRect(10.4, 10.6, 20, 10);
+  _stage->addChild(veil);
+  EXPECT_TRUE(near(at(5, 5), 0xFF750000, 4));
+  EXPECT_TRUE(near(at(80, 60), GREEN));
+  EXPECT_TRUE(near(at(10, 11), BLUE));
+  EXPECT_TRUE(near(at(29, 20), BLUE));
+  EXPECT_TRUE(near(at(30, 15), 0xFF750000, 4));
+  EXPECT_TRUE(near(at(15, 21), 0xFF750000, 4));
+}
+
+TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
+  sdl::SoftwareCanvas canvas(160, 120), plain(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer()), reference(plain.renderer());
+  auto lower = halves(100, 80, RED, GREEN), upper = halves(40, 30, BLUE, 0x80FFFFFF);
+  auto below = picture(lower, 10, 10);
+  below->setRotation(10);
+  _stage->addChild(below);
+  auto veil = rect(-20, -20, 200, 160, 0x000000, 0.54);
+  _stage->addChild(veil);
+  auto closeUp = picture(upper, 60, 40);
+  _stage->addChild(closeUp);
+  const Matrix view{0.75, 0, 0, 0.75, 20, 15};  // letterboxed: the stage shows at 20..140 x 15..105
+  // The same scene drawn straight: a veil in two halves is not one to compose under.
+  auto drawnStraight = [&] {
+    auto stage = std::make_shared<Stage>(160, 120);
+    stage->setColor(0x000000);
+    auto b = picture(lower, below->x(), below->y());
+    b->setRotation(below->rotation());
+    stage->addChild(b);
+    for (double x : {-20.0, 80.0}) {
+      auto half = rect(x, -20, 100, 160, 0x000000, 0.54);
+      half->setAlpha(veil->alpha());
+      stage->addChild(half);
+    }
+    stage->addChild(picture(upper, closeUp->x(), closeUp->y()));
+    reference.drawStage(*stage, view);
+    reference.endFrame();
+    return plain.read(false);
+  };
+  auto frame = [&] {
+    renderer.drawStage(*_stage, view);
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto expected = drawnStraight();
+  EXPECT_EQ(reference.composedBelow().compositions(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*expected, *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1) << "seen twice: composed once, then copied";
+
+  closeUp->setX(20);  // above the veil: the composition stays
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1);
+  closeUp->setX(140);  // past the stage's edge: cut to it, as always
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1);
+
+  for (int degrees = 20; degrees < 30; degrees += 3) {  // under it, turning: drawn straight
+    below->setRotation(degrees);
+    EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  }
+  EXPECT_EQ(renderer.composedBelow().compositions(), 1);
+  EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);  // at rest again: composed anew
+  EXPECT_EQ(renderer.composedBelow().compositions(), 2);
+
+  veil->setAlpha(0.5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
+  EXPECT_EQ(renderer.composedBelow().compositions(), 3);
+}

@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -171,4 +173,31 @@ TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) 
   sound.update();
   EXPECT_EQ(sound.clipsDecoded(), 0u);
   EXPECT_EQ(linesWith("Sound:"), 0);
+}
+
+TEST_F(Sound, OpenedOnAnotherThreadItPlaysWhatWasAskedWhileTheDeviceWasFound) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sdl::SdlSoundManager sound(sdl::SdlSoundManager::Device::OpenLater);
+  sound.registerSound("Common_Door", _clip);
+  sound.registerSound("Menu_Theme", _clip);
+  sound.openDeviceInBackground();
+  sound.playMusic("Menu_Theme", "Music");
+  sound.playEffect("Common_Door", "Sound");  // kept for the device, as before it was asked for
+  while (!sound.finishOpening()) std::this_thread::yield();
+  ASSERT_TRUE(sound.audible());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the waiting effect";
+  sound.openDeviceInBackground();  // once only
+  sound.openDevice();
+  EXPECT_TRUE(sound.finishOpening());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(Sound, AManagerGoneWhileItsDeviceIsFoundLeavesNothingOpen) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    sdl::SdlSoundManager sound(sdl::SdlSoundManager::Device::OpenLater);
+    sound.openDeviceInBackground();
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
