@@ -12,7 +12,7 @@
 #include "export/Document.h"
 #include "runtime/Event.h"
 #include "support/EngineTest.h"
-#include "support/ScriptedRoom.h"
+#include "support/Scripted.h"
 
 namespace qg::test {
 

@@ -20,7 +20,7 @@
 #include "language/Language.h"
 #include "runtime/Services.h"
 #include "support/RuntimeTest.h"
-#include "support/ScriptedRoom.h"
+#include "support/Scripted.h"
 #include "util/Transition.h"
 
 namespace qg::test {
