@@ -12,24 +12,12 @@
 #include <vector>
 
 #include "RealRoom.h"
+#include "WalkLines.h"
 #include "Walker.h"
 
 using namespace qg;
 
 namespace {
-
-bool isPress(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
-  std::string verb;
-  in >> verb;
-  return verb == "click" || verb == "item" || verb == "back" || verb == "tap" || verb == "drag";
-}
-
-std::string trimmed(const std::string& line) {
-  std::string text = line.substr(0, line.find('#'));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 void timePress(benchmark::State& state, const std::string& prefix, int presses) {
   std::vector<double> times;

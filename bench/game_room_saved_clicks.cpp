@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "RealRoom.h"
+#include "WalkLines.h"
 #include "WalkSetup.h"
 #include "Walker.h"
 #include "runtime/Log.h"
@@ -43,19 +44,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double GOAL_US = 20;
-
-bool isPress(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
-  std::string verb;
-  in >> verb;
-  return verb == "click" || verb == "item" || verb == "back" || verb == "tap" || verb == "drag";
-}
-
-std::string trimmed(const std::string& line) {
-  std::string text = line.substr(0, line.find('#'));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // How the room is played: its floor, or through its session with the saves on the disk
 // (a folder of the build) or in memory (/dev/shm), the mixer on.

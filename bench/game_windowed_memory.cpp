@@ -168,7 +168,9 @@ class Tour {
 
 int game(int argc, char** argv) {
   auto tour = std::make_shared<Tour>();
-  return rt::sdl::runDesktop(argc, argv, [tour](rt::Stage& stage, const std::vector<std::string>&) {
+  rt::sdl::DesktopGame tourGame;
+  tourGame.version = "tour";
+  tourGame.build = [tour](rt::Stage& stage, const rt::sdl::AppOptions&) {
     rt::NativeExtension::registerExtension(qg::NativeBridge::packageName,
                                            [] { return std::make_shared<rt::DesktopNativeSide>(); });
     qg::Main::setShellFactory([tour] {
@@ -178,7 +180,8 @@ int game(int argc, char** argv) {
     });
     stage.addChild(std::make_shared<qg::Main>());
     tour->start();
-  });
+  };
+  return rt::sdl::runDesktop(argc, argv, tourGame);
 }
 
 bool displayAvailable() {

@@ -80,19 +80,24 @@ void BM_RawRenderCopy500(benchmark::State& state) {
 }
 BENCHMARK(BM_RawRenderCopy500)->Unit(benchmark::kMicrosecond);
 
-// Both in one loop, so the ratio compares like with like.
-void BM_TreeOverRaw(benchmark::State& state) {
+// The tree and the raw copies in one loop, so the ratio compares like with like.
+template <class SceneType>
+void treeOverRaw(benchmark::State& state, SceneType& drawn, const char* counter) {
   using Clock = std::chrono::steady_clock;
   Clock::duration tree{}, raw{};
   for (auto _ : state) {
     auto a = Clock::now();
-    scene().drawTree();
+    drawn.drawTree();
     auto b = Clock::now();
-    scene().drawRaw();
+    drawn.drawRaw();
     raw += Clock::now() - b;
     tree += b - a;
   }
-  state.counters["tree_over_raw"] = raw.count() > 0 ? double(tree.count()) / double(raw.count()) : 0;
+  state.counters[counter] = raw.count() > 0 ? double(tree.count()) / double(raw.count()) : 0;
+}
+
+void BM_TreeOverRaw(benchmark::State& state) {
+  treeOverRaw(state, scene(), "tree_over_raw");
 }
 BENCHMARK(BM_TreeOverRaw)->Unit(benchmark::kMicrosecond);
 }  // namespace
@@ -170,17 +175,7 @@ void BM_TurnedSceneAtRest(benchmark::State& state) {
 BENCHMARK(BM_TurnedSceneAtRest)->Unit(benchmark::kMicrosecond);
 
 void BM_TurnedSceneOverCopy(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  Clock::duration tree{}, raw{};
-  for (auto _ : state) {
-    auto a = Clock::now();
-    turnedScene().drawTree();
-    auto b = Clock::now();
-    turnedScene().drawRaw();
-    raw += Clock::now() - b;
-    tree += b - a;
-  }
-  state.counters["turned_over_copy"] = raw.count() > 0 ? double(tree.count()) / double(raw.count()) : 0;
+  treeOverRaw(state, turnedScene(), "turned_over_copy");
 }
 BENCHMARK(BM_TurnedSceneOverCopy)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -49,7 +49,8 @@ PictureWords::Table ScreenTable::pictureWords() {
       {"DiamondDoorScreen_openDoor", W::line("mOpenDoor")},
   };
   for (int n = 1; n <= 15; ++n)
-    words["LevelButtonView_icons_level" + std::to_string(n)] = W::line("mRoom").plus(" " + std::to_string(n));
+    words[std::string("LevelButtonView_icons_level").append(std::to_string(n))] =
+        W::line("mRoom").plus(" ").plus(std::to_string(n));
   words["LevelButtonView_icons_level16"] = W::line("mSecretRoom");
   return words;
 }

@@ -44,9 +44,9 @@ PictureWords::Table PopupTable::pictureWords() {
   for (size_t room = 0; room < lists.size(); ++room)
     for (size_t step = 0; step < lists[room].size(); ++step) {
       auto where = room + 1 == lists.size() ? W::line("mSecretRoom")
-                                            : W::line("mRoom").plus(" " + std::to_string(room + 1));
+                                            : W::line("mRoom").plus(" ").plus(std::to_string(room + 1));
       words[BoxScree::pictureId(int(room) + 1, int(step) + 1)] =
-          std::move(where).plus(", ").andLine("mStep").plus(" " + std::to_string(step + 1));
+          std::move(where).plus(", ").andLine("mStep").plus(" ").plus(std::to_string(step + 1));
     }
   return words;
 }
