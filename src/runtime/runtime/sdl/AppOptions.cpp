@@ -8,7 +8,7 @@ namespace rt::sdl {
 namespace {
 // An option and where its value goes: a flag sets `flag` to `set`, a number (lo..hi)
 // goes to `number`, a text to `text`.
-struct Spec {
+struct KnownOption {
   const char* name;
   const char* alias;  // a short form, or nullptr
   bool AppOptions::*flag = nullptr;
@@ -21,7 +21,7 @@ struct Spec {
 };
 
 using O = AppOptions;
-const Spec SPECS[] = {
+const KnownOption KNOWN_OPTIONS[] = {
     {"--room", nullptr, nullptr, true, &O::room, 1, 999, nullptr, "N",
      "start in room N (666: the secret room)"},
     {"--width", nullptr, nullptr, true, &O::width, O::MIN_WIDTH, 16384, nullptr, "W",
@@ -46,8 +46,8 @@ const Spec SPECS[] = {
     {"--version", nullptr, &O::version, true, nullptr, 0, 0, nullptr, nullptr, "print the version and quit"},
 };
 
-const Spec* find(const std::string& name) {
-  for (const Spec& s : SPECS)
+const KnownOption* find(const std::string& name) {
+  for (const KnownOption& s : KNOWN_OPTIONS)
     if (name == s.name || (s.alias && name == s.alias)) return &s;
   return nullptr;
 }
@@ -60,20 +60,20 @@ std::optional<int> number(const std::string& text, int lo, int hi) {
 }
 
 // One option with its value, if it was given one.
-void apply(AppOptions& o, const Spec& spec, const std::optional<std::string>& value) {
-  const std::string name = spec.name;
-  if (spec.flag) {
+void apply(AppOptions& o, const KnownOption& known, const std::optional<std::string>& value) {
+  const std::string name = known.name;
+  if (known.flag) {
     if (value) o.errors.push_back(name + " takes no value");
-    o.*spec.flag = spec.set;
+    o.*known.flag = known.set;
   } else if (!value) {
-    o.errors.push_back(name + " needs " + (spec.text ? "a file name" : "a number"));
-  } else if (spec.text) {
-    o.*spec.text = *value;
-  } else if (auto n = number(*value, spec.lo, spec.hi)) {
-    o.*spec.number = *n;
+    o.errors.push_back(name + " needs " + (known.text ? "a file name" : "a number"));
+  } else if (known.text) {
+    o.*known.text = *value;
+  } else if (auto n = number(*value, known.lo, known.hi)) {
+    o.*known.number = *n;
   } else {
-    o.errors.push_back(name + ": not a number from " + std::to_string(spec.lo) + " to " +
-                       std::to_string(spec.hi) + ": " + *value);
+    o.errors.push_back(name + ": not a number from " + std::to_string(known.lo) + " to " +
+                       std::to_string(known.hi) + ": " + *value);
   }
 }
 }  // namespace
@@ -88,20 +88,20 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    const Spec* spec = find(name);
-    if (!spec) {
+    const KnownOption* known = find(name);
+    if (!known) {
       o.errors.push_back(name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument " + name);
       continue;
     }
-    if (!value && !spec->flag && i + 1 < args.size()) value = args[++i];
-    apply(o, *spec, value);
+    if (!value && !known->flag && i + 1 < args.size()) value = args[++i];
+    apply(o, *known, value);
   }
   return o;
 }
 
 std::string AppOptions::usage() {
   std::string text = "Usage: quelmgate2 [OPTION]...\n";
-  for (const Spec& s : SPECS) {
+  for (const KnownOption& s : KNOWN_OPTIONS) {
     std::string left = std::string("  ") + (s.alias ? std::string(s.alias) + ", " : "") + s.name;
     if (s.valueName) left += std::string(" ") + s.valueName;
     left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
