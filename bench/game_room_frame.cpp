@@ -25,6 +25,7 @@
 #include "runtime/PictureKeeper.h"
 #include "runtime/Runtime.h"
 #include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/IdleSlice.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 #include "util/Duration.h"
 
@@ -120,16 +121,14 @@ void BM_FirstFrameOfSceneNotSeen(benchmark::State& state, const char* walkName, 
     double seconds = 0;
     {
       Screen screen;
+      rt::sdl::IdleSlice slice(screen.renderer);
       for (int frame = 0; frame < 120; ++frame) {  // two seconds, at the window's pace
         const auto began = std::chrono::steady_clock::now();
         screen.frame();
         if (idle) {
           const double cpuStart = threadCpuSeconds();
           const auto sliceStart = std::chrono::steady_clock::now();
-          rt::PictureKeeper::shared().idle(
-              rt::Runtime::get().stage(), sliceStart + std::chrono::milliseconds(4),
-              [&](const rt::BitmapDataPtr& picture) { screen.renderer.prepare(picture); },
-              [&](const rt::BitmapData& picture) { return screen.renderer.textures().holds(picture); });
+          slice.run(rt::Runtime::get().stage(), sliceStart + std::chrono::milliseconds(4));
           worstSlice =
               std::max(worstSlice,
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - sliceStart).count());

@@ -43,7 +43,7 @@ void PictureKeeper::takeDecoded(std::chrono::steady_clock::time_point deadline, 
     if (!picture) continue;
     const bool wasReady = picture->ready();
     picture->install(std::move(done->pixels), done->decoded, done->error);
-    if (!wasReady && made) made(picture);
+    if (!wasReady && made) made(picture, std::move(done->prepared));
   }
 }
 

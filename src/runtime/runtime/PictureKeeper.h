@@ -25,7 +25,8 @@ namespace rt {
 // idle turns (tests, headless runs) nothing is decoded ahead and nothing is freed.
 class PictureKeeper {
  public:
-  using Made = std::function<void(const BitmapDataPtr&)>;
+  // A picture taken in, with what the worker prepared of it (see setPrepare).
+  using Made = std::function<void(const BitmapDataPtr&, PictureWorker::Prepared&&)>;
   using Trees = std::function<void(std::vector<DisplayObjectPtr>& trees)>;
   // Whether the renderer holds a picture's pixels itself (a texture made from them):
   // needed or not, its own pixels can go, to be decoded again if the renderer drops it.
@@ -37,6 +38,9 @@ class PictureKeeper {
   void adopt(const BitmapDataPtr& picture);
   // Adds trees one step from showing, asked for at every turn while `owner` lives.
   void addNear(std::weak_ptr<const void> owner, Trees trees);
+  // What the worker also makes of every picture it decodes (a renderer's texture pixels),
+  // handed to `made` with it; none: nothing.
+  void setPrepare(PictureWorker::Prepare prepare) { _worker.setPrepare(std::move(prepare)); }
   // An idle turn, until `deadline`: takes in what the worker decoded (each picture then
   // handed to `made`, e.g. to be made a texture), marks the needed pictures not `held`
   // and gives those not in memory to the worker, and frees what is not needed. True

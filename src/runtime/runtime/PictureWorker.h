@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,11 +18,20 @@ namespace rt {
 // the game's thread alone touches pictures. The thread starts with the first picture.
 class PictureWorker {
  public:
+  // What a renderer makes of decoded pixels before it can show them (its texture's
+  // pixels), made on the worker too so that the frame thread only hands them over.
+  struct Prepared {
+    std::vector<uint8_t> pixels;
+    bool opaque = false;
+  };
+  // Runs on the worker: it reaches nothing shared.
+  using Prepare = std::function<Prepared(const BitmapData& decoded)>;
   struct Done {
     std::weak_ptr<BitmapData> picture;
     std::vector<uint8_t> pixels;
     bool decoded = false;
     std::string error;
+    Prepared prepared;  // empty without a Prepare or when the picture did not decode
   };
 
   PictureWorker() = default;
@@ -31,6 +41,8 @@ class PictureWorker {
   PictureWorker& operator=(const PictureWorker&) = delete;
 
   void add(const std::shared_ptr<BitmapData>& picture);
+  // What every picture decoded from now on is also made into (none: nothing).
+  void setPrepare(Prepare prepare);
   // The oldest picture decoded and not taken yet.
   std::optional<Done> take();
   // Whether pictures wait to be decoded or to be taken.
@@ -42,14 +54,17 @@ class PictureWorker {
   struct Job {
     std::weak_ptr<BitmapData> picture;
     std::shared_ptr<const BitmapData::Source> source;
+    int width = 0, height = 0;
   };
   void run();
+  void decode(Job& job, Done& done, const Prepare& prepare);
 
   mutable std::mutex _mutex;
   std::condition_variable _wake;
   std::condition_variable _decoded;
   std::deque<Job> _jobs;
   std::deque<Done> _done;
+  Prepare _prepare;
   bool _decoding = false;
   bool _stopping = false;
   std::thread _thread;

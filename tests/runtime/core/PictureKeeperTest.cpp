@@ -75,7 +75,8 @@ TEST_F(PictureKeeperTest, NeededPicturesAreDecodedByTheWorkerAndKeptBeyondTheBud
   keeper.waitForWorker();
   EXPECT_FALSE(a->ready()) << "taken in at a turn";
   std::vector<rt::BitmapDataPtr> made;
-  keeper.idle(*root, later, [&](const rt::BitmapDataPtr& p) { made.push_back(p); });
+  keeper.idle(*root, later,
+              [&](const rt::BitmapDataPtr& p, rt::PictureWorker::Prepared&&) { made.push_back(p); });
   EXPECT_EQ(made, (std::vector<rt::BitmapDataPtr>{a, b}));
   EXPECT_FALSE(keeper.idle(*root, later));
   EXPECT_TRUE(a->ready() && b->ready()) << "what shows stays";

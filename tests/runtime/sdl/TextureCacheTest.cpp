@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,46 @@ TEST_F(TextureCacheTest, APictureWhosePixelsWereFreedDrawsFromItsTextureUntilItC
   data->setPixel32(0, 0, 0xFF000000);
   EXPECT_FALSE(renderer.textures().holds(*data));
   EXPECT_EQ(decodes, 2) << "a change reads the pixels";
+}
+
+// A large picture's texture goes up a strip of rows at a time, one strip at least each
+// time; until it is whole it is not held, and a frame drawn meanwhile makes it whole
+// itself, so no half texture is ever shown.
+TEST_F(TextureCacheTest, ATextureMadeInPartsIsDrawnFromOnlyWhenWhole) {
+  constexpr int W = 1024, H = 200;  // strips of 64 rows: four of them
+  sdl::SoftwareCanvas canvas(W, H), plain(W, H);
+  sdl::DisplayRenderer renderer(canvas.renderer()), reference(plain.renderer());
+  auto data = std::make_shared<BitmapData>(W, H);
+  data->fillRect(0, 0, W, H / 2, 0xFFFF0000);
+  data->fillRect(0, H / 2, W, H - H / 2, 0x800000FF);
+  Stage stage(W, H);
+  stage.addChild(std::make_shared<Bitmap>(data));
+  bool opaque = true;
+  const auto pixels = sdl::TextureCache::plainPixels(*data, renderer.textures().format(), opaque);
+  EXPECT_FALSE(opaque);
+  const auto past = std::chrono::steady_clock::time_point{};
+  int rows = 0, calls = 0;
+  while (!renderer.textures().putPart(data, pixels, opaque, rows, past)) {
+    ++calls;
+    EXPECT_EQ(rows, calls * 64);
+    EXPECT_FALSE(renderer.textures().holds(*data)) << "not whole yet";
+  }
+  EXPECT_EQ(calls, 3) << "the fourth strip made it whole";
+  EXPECT_TRUE(renderer.textures().holds(*data));
+  EXPECT_EQ(renderer.textures().uploads(), 1u);
+  renderer.drawStage(stage, Matrix{});
+  reference.drawStage(stage, Matrix{});
+  EXPECT_EQ(renderer.textures().uploads(), 1u) << "drawn from the texture made in parts";
+  EXPECT_EQ(canvas.read(false)->getPixel32(W / 2, H - 1), plain.read(false)->getPixel32(W / 2, H - 1));
+
+  auto other = std::make_shared<BitmapData>(W, H, 0xFF00FF00);
+  stage.addChild(std::make_shared<Bitmap>(other));
+  const auto green = sdl::TextureCache::plainPixels(*other, renderer.textures().format(), opaque);
+  rows = 0;
+  EXPECT_FALSE(renderer.textures().putPart(other, green, opaque, rows, past));
+  renderer.drawStage(stage, Matrix{});  // shown before its parts are in: made whole there
+  EXPECT_EQ(canvas.read(false)->getPixel32(W / 2, H - 1), 0xFF00FF00u);
+  EXPECT_TRUE(renderer.textures().putPart(other, green, opaque, rows, past)) << "made meanwhile";
 }
 
 }  // namespace

@@ -302,8 +302,9 @@ TEST_F(LibraryPackageTest, PicturesOnStageAreDecodedOffTheFrameThreadAndTakenInA
   EXPECT_FALSE(bucket->ready()) << "taken in by the game's thread only";
   EXPECT_FALSE(rt::Log::contains("does not decode")) << "the worker writes no log";
   std::vector<rt::BitmapDataPtr> made;
-  EXPECT_FALSE(
-      keeper.idle(*stage, later, [&](const rt::BitmapDataPtr& picture) { made.push_back(picture); }));
+  EXPECT_FALSE(keeper.idle(
+      *stage, later,
+      [&](const rt::BitmapDataPtr& picture, rt::PictureWorker::Prepared&&) { made.push_back(picture); }));
   EXPECT_EQ(made, (std::vector<rt::BitmapDataPtr>{bucket, rope}));
   EXPECT_TRUE(bucket->ready() && rope->ready());
   EXPECT_TRUE(rt::Log::contains("the image Room1Well_rope.png does not decode")) << "as when first shown";

@@ -15,6 +15,7 @@
 #include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/DisplayRenderer.h"
 #include "runtime/sdl/HeadlessServices.h"
+#include "runtime/sdl/IdleSlice.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/SdlImageCodec.h"
 #include "runtime/sdl/SdlRasterizer.h"
@@ -115,6 +116,7 @@ bool DesktopApp::openWindow() {
   SDL_RendererInfo info;
   _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   _display = std::make_unique<DisplayRenderer>(_renderer);
+  _idle = std::make_unique<IdleSlice>(*_display);
   _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   _arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   _input.clipboardText = [] {
@@ -132,6 +134,7 @@ bool DesktopApp::openWindow() {
 }
 
 void DesktopApp::closeWindow() {
+  _idle.reset();
   _display.reset();
   if (_hand) SDL_FreeCursor(_hand);
   if (_arrow) SDL_FreeCursor(_arrow);
@@ -194,12 +197,9 @@ int DesktopApp::runWindowed() {
     }
     finishSound();
     // Idle time: the pictures of the scenes on show and one step away, decoded off this
-    // thread, are made textures a slice a frame, so that a scene's first showing does
-    // neither in its frame; pictures not needed are freed.
-    PictureKeeper::shared().idle(
-        Runtime::get().stage(), std::chrono::steady_clock::now() + IDLE_SLICE,
-        [this](const BitmapDataPtr& picture) { _display->prepare(picture); },
-        [this](const BitmapData& picture) { return _display->textures().holds(picture); });
+    // thread, are made textures within a slice a frame, so that a scene's first showing
+    // does neither in its frame; pictures not needed are freed.
+    _idle->run(Runtime::get().stage(), std::chrono::steady_clock::now() + IDLE_SLICE);
     // Vsync paces the frames shown; the others wait here.
     if (!drawn || !_vsync) {
       double spent = (SDL_GetPerformanceCounter() - start) * 1000.0 / freq;

@@ -12,6 +12,7 @@
 namespace rt::sdl {
 
 class DisplayRenderer;
+class IdleSlice;
 class SdlSoundManager;
 class TestStage;
 
@@ -57,6 +58,7 @@ class DesktopApp {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<DisplayRenderer> _display;
+  std::unique_ptr<IdleSlice> _idle;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
   FrameRecord _shown;                  // what the screen shows

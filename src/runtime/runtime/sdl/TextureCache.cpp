@@ -11,6 +11,10 @@
 
 namespace rt::sdl {
 namespace {
+// What a texture made in parts takes at a time: a quarter of a megabyte, well under a
+// millisecond on a software rasterizer.
+constexpr int STRIP_PIXELS = 65536;
+
 bool sameTransform(const ColorTransform& a, const ColorTransform& b) {
   return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
          a.blueMultiplier == b.blueMultiplier && a.alphaMultiplier == b.alphaMultiplier &&
@@ -185,7 +189,9 @@ bool TextureCache::makeTexture(Entry& e, const BitmapData& data, int w, int h) {
     e.texture = nullptr;
   }
   if (!e.texture) {
+    const auto start = std::chrono::steady_clock::now();
     e.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, w, h);
+    noteMakeCost(std::chrono::steady_clock::now() - start, size_t(w) * size_t(h) * 4);
     if (!e.texture) {
       Log::write(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
       return false;
@@ -200,6 +206,19 @@ bool TextureCache::makeTexture(Entry& e, const BitmapData& data, int w, int h) {
   return true;
 }
 
+// Making a texture's memory is much of an upload's cost on some renderers, and it
+// wanders: the estimate follows the dearest of the recent makes.
+void TextureCache::noteMakeCost(std::chrono::steady_clock::duration took, size_t bytes) {
+  if (bytes == 0) return;
+  const double perByte = std::chrono::duration<double, std::nano>(took).count() / double(bytes);
+  _makeNsPerByte = std::max(perByte, _makeNsPerByte * 0.75);
+}
+
+std::chrono::steady_clock::duration TextureCache::makeCost(size_t bytes) const {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double, std::nano>(_makeNsPerByte * double(bytes)));
+}
+
 std::vector<uint8_t> TextureCache::plainPixels(const BitmapData& data, uint32_t format, bool& opaque) {
   std::vector<uint8_t> px = prepared(data, Form::Plain, {});
   opaque = allOpaque(px);
@@ -208,22 +227,44 @@ std::vector<uint8_t> TextureCache::plainPixels(const BitmapData& data, uint32_t 
 }
 
 void TextureCache::put(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque) {
-  if (!data || data->empty()) return;
+  int rowsDone = 0;
+  putPart(data, pixels, opaque, rowsDone, std::chrono::steady_clock::time_point::max());
+}
+
+bool TextureCache::putPart(const BitmapDataPtr& data, const std::vector<uint8_t>& pixels, bool opaque,
+                           int& rowsDone, std::chrono::steady_clock::time_point deadline) {
+  if (!data || data->empty()) return true;
   const auto [w, h] = textureSize(data->width(), data->height());
   if (w != data->width() || h != data->height() || pixels.size() != data->byteSize()) {
     get(data, Form::Plain);
-    return;
+    return true;
   }
   Entry& e = _entries[{data.get(), Form::Plain}];
   e.lastUsed = _frame;
-  if (e.data.lock() == data && e.version == data->version() && e.texture) return;
-  e.data = data;
+  if (e.data.lock() == data && e.version == data->version() && e.texture) return true;
+  if (e.data.lock() != data || e.version != PARTIAL || !e.texture) {
+    // Begun anew: a part uploaded into a texture dropped since is gone with it.
+    e.data = data;
+    e.version = PARTIAL;
+    e.transform = {};
+    rowsDone = 0;
+  }
+  if (!makeTexture(e, *data, w, h)) return true;
+  const int strip = std::max(1, STRIP_PIXELS / w);
+  auto now = std::chrono::steady_clock::now();
+  do {
+    const SDL_Rect rows{0, rowsDone, w, std::min(strip, h - rowsDone)};
+    SDL_UpdateTexture(e.texture, &rows, pixels.data() + size_t(rowsDone) * w * 4, w * 4);
+    rowsDone += rows.h;
+    const auto before = now;
+    now = std::chrono::steady_clock::now();
+    _stripCost = now - before;
+  } while (rowsDone < h && now + _stripCost < deadline);
+  if (rowsDone < h) return false;
   e.version = data->version();
-  e.transform = {};
-  if (!makeTexture(e, *data, w, h)) return;
   e.opaque = opaque;
-  SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
   e.stamp = ++_uploads;
+  return true;
 }
 
 bool TextureCache::upload(Entry& e, const BitmapData& data, Form form) {

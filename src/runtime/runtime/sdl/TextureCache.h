@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,6 +43,16 @@ class TextureCache {
   // Makes the plain texture of a picture from pixels plainPixels() made in format(),
   // unless it is already there; a picture over the texture limit is made as get() does.
   void put(const BitmapDataPtr& data, std::vector<uint8_t>&& pixels, bool opaque);
+  // The same a strip of rows at a time, from row `rowsDone` on, until `deadline` (one
+  // strip at least), so that a large picture's upload can be spread over idle slices;
+  // true once the texture is whole, or made otherwise meanwhile. The texture is not
+  // drawn from until it is whole.
+  bool putPart(const BitmapDataPtr& data, const std::vector<uint8_t>& pixels, bool opaque, int& rowsDone,
+               std::chrono::steady_clock::time_point deadline);
+  // What the last strip took: another is begun only when it fits before the deadline.
+  std::chrono::steady_clock::duration stripCost() const { return _stripCost; }
+  // What making a texture of `bytes` is likely to take.
+  std::chrono::steady_clock::duration makeCost(size_t bytes) const;
   uint32_t format() const { return _format; }
   void endFrame();
   // Whether a texture of the buffer as it is now is kept, in any form.
@@ -56,6 +67,8 @@ class TextureCache {
   uint64_t uploads() const { return _uploads; }
 
  private:
+  // The version of an entry whose texture is being made in parts: no picture's.
+  static constexpr uint64_t PARTIAL = 0;
   struct Entry {
     std::weak_ptr<BitmapData> data;
     uint64_t version = 0;
@@ -69,6 +82,7 @@ class TextureCache {
   bool upload(Entry& e, const BitmapData& data, Form form);
   bool makeTexture(Entry& e, const BitmapData& data, int w, int h);
   std::pair<int, int> textureSize(int width, int height) const;
+  void noteMakeCost(std::chrono::steady_clock::duration took, size_t bytes);
 
   SDL_Renderer* _renderer;
   uint32_t _format;
@@ -76,6 +90,8 @@ class TextureCache {
   size_t _budget;
   std::map<std::pair<const BitmapData*, Form>, Entry> _entries;
   uint64_t _frame = 0, _uploads = 0;
+  std::chrono::steady_clock::duration _stripCost{};
+  double _makeNsPerByte = 0;
 };
 
 }  // namespace rt::sdl

@@ -1,0 +1,62 @@
+#include "runtime/sdl/IdleSlice.h"
+
+#include "runtime/PictureKeeper.h"
+#include "runtime/sdl/DisplayRenderer.h"
+
+namespace rt::sdl {
+
+IdleSlice::IdleSlice(DisplayRenderer& display) : _display(display) {
+  const uint32_t format = display.textures().format();
+  PictureKeeper::shared().setPrepare([format](const BitmapData& decoded) {
+    PictureWorker::Prepared out;
+    out.pixels = TextureCache::plainPixels(decoded, format, out.opaque);
+    return out;
+  });
+}
+
+IdleSlice::~IdleSlice() {
+  PictureKeeper::shared().setPrepare(nullptr);
+}
+
+void IdleSlice::run(const DisplayObject& stage, std::chrono::steady_clock::time_point deadline) {
+  _begun = false;
+  upload(deadline);
+  const auto takeUntil = _uploads.empty() ? deadline : std::chrono::steady_clock::time_point{};
+  PictureKeeper::shared().idle(
+      stage, takeUntil,
+      [this](const BitmapDataPtr& picture, PictureWorker::Prepared&& prepared) {
+        taken(picture, std::move(prepared.pixels), prepared.opaque);
+      },
+      [this](const BitmapData& picture) { return _display.textures().holds(picture); });
+  upload(deadline);
+}
+
+void IdleSlice::taken(const BitmapDataPtr& picture, std::vector<uint8_t>&& pixels, bool opaque) {
+  if (pixels.empty()) {
+    _display.prepare(picture);  // nothing made on the worker (it did not decode): made here
+    return;
+  }
+  _uploads.push_back({picture, picture->version(), std::move(pixels), opaque, 0});
+}
+
+// The first step of a slice is taken whatever it costs, so that every picture gets in
+// at last; after it only what is likely to fit before the deadline.
+void IdleSlice::upload(std::chrono::steady_clock::time_point deadline) {
+  TextureCache& textures = _display.textures();
+  while (!_uploads.empty()) {
+    Upload& next = _uploads.front();
+    const auto now = std::chrono::steady_clock::now();
+    const auto cost = textures.stripCost() + (next.rowsDone == 0 ? textures.makeCost(next.pixels.size())
+                                                                 : std::chrono::steady_clock::duration{});
+    if (now >= deadline || (_begun && now + cost >= deadline)) return;
+    _begun = true;
+    auto picture = next.picture.lock();
+    // A picture gone, or changed since its pixels were made, is not worth it.
+    if (picture && picture->version() == next.version &&
+        !textures.putPart(picture, next.pixels, next.opaque, next.rowsDone, deadline))
+      return;
+    _uploads.pop_front();
+  }
+}
+
+}  // namespace rt::sdl
