@@ -13,8 +13,10 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,8 @@
 #include "escapes/Room.h"
 #include "game/GameMain.h"
 #include "runtime/DesktopNativeSide.h"
+#include "runtime/Event.h"
+#include "runtime/EventDispatcher.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/Services.h"
@@ -47,6 +51,7 @@ constexpr int COVER_MS = 2000;         // the cover on show before the first roo
 constexpr int AFTER_ROOM_MS = 2000;    // the last input's animations, the next room's entry
 constexpr int ROOM_LIMIT_MS = 120000;  // a room that never ends is left
 constexpr int BARE_FRAMES = 180;
+constexpr const char* PACE_FILE = "QG_TOUR_PACE";  // where the game's process leaves its frame pace
 
 int bareWindow() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -78,19 +83,69 @@ std::vector<uint8_t> recordOf(int room) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The frame thread's processor time in ms.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The pace of the frames: from one frame's step to the next, the frame thread's processor
+// time (its whole loop turn: input, the game's step, drawing, showing, the idle slice) and
+// the wall time (that, what the renderer's own threads keep it waiting, and its wait for
+// the next frame's time). A turn over a frame's time shows as a gap over it.
+struct FramePace {
+  static constexpr double FRAME_MS = 1000.0 / 60;
+  static constexpr double SLEEP_SLACK_MS = 1;  // what a wait may oversleep
+
+  struct Worst {
+    double cpuMs = 0, gapMs = 0;
+    int late = 0, frames = 0;
+    void add(double cpu, double gap) {
+      cpuMs = std::max(cpuMs, cpu);
+      gapMs = std::max(gapMs, gap);
+      late += gap > FRAME_MS + SLEEP_SLACK_MS;
+      ++frames;
+    }
+  };
+  Worst all, entering;
+  bool started = false;
+  double lastCpu = 0;
+  std::chrono::steady_clock::time_point last;
+
+  void frame(bool enteringRoom) {
+    const double cpu = threadCpuMs();
+    const auto now = std::chrono::steady_clock::now();
+    if (started) {
+      const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+      all.add(cpu - lastCpu, gap);
+      if (enteringRoom) entering.add(cpu - lastCpu, gap);
+    }
+    started = true;
+    lastCpu = cpu;
+    last = now;
+  }
+};
+
 // Walks the shell through every room, one step a timer tick, then ends the program.
 class Tour {
  public:
   std::weak_ptr<qg::AppShell> shell;
+  FramePace pace;
 
   void start() {
     _since = Clock::now();
     _tick = rt::Runtime::get().timers().setInterval(TICK_MS, [this] { step(); });
+    _frames.addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) {
+      pace.frame(_entering &&
+                 std::chrono::duration<double, std::milli>(Clock::now() - _entered).count() < ENTERING_MS);
+    });
   }
 
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr double TICK_MS = 50;
+  static constexpr double ENTERING_MS = 3000;  // a room's opening: its package, first frames
 
   double waited() const { return std::chrono::duration<double, std::milli>(Clock::now() - _since).count(); }
 
@@ -119,7 +174,8 @@ class Tour {
     _replayed = false;
     _settled = false;
     _inRoom = true;
-    _since = Clock::now();
+    _since = _entered = Clock::now();
+    _entering = true;
   }
 
   // Whether the room has run its course: replayed to its end and left, or out of time.
@@ -163,7 +219,9 @@ class Tour {
   bool _inRoom = false;
   bool _replayed = false;
   bool _settled = false;
-  Clock::time_point _since;
+  Clock::time_point _since, _entered;
+  bool _entering = false;
+  rt::EventDispatcher _frames;
 };
 
 int game(int argc, char** argv) {
@@ -181,7 +239,13 @@ int game(int argc, char** argv) {
     stage.addChild(std::make_shared<qg::Main>());
     tour->start();
   };
-  return rt::sdl::runDesktop(argc, argv, tourGame);
+  const int status = rt::sdl::runDesktop(argc, argv, tourGame);
+  if (const char* path = std::getenv(PACE_FILE)) {
+    std::ofstream out(path);
+    for (const auto* w : {&tour->pace.all, &tour->pace.entering})
+      out << w->cpuMs << ' ' << w->gapMs << ' ' << w->late << ' ' << w->frames << '\n';
+  }
+  return status;
 }
 
 bool displayAvailable() {
@@ -208,6 +272,8 @@ void BM_PeakMemoryWindowedGameAllRooms(benchmark::State& state) {
   setenv("XDG_DATA_HOME", saves.c_str(), 1);  // the player's own saves stay out of it
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (!displayAvailable()) setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const auto paceFile = saves.string() + ".pace";
+  setenv(PACE_FILE, paceFile.c_str(), 1);
   double game = 0, bare = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(saves);
@@ -216,6 +282,16 @@ void BM_PeakMemoryWindowedGameAllRooms(benchmark::State& state) {
     if (bare < 0 || game < 0) state.SkipWithError("a process failed");
   }
   std::filesystem::remove_all(saves);
+  std::ifstream pace(paceFile);
+  for (const char* part : {"all", "entering"}) {
+    double cpu = 0, gap = 0, late = 0, frames = 0;
+    pace >> cpu >> gap >> late >> frames;
+    state.counters[std::string(part) + "_worst_turn_cpu_ms"] = cpu;
+    state.counters[std::string(part) + "_worst_gap_ms"] = gap;
+    state.counters[std::string(part) + "_late"] = late;
+    state.counters[std::string(part) + "_frames"] = frames;
+  }
+  std::filesystem::remove(paceFile);
   state.counters["peak_rss_MB"] = game;
   state.counters["bare_window_MB"] = bare;
   state.counters["above_bare_MB"] = game - bare;

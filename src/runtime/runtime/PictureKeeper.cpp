@@ -70,6 +70,16 @@ void PictureKeeper::markTree(const DisplayObject& node, const Held& held) {
   for (const auto& child : node.children()) markTree(*child, held);
 }
 
+bool PictureKeeper::showsUnready(const DisplayObject& tree, const Held& ready) {
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&tree)) {
+    const BitmapDataPtr& picture = bitmap->bitmapData();
+    if (picture && !ready(*picture)) return true;
+  }
+  for (const auto& child : tree.children())
+    if (showsUnready(*child, ready)) return true;
+  return false;
+}
+
 void PictureKeeper::freeUnneeded(std::chrono::steady_clock::time_point now) {
   const uint64_t oldest = oldestTurnKept(now);
   size_t bytes = 0;

@@ -48,6 +48,9 @@ class PictureKeeper {
   bool idle(const DisplayObject& stage, std::chrono::steady_clock::time_point deadline,
             const Made& made = nullptr, const Held& held = nullptr);
 
+  // Whether a tree shows a picture that is not `ready` to be drawn.
+  static bool showsUnready(const DisplayObject& tree, const Held& ready);
+
   // The decoded pixels of deferred pictures held now, in bytes.
   size_t decodedBytes();
   void setBudget(size_t bytes) { _budget = bytes; }

@@ -33,7 +33,7 @@ class IdleSliceTest : public RuntimeTest {
 
 // A picture about to show is decoded and its texture's pixels made on the keeper's
 // worker; the slice only uploads them, and the first frame that shows it draws it from
-// that texture, as a frame that made it itself would.
+// that texture, as a frame that made it itself would. Until then a frame waits for it.
 TEST_F(IdleSliceTest, APictureAboutToShowIsMadeATextureBeforeItsFrame) {
   constexpr int W = 300, H = 400;  // several strips
   sdl::SoftwareCanvas canvas(W, H), plain(W, H);
@@ -53,10 +53,12 @@ TEST_F(IdleSliceTest, APictureAboutToShowIsMadeATextureBeforeItsFrame) {
   {
     sdl::IdleSlice slice(renderer);
     const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    EXPECT_TRUE(slice.holdsBack(stage)) << "not decoded yet";
     slice.run(stage, later);  // given to the worker
     PictureKeeper::shared().waitForWorker();
     slice.run(stage, later);  // taken in and uploaded
     EXPECT_EQ(slice.waiting(), 0u);
+    EXPECT_FALSE(slice.holdsBack(stage));
     EXPECT_TRUE(renderer.textures().holds(*data));
     EXPECT_EQ(renderer.textures().uploads(), 1u);
     renderer.drawStage(stage, Matrix{});

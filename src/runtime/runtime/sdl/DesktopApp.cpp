@@ -183,7 +183,8 @@ int DesktopApp::runWindowed() {
     followRealSize();
     // A frame that would show what is on the screen already is neither drawn nor shown;
     // a frame after input is, and so is the last one.
-    const bool drawn = render(_heard || finished(frames + 1));
+    const bool last = finished(frames + 1);
+    const bool drawn = render(_heard || last, last);
     ++frames;
     if (finished(frames)) {
       bool ok = _options.screenshot.empty() || writeScreenshot();
@@ -191,6 +192,7 @@ int DesktopApp::runWindowed() {
       return ok ? 0 : 1;
     }
     if (drawn) SDL_RenderPresent(_renderer);
+    _presented = _presented || drawn;
     if (frames == 1) {  // the first frame is on the screen: now the slow part
       openSound(true);
       Log::debug("First frame shown");
@@ -329,11 +331,14 @@ void DesktopApp::updateView() {
   _input.setView(box, ww > 0 ? double(ow) / ww : 1, wh > 0 ? double(oh) / wh : 1);
 }
 
-bool DesktopApp::render(bool always) {
+bool DesktopApp::render(bool always, bool last) {
   updateView();
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(_renderer, &ow, &oh);
   const Stage& stage = Runtime::get().stage();
+  // Once something is on the screen it stays there while the next frame's pictures are
+  // still coming in, rather than a frame doing their work late.
+  if (_presented && !last && _idle->holdsBack(stage)) return false;
   const Matrix view = Letterbox(stage.stageWidth(), stage.stageHeight(), ow, oh).view();
   if (!_shown.changed(stage, view, ow, oh) && !always) return false;
   _display->drawStage(stage, view);

@@ -44,7 +44,7 @@ class DesktopApp {
   int runHeadless();
   bool handleEvents();
   bool stopRequested();
-  bool render(bool always);
+  bool render(bool always, bool last);
   void updateView();
   void followRealSize();
   void toggleFullscreen();
@@ -62,6 +62,7 @@ class DesktopApp {
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
   FrameRecord _shown;                  // what the screen shows
+  bool _presented = false;             // a frame has been shown
   bool _heard = false;                 // an event came this loop turn
   SdlSoundManager* _sounds = nullptr;  // until its device is open
   SDL_Cursor* _hand = nullptr;

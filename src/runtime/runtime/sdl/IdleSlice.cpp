@@ -1,9 +1,16 @@
 #include "runtime/sdl/IdleSlice.h"
 
+#include <algorithm>
+
 #include "runtime/PictureKeeper.h"
 #include "runtime/sdl/DisplayRenderer.h"
 
 namespace rt::sdl {
+namespace {
+// At most this long a frame waits for its pictures: a room's first showing takes a few
+// frames' slices.
+constexpr std::chrono::milliseconds LONGEST_HOLD{300};
+}  // namespace
 
 IdleSlice::IdleSlice(DisplayRenderer& display) : _display(display) {
   const uint32_t format = display.textures().format();
@@ -29,6 +36,22 @@ void IdleSlice::run(const DisplayObject& stage, std::chrono::steady_clock::time_
       },
       [this](const BitmapData& picture) { return _display.textures().holds(picture); });
   upload(deadline);
+}
+
+bool IdleSlice::holdsBack(const DisplayObject& stage) {
+  const bool unready = PictureKeeper::showsUnready(stage, [this](const BitmapData& picture) {
+    if (_display.textures().holds(picture)) return true;
+    return picture.ready() && std::none_of(_uploads.begin(), _uploads.end(), [&](const Upload& upload) {
+             return upload.picture.lock().get() == &picture;
+           });
+  });
+  const auto now = std::chrono::steady_clock::now();
+  if (!unready) {
+    _holdingSince = {};
+    return false;
+  }
+  if (_holdingSince == std::chrono::steady_clock::time_point{}) _holdingSince = now;
+  return now - _holdingSince < LONGEST_HOLD;
 }
 
 void IdleSlice::taken(const BitmapDataPtr& picture, std::vector<uint8_t>&& pixels, bool opaque) {

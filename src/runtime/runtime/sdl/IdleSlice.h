@@ -25,6 +25,10 @@ class IdleSlice {
   IdleSlice& operator=(const IdleSlice&) = delete;
 
   void run(const DisplayObject& stage, std::chrono::steady_clock::time_point deadline);
+  // Whether a frame of the stage is better not drawn yet: it would show pictures not in
+  // yet (not decoded, or their textures not whole), which it would decode and upload
+  // itself, late; the screen keeps what it shows meanwhile, for a few frames at most.
+  bool holdsBack(const DisplayObject& stage);
   // Pictures taken in whose textures are not whole yet.
   size_t waiting() const { return _uploads.size(); }
 
@@ -41,7 +45,8 @@ class IdleSlice {
 
   DisplayRenderer& _display;
   std::deque<Upload> _uploads;
-  bool _begun = false;  // this slice has uploaded something
+  bool _begun = false;                                    // this slice has uploaded something
+  std::chrono::steady_clock::time_point _holdingSince{};  // none: not holding
 };
 
 }  // namespace rt::sdl
