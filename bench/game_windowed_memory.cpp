@@ -39,6 +39,7 @@
 #include "runtime/Services.h"
 #include "runtime/sdl/DesktopMain.h"
 #include "shell/AppShell.h"
+#include "util/UtilSettings.h"
 
 extern char** environ;
 
@@ -229,6 +230,7 @@ int game(int argc, char** argv) {
   rt::sdl::DesktopGame tourGame;
   tourGame.version = "tour";
   tourGame.build = [tour](rt::Stage& stage, const rt::sdl::AppOptions&) {
+    qg::UtilSettings::readsRoomLibrariesAside = true;  // as the game's window does
     rt::NativeExtension::registerExtension(qg::NativeBridge::packageName,
                                            [] { return std::make_shared<rt::DesktopNativeSide>(); });
     qg::Main::setShellFactory([tour] {

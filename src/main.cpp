@@ -14,6 +14,7 @@
 #include "runtime/sdl/DesktopMain.h"
 #include "shell/AppShell.h"
 #include "shell/SaveFolderLock.h"
+#include "util/UtilSettings.h"
 
 namespace {
 // Held for the whole run: a second copy on the same saves does not start.
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     qg::AppShellOptions options;
     options.firstRoom = command.room;
     rt::Runtime::get().setDebugger(command.debug);
+    qg::UtilSettings::readsRoomLibrariesAside = !command.headless;
     // On the desktop the publisher SDK is our own stand-in.
     rt::NativeExtension::registerExtension(qg::NativeBridge::packageName,
                                            [] { return std::make_shared<rt::DesktopNativeSide>(); });

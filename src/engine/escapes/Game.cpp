@@ -12,6 +12,7 @@
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "util/FileUtility.h"
+#include "util/UtilSettings.h"
 #include "util/Utility.h"
 #include "util/packageFormats/LibraryPackage.h"
 #include "util/packageFormats/PackageErrorEvent.h"
@@ -95,6 +96,7 @@ void reportFailure(const Creation& c, const std::string& reason) {
 // room that fails to build from it, is reported to the caller instead.
 void loadPackageThenBuild(const Creation& c, const std::string& file) {
   auto package = std::make_shared<LibraryPackage>();
+  package->setReadAside(UtilSettings::readsRoomLibrariesAside);
   std::weak_ptr<LibraryPackage> weak = package;
   pendingPackages().push_back(package);
   package->addEventListener(IPackage::COMPLETE, [c, weak](rt::Event&) {

@@ -12,6 +12,10 @@ struct UtilSettings {
   static inline int maxImagePixels = 4096 * 4096;
   // The App Store build keeps every loaded library for the next package of its path.
   static inline bool sharesLibraries = false;
+  // A window's game reads a room's library file on a thread of its own, so that opening
+  // the room does not hold up a frame; runs without a window (tests, walks) read it at
+  // once, their turns counted.
+  static inline bool readsRoomLibrariesAside = false;
 };
 
 }  // namespace qg

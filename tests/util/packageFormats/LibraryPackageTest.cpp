@@ -4,7 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "core/Configuration.h"
 #include "core/Platform.h"
@@ -170,6 +172,48 @@ TEST_F(LibraryPackageTest, DisposeCancelsThePendingReportAndForgetsTheLibrary) {
   runtime().advance(0);
   EXPECT_EQ(reports->complete, 0);
   EXPECT_FALSE(package->createBitmap("Room1House_background")->bitmapData());
+}
+
+// Read aside, a library reports on a turn after the read, from the game's thread, with
+// the same pictures and the same refusals as a library read at once.
+TEST_F(LibraryPackageTest, ALibraryReadAsideReportsOnALaterTurnAsOneReadAtOnce) {
+  auto turnsUntil = [this](const std::function<bool()>& reported) {
+    int turns = 0;
+    while (!reported() && turns < 100000) {
+      runtime().advance(0);
+      ++turns;
+      std::this_thread::yield();
+    }
+    return turns;
+  };
+  auto package = std::make_shared<LibraryPackage>();
+  package->setReadAside(true);
+  auto reports = listen(*package);
+  package->load(writeStandardLibrary());
+  EXPECT_EQ(reports->complete, 0) << "never inside load";
+  EXPECT_GE(turnsUntil([&] { return reports->complete > 0; }), 1);
+  EXPECT_EQ(reports->complete, 1);
+  auto background = package->createBitmap("Room1House_background")->bitmapData();
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->getPixel32(7, 3), 0xFF0000FFu);
+  EXPECT_EQ(package->createBitmap("Room1House_window")->bitmapData()->height(), 5);
+  EXPECT_FALSE(package->createBitmap("Room1House_broken")->bitmapData());
+
+  auto missing = std::make_shared<LibraryPackage>();
+  missing->setReadAside(true);
+  auto failed = listen(*missing);
+  missing->load(folder.file("missing.zip"));
+  turnsUntil([&] { return failed->errors > 0; });
+  EXPECT_EQ(failed->errors, 1);
+  EXPECT_EQ(failed->complete, 0);
+
+  auto left = std::make_shared<LibraryPackage>();  // disposed while it reads: no report
+  left->setReadAside(true);
+  auto none = listen(*left);
+  left->load(writeStandardLibrary());
+  left->dispose();
+  for (int i = 0; i < 5; ++i) runtime().advance(0);
+  EXPECT_EQ(none->complete + none->errors, 0);
 }
 
 TEST_F(LibraryPackageTest, AppStoreSharesOneLibraryPerPath) {

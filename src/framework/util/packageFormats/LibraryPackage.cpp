@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -51,26 +52,22 @@ bool readEntry(zip_t* archive, zip_uint64_t i, const zip_stat_t& stat, std::vect
   return got >= 0 && zip_uint64_t(got) == stat.size;
 }
 
-void addImage(zip_t* archive, zip_uint64_t i, LibraryPackage::Library& library, const std::string& file) {
+// An entry of the file as stored, unless it is a folder, litter or unreadable.
+void addEntry(zip_t* archive, zip_uint64_t i,
+              std::vector<std::pair<std::string, std::vector<uint8_t>>>& images, const std::string& file) {
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
       !(stat.valid & ZIP_STAT_SIZE))
     return;
-  const std::string name = baseName(stat.name);
+  std::string name = baseName(stat.name);
   if (name.empty() || isArchiverLitter(stat.name, name)) return;  // a folder or litter
   std::vector<uint8_t> bytes;
-  rt::BitmapDataPtr image;
-  const std::string line = "NOTE(Varnek): library " + file + ": the image " + name + " does not decode";
-  // Its header now, its pixels when it is first shown.
-  if (readEntry(archive, i, stat, bytes))
-    image =
-        rt::Runtime::get().imageCodec().decodeOnFirstUse(std::move(bytes), [line] { rt::Log::write(line); });
-  if (!image) {
-    rt::Log::write(line);
+  if (!readEntry(archive, i, stat, bytes)) {
+    rt::Log::write("NOTE(Varnek): library " + file + ": the image " + name + " does not decode");
     return;
   }
-  library.images[lookupName(name)] = std::move(image);
+  images.emplace_back(std::move(name), std::move(bytes));
 }
 
 }  // namespace
@@ -79,28 +76,50 @@ LibraryPackage::~LibraryPackage() {
   cancelPending();
 }
 
-LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, std::string& error) {
+LibraryPackage::Entries LibraryPackage::readEntries(const std::string& file) {
+  Entries out;
   int code = 0;
   zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &code);
   if (!archive) {
     zip_error_t zerror;
     zip_error_init_with_code(&zerror, code);
-    error = zip_error_strerror(&zerror);
+    out.error = zip_error_strerror(&zerror);
     zip_error_fini(&zerror);
-    return nullptr;
+    return out;
   }
-  auto library = std::make_shared<Library>();
-  rt::Runtime::get().imageCodec().setMaxPixels(uint64_t(std::max(0, UtilSettings::maxImagePixels)));
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   // A game asked to stop does not wait for the rest of a large package.
   for (zip_int64_t i = 0; i < count && !rt::StopRequest::pending(); ++i)
-    addImage(archive, zip_uint64_t(i), *library, file);
+    addEntry(archive, zip_uint64_t(i), out.images, file);
   zip_discard(archive);
-  if (rt::StopRequest::pending()) {
-    error = "the game is stopping";
-    return nullptr;
+  if (rt::StopRequest::pending()) out.error = "the game is stopping";
+  return out;
+}
+
+LibraryPackage::LibraryPtr LibraryPackage::libraryOf(Entries&& entries, const std::string& file) {
+  auto library = std::make_shared<Library>();
+  rt::Runtime::get().imageCodec().setMaxPixels(uint64_t(std::max(0, UtilSettings::maxImagePixels)));
+  for (auto& [name, bytes] : entries.images) {
+    const std::string line = "NOTE(Varnek): library " + file + ": the image " + name + " does not decode";
+    // Its header now, its pixels when it is first shown.
+    auto image =
+        rt::Runtime::get().imageCodec().decodeOnFirstUse(std::move(bytes), [line] { rt::Log::write(line); });
+    if (!image) {
+      rt::Log::write(line);
+      continue;
+    }
+    library->images[lookupName(name)] = std::move(image);
   }
   return library;
+}
+
+LibraryPackage::LibraryPtr LibraryPackage::readLibrary(const std::string& file, std::string& error) {
+  Entries entries = readEntries(file);
+  if (!entries.error.empty()) {
+    error = entries.error;
+    return nullptr;
+  }
+  return libraryOf(std::move(entries), file);
 }
 
 void LibraryPackage::load(const std::string& path) {
@@ -111,15 +130,39 @@ void LibraryPackage::load(const std::string& path) {
     report(std::make_unique<rt::Event>(COMPLETE));
     return;
   }
+  if (_readAside) return readAside(path);
   std::string error;
-  _library = readLibrary(path, error);
-  if (!_library) {
-    rt::Log::write("NOTE(Varnek): can't read the library " + path + ": " + error);
-    report(std::make_unique<PackageErrorEvent>("can't read the library " + path + ": " + error));
+  LibraryPtr library = readLibrary(path, error);
+  loaded(std::move(library), error);
+}
+
+void LibraryPackage::readAside(const std::string& path) {
+  cancelPending();
+  _reading = std::async(std::launch::async, [path] { return readEntries(path); });
+  _pending = rt::Runtime::get().timers().setTimeout(0, [this] { takeRead(); });
+}
+
+// Looks at every turn whether the file is read.
+void LibraryPackage::takeRead() {
+  _pending = 0;
+  if (_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    _pending = rt::Runtime::get().timers().setTimeout(0, [this] { takeRead(); });
     return;
   }
-  if (UtilSettings::sharesLibraries) libraryRepositoryIOS[path] = _library;
-  if (UtilSettings::debugShowLoadMessages) rt::Log::write("Loaded " + path);
+  Entries entries = _reading.get();
+  if (!entries.error.empty()) return loaded(nullptr, entries.error);
+  loaded(libraryOf(std::move(entries), _path), "");
+}
+
+void LibraryPackage::loaded(LibraryPtr library, const std::string& error) {
+  _library = std::move(library);
+  if (!_library) {
+    rt::Log::write("NOTE(Varnek): can't read the library " + _path + ": " + error);
+    report(std::make_unique<PackageErrorEvent>("can't read the library " + _path + ": " + error));
+    return;
+  }
+  if (UtilSettings::sharesLibraries) libraryRepositoryIOS[_path] = _library;
+  if (UtilSettings::debugShowLoadMessages) rt::Log::write("Loaded " + _path);
   report(std::make_unique<rt::Event>(COMPLETE));
 }
 

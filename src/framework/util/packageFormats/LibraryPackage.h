@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 #include "runtime/Timers.h"
@@ -43,14 +47,31 @@ class LibraryPackage : public IPackage {
   // Reads the file and reports "complete" on a later turn; a file that cannot be read
   // is logged and reported with a PackageErrorEvent ("ioError") instead.
   void load(const std::string& path) override;
+  // Whether load() reads the file on a thread of its own, its report coming on the
+  // first turn after it is read.
+  void setReadAside(bool aside) { _readAside = aside; }
 
   // The images of a library file, or null with the reason in `error`.
   static LibraryPtr readLibrary(const std::string& file, std::string& error);
 
  private:
+  // A library file's entries as they are stored: name and encoded bytes. Reading them
+  // reaches nothing shared, so it may run on any thread.
+  struct Entries {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> images;
+    std::string error;  // set when the file could not be read
+  };
+  static Entries readEntries(const std::string& file);
+  // The pictures of the entries, their headers read (on the game's thread).
+  static LibraryPtr libraryOf(Entries&& entries, const std::string& file);
+  void readAside(const std::string& path);
+  void takeRead();
+  void loaded(LibraryPtr library, const std::string& error);
   void report(std::unique_ptr<rt::Event> event);
   void cancelPending();
 
+  bool _readAside = false;
+  std::future<Entries> _reading;
   LibraryPtr _library;
   std::string _path;
   rt::TimerId _pending = 0;
