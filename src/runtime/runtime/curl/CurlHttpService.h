@@ -7,9 +7,10 @@
 namespace rt::curl {
 
 // HTTP through libcurl's multi interface, driven by poll() on the frame loop: no
-// thread of ours runs, and callbacks run inside poll(). Only http and https are
-// spoken; a redirect is followed only to the same host and never from https to http;
-// certificates and host names are verified.
+// thread of ours runs (but the one that opens the library), and callbacks run inside
+// poll(). Only http and https are spoken; a redirect is followed only to the same host
+// and never from https to http; certificates and host names are verified. Without the
+// library every request fails, as offline.
 class CurlHttpService : public HttpService {
  public:
   CurlHttpService();
@@ -20,14 +21,15 @@ class CurlHttpService : public HttpService {
   HttpRequestId get(const HttpRequest& request, Callback onDone) override;
   void cancel(HttpRequestId id) override;
   void poll() override;
-  size_t pending() const override { return _transfers.size(); }
+  size_t pending() const override { return _transfers.size() + _offline.pending(); }
 
   struct Transfer;
 
  private:
   void follow(Transfer& t, const std::string& location);
 
-  void* _multi = nullptr;
+  void* _multi = nullptr;       // made at the first request, once the library is open
+  OfflineHttpService _offline;  // the requests made without the library
   std::map<HttpRequestId, std::unique_ptr<Transfer>> _transfers;
   HttpRequestId _next = 1;
 };

@@ -1,0 +1,56 @@
+#include "runtime/curl/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+#include <future>
+#include <string>
+
+#include "runtime/Log.h"
+
+namespace rt::curl {
+namespace {
+constexpr const char* LIBRARY = "libcurl.so.4";
+
+const CurlLibrary::Api* open() {
+  // Never closed: transfers and their handles live to the end of the program.
+  void* handle = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = dlerror();
+    Log::write(std::string("HTTP: cannot open ") + LIBRARY + ": " + (why ? why : "unknown error") +
+               "; every request fails");
+    return nullptr;
+  }
+  static CurlLibrary::Api api;
+  bool whole = true;
+#define QG_CURL_RESOLVE(name)                                                                    \
+  api.name = reinterpret_cast<decltype(api.name)>(dlsym(handle, "curl_" #name));                 \
+  if (!api.name) {                                                                               \
+    Log::write(std::string("HTTP: ") + LIBRARY + " has no curl_" #name "; every request fails"); \
+    whole = false;                                                                               \
+  }
+  QG_CURL_FUNCTIONS(QG_CURL_RESOLVE)
+#undef QG_CURL_RESOLVE
+  if (!whole) return nullptr;
+  if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    Log::write(std::string("HTTP: ") + LIBRARY + " does not start; every request fails");
+    return nullptr;
+  }
+  return &api;
+}
+
+const std::shared_future<const CurlLibrary::Api*>& opening() {
+  static const std::shared_future<const CurlLibrary::Api*> opened =
+      std::async(std::launch::async, open).share();
+  return opened;
+}
+}  // namespace
+
+void CurlLibrary::openInBackground() {
+  (void)opening();
+}
+
+const CurlLibrary::Api* CurlLibrary::api() {
+  return opening().get();
+}
+
+}  // namespace rt::curl
