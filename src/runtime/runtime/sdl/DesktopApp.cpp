@@ -14,6 +14,7 @@
 #include "runtime/StopRequest.h"
 #include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/FontLibrary.h"
 #include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/Letterbox.h"
 #include "runtime/sdl/SdlImageCodec.h"
@@ -73,7 +74,11 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
   _sounds = sounds.get();
   Runtime::get().setSoundManager(std::move(sounds));
   Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
+  // The fonts are looked up while this thread waits on the display and the graphics
+  // driver; nothing draws or measures text before the game is built.
+  std::thread fonts([] { FontLibrary::get().prepare(); });
   bool windowed = !_options.headless && displayAvailable() && openWindow();
+  fonts.join();
   if (!windowed && !_options.headless) {
     if (_options.screenshot.empty() && _options.frames < 0) {
       Log::write("No display to open the window on");
