@@ -212,9 +212,7 @@ long millisLeft(const CurlHttpService::Transfer& t) {
 
 }  // namespace
 
-CurlHttpService::CurlHttpService() {
-  CurlLibrary::openInBackground();
-}
+CurlHttpService::CurlHttpService() = default;
 
 CurlHttpService::~CurlHttpService() {
   for (auto& [id, t] : _transfers) {
@@ -226,25 +224,48 @@ CurlHttpService::~CurlHttpService() {
   if (_multi) lib().multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
+// The library is opened at the first request, off this thread: requests wait for it
+// in a list of their own, started by the poll that finds it open.
 HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) {
-  if (!CurlLibrary::api()) return _offline.get(request, std::move(onDone));
-  if (!_multi) _multi = lib().multi_init();
-  auto t = std::make_unique<Transfer>();
-  t->request = request;
-  t->onDone = std::move(onDone);
-  t->easy = lib().easy_init();
-  t->redirectsLeft = request.maxRedirects;
-  HttpRequestId id = _next++;
-  configure(t->easy, *t, trustedCertificates());
-  openBody(*t);
-  lib().easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(id)));
-  lib().multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
-  _transfers[id] = std::move(t);
+  const HttpRequestId id = _next++;
+  CurlLibrary::openInBackground();
+  _waiting.push_back({id, request, std::move(onDone), trustedCertificates()});
   return id;
 }
 
+void CurlHttpService::start(Waiting& w) {
+  if (!_multi) _multi = lib().multi_init();
+  auto t = std::make_unique<Transfer>();
+  t->request = std::move(w.request);
+  t->onDone = std::move(w.onDone);
+  t->easy = lib().easy_init();
+  t->redirectsLeft = t->request.maxRedirects;
+  configure(t->easy, *t, w.trusted);
+  openBody(*t);
+  lib().easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(w.id)));
+  lib().multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
+  _transfers[w.id] = std::move(t);
+}
+
+// Once the library is open, or known to be missing: the waiting requests start, or fail.
+void CurlHttpService::startWaiting() {
+  if (_waiting.empty() || !CurlLibrary::opened()) return;
+  auto due = std::move(_waiting);
+  _waiting.clear();
+  const bool usable = CurlLibrary::api() != nullptr;
+  for (auto& w : due) {
+    if (usable) {
+      start(w);
+    } else if (w.onDone) {
+      HttpReply reply;
+      reply.error = "HTTP is not available: " + w.request.url;
+      w.onDone(reply);
+    }
+  }
+}
+
 void CurlHttpService::cancel(HttpRequestId id) {
-  _offline.cancel(id);
+  std::erase_if(_waiting, [id](const Waiting& w) { return w.id == id; });
   auto it = _transfers.find(id);
   if (it == _transfers.end()) return;
   lib().multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
@@ -269,7 +290,7 @@ void CurlHttpService::follow(Transfer& t, const std::string& location) {
 }
 
 void CurlHttpService::poll() {
-  _offline.poll();
+  startWaiting();
   if (_transfers.empty()) return;
   auto* multi = static_cast<CURLM*>(_multi);
   int running = 0;

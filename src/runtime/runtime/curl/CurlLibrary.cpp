@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -47,6 +48,10 @@ const std::shared_future<const CurlLibrary::Api*>& opening() {
 
 void CurlLibrary::openInBackground() {
   (void)opening();
+}
+
+bool CurlLibrary::opened() {
+  return opening().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const CurlLibrary::Api* CurlLibrary::api() {
