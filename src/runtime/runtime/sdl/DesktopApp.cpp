@@ -74,10 +74,13 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
   _sounds = sounds.get();
   Runtime::get().setSoundManager(std::move(sounds));
   Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
-  // The fonts are looked up while this thread waits on the display and the graphics
-  // driver; nothing draws or measures text before the game is built.
+  bool windowed = !_options.headless && displayAvailable() && startVideo();
+  // The fonts are looked up while the window and its renderer are made, this thread
+  // waiting on the display and the graphics driver; not before the video driver has
+  // started, which sets the process's locale for a moment. Nothing draws or measures
+  // text before the game is built.
   std::thread fonts([] { FontLibrary::get().prepare(); });
-  bool windowed = !_options.headless && displayAvailable() && openWindow();
+  windowed = windowed && openWindow();
   fonts.join();
   if (!windowed && !_options.headless) {
     if (_options.screenshot.empty() && _options.frames < 0) {
@@ -94,7 +97,7 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
   return windowed ? runWindowed() : runHeadless();
 }
 
-bool DesktopApp::openWindow() {
+bool DesktopApp::startVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -102,6 +105,10 @@ bool DesktopApp::openWindow() {
     return false;
   }
   _videoStarted = true;
+  return true;
+}
+
+bool DesktopApp::openWindow() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   _window = SDL_CreateWindow("Quelmgate 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,

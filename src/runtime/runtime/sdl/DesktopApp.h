@@ -37,6 +37,7 @@ class DesktopApp {
   int run(const std::function<void(Stage&)>& build, const std::function<bool()>& canStart = {});
 
  private:
+  bool startVideo();
   bool openWindow();
   void closeWindow();
   int runWindowed();
