@@ -212,7 +212,7 @@ long millisLeft(const CurlHttpService::Transfer& t) {
 
 }  // namespace
 
-CurlHttpService::CurlHttpService() = default;
+CurlHttpService::CurlHttpService(Opening opening) : _opening(opening) {}
 
 CurlHttpService::~CurlHttpService() {
   for (auto& [id, t] : _transfers) {
@@ -224,11 +224,15 @@ CurlHttpService::~CurlHttpService() {
   if (_multi) lib().multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
-// The library is opened at the first request, off this thread: requests wait for it
-// in a list of their own, started by the poll that finds it open.
+void CurlHttpService::openLibrary() {
+  CurlLibrary::openInBackground();
+}
+
+// The library is opened off this thread: requests wait for it in a list of their own,
+// started by the poll that finds it open.
 HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) {
   const HttpRequestId id = _next++;
-  CurlLibrary::openInBackground();
+  if (_opening == Opening::AtFirstRequest) openLibrary();
   _waiting.push_back({id, request, std::move(onDone), trustedCertificates()});
   return id;
 }

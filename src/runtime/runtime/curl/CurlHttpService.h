@@ -9,13 +9,16 @@
 namespace rt::curl {
 
 // HTTP through libcurl's multi interface, driven by poll() on the frame loop: no
-// thread of ours runs (but the one that opens the library at the first request), and
-// callbacks run inside poll(). Only http and https are spoken; a redirect is followed
-// only to the same host and never from https to http; certificates and host names are
-// verified. Without the library every request fails.
+// thread of ours runs (but the one that opens the library), and callbacks run inside
+// poll(). Only http and https are spoken; a redirect is followed only to the same host
+// and never from https to http; certificates and host names are verified. Without the
+// library every request fails.
 class CurlHttpService : public HttpService {
  public:
-  CurlHttpService();
+  // When the library is opened: at the first request, or when openLibrary() says so
+  // (requests wait until then).
+  enum class Opening { AtFirstRequest, WhenAsked };
+  explicit CurlHttpService(Opening opening = Opening::AtFirstRequest);
   ~CurlHttpService() override;
   CurlHttpService(const CurlHttpService&) = delete;
   CurlHttpService& operator=(const CurlHttpService&) = delete;
@@ -24,6 +27,8 @@ class CurlHttpService : public HttpService {
   void cancel(HttpRequestId id) override;
   void poll() override;
   size_t pending() const override { return _transfers.size() + _waiting.size(); }
+  // Starts opening the library, off this thread.
+  void openLibrary();
 
   struct Transfer;
 
@@ -38,6 +43,7 @@ class CurlHttpService : public HttpService {
   void startWaiting();
   void follow(Transfer& t, const std::string& location);
 
+  Opening _opening;
   void* _multi = nullptr;         // made at the first transfer
   std::vector<Waiting> _waiting;  // asked for before the library was open
   std::map<HttpRequestId, std::unique_ptr<Transfer>> _transfers;

@@ -2,8 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <string>
 
 #include "runtime/Log.h"
@@ -39,23 +41,34 @@ const CurlLibrary::Api* open() {
   return &api;
 }
 
-const std::shared_future<const CurlLibrary::Api*>& opening() {
-  static const std::shared_future<const CurlLibrary::Api*> opened =
-      std::async(std::launch::async, open).share();
-  return opened;
+struct Opening {
+  std::once_flag once;
+  std::atomic<bool> started{false};
+  std::shared_future<const CurlLibrary::Api*> opened;
+};
+
+Opening& opening() {
+  static Opening state;
+  return state;
 }
 }  // namespace
 
 void CurlLibrary::openInBackground() {
-  (void)opening();
+  Opening& state = opening();
+  std::call_once(state.once, [&state] {
+    state.opened = std::async(std::launch::async, open).share();
+    state.started = true;
+  });
 }
 
 bool CurlLibrary::opened() {
-  return opening().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  const Opening& state = opening();
+  return state.started && state.opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const CurlLibrary::Api* CurlLibrary::api() {
-  return opening().get();
+  openInBackground();
+  return opening().opened.get();
 }
 
 }  // namespace rt::curl

@@ -26,10 +26,10 @@ class CurlLibrary {
 
   // Starts opening the library in the background, once.
   static void openInBackground();
-  // Whether the opening started is over, the library open or not; never waits.
+  // Whether an opening was started and is over, the library open or not; never waits.
   static bool opened();
-  // The library, opened and started (waiting for it if need be); null when it cannot be
-  // opened, which is logged once.
+  // The library, opened and started (starting the opening, and waiting for it, if need
+  // be); null when it cannot be opened, which is logged once.
   static const Api* api();
 };
 

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <thread>
+#include <utility>
 
+#include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -43,6 +46,14 @@ bool displayAvailable() {
   return false;
 }
 
+// Decodes the pictures the stage shows, for its first frame.
+void decodeShown(const DisplayObject& node) {
+  if (!node.visible() || node.alpha() <= 0) return;
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node))
+    if (const BitmapData* picture = bitmap->bitmapData().get(); picture && !picture->ready()) picture->data();
+  for (const auto& child : node.children()) decodeShown(*child);
+}
+
 bool savePng(const BitmapData& image, const std::string& path) {
   auto png = SdlImageCodec().encodePng(image);
   if (png.empty() || !Files::writeBytes(path, png)) {
@@ -73,15 +84,28 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
   auto sounds = std::make_unique<SdlSoundManager>(SdlSoundManager::Device::OpenLater);
   _sounds = sounds.get();
   Runtime::get().setSoundManager(std::move(sounds));
-  Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
-  bool windowed = !_options.headless && displayAvailable() && startVideo();
-  // The fonts are looked up while the window and its renderer are made, this thread
-  // waiting on the display and the graphics driver; not before the video driver has
-  // started, which sets the process's locale for a moment. Nothing draws or measures
-  // text before the game is built.
-  std::thread fonts([] { FontLibrary::get().prepare(); });
-  windowed = windowed && openWindow();
-  fonts.join();
+  // Opened after the first frame: loading it beside the window's graphics driver held
+  // both up.
+  auto http = std::make_unique<curl::CurlHttpService>(curl::CurlHttpService::Opening::WhenAsked);
+  _http = http.get();
+  Runtime::get().setHttp(std::move(http));
+  const bool video = !_options.headless && displayAvailable() && startVideo();
+  // While the window and its renderer are made, this thread waiting on the display and
+  // the graphics driver, another thread looks the fonts up and, for the window, builds
+  // the game, takes its first step and decodes the pictures of its first frame; this
+  // one takes over once the window is open. Not before the video driver has started,
+  // which sets the process's locale for a moment.
+  Stage& stage = Runtime::get().stage();
+  const bool ahead = video && build && !_options.testStage;
+  auto started = std::async(std::launch::async, [&] {
+    FontLibrary::get().prepare();
+    if (!ahead) return;
+    build(stage);
+    Runtime::get().advance(0);
+    decodeShown(stage);
+  });
+  const bool windowed = video && openWindow();
+  started.get();
   if (!windowed && !_options.headless) {
     if (_options.screenshot.empty() && _options.frames < 0) {
       Log::write("No display to open the window on");
@@ -89,12 +113,11 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
     }
     Log::write("No display: drawing off-screen");
   }
-  Stage& stage = Runtime::get().stage();
   if (_options.testStage)
     _testStage = std::make_unique<TestStage>(stage);
-  else if (build)
+  else if (build && !ahead)
     build(stage);
-  return windowed ? runWindowed() : runHeadless();
+  return windowed ? runWindowed(ahead) : runHeadless(ahead);
 }
 
 bool DesktopApp::startVideo() {
@@ -173,7 +196,8 @@ double DesktopApp::frameInterval() const {
   return 1000.0 / 60;
 }
 
-int DesktopApp::runWindowed() {
+// `stepped`: the game's first step was taken while the window opened.
+int DesktopApp::runWindowed(bool stepped) {
   const double freq = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
@@ -183,7 +207,7 @@ int DesktopApp::runWindowed() {
     if (_testStage && _testStage->clicked() && _clickedAtFrame < 0) _clickedAtFrame = frames;
     double elapsed = std::clamp((start - last) * 1000.0 / freq, 0.0, MAX_STEP_MS);
     last = start;
-    Runtime::get().advance(elapsed);
+    if (!std::exchange(stepped, false)) Runtime::get().advance(elapsed);
     bool hidden = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
     if (hidden && _options.lastFrame() < 0) {
       SDL_Delay(50);  // nothing to show: keep time going, slowly
@@ -202,6 +226,7 @@ int DesktopApp::runWindowed() {
     if (drawn) SDL_RenderPresent(_renderer);
     if (frames == 1) {  // the first frame is on the screen: now the slow part
       openSound(true);
+      openHttp();
       Log::debug("First frame shown");
     }
     finishSound();
@@ -223,16 +248,17 @@ int DesktopApp::runWindowed() {
 
 // With a frame count the frames run as fast as they can; without one the game runs at
 // the pace of a real one until it exits or is stopped.
-int DesktopApp::runHeadless() {
+int DesktopApp::runHeadless(bool stepped) {
   const int wanted = _options.lastFrame();
   const auto step = std::chrono::duration<double, std::milli>(HEADLESS_STEP_MS);
   int frames = 0;
   while ((wanted < 0 || frames < wanted) && !Runtime::get().desktop().exitRequested()) {
     if (stopRequested()) return 0;
     const auto start = std::chrono::steady_clock::now();
-    Runtime::get().advance(HEADLESS_STEP_MS);
+    if (!std::exchange(stepped, false)) Runtime::get().advance(HEADLESS_STEP_MS);
     if (++frames == 1) {
       openSound(false);
+      openHttp();
       if (wanted < 0) Log::write("Running headless until stopped");
     }
     // As the window's idle time does, without textures: pictures decoded by need and
@@ -255,6 +281,12 @@ void DesktopApp::openSound(bool inBackground) {
     _sounds->openDevice();
     _sounds = nullptr;
   }
+}
+
+void DesktopApp::openHttp() {
+  // The runtime still holds the service this app made, unless something replaced it.
+  if (_http && &Runtime::get().http() == _http) _http->openLibrary();
+  _http = nullptr;
 }
 
 // Starts the sounds asked for while the device was being found, once it is.

@@ -9,6 +9,10 @@
 #include "runtime/sdl/FrameRecord.h"
 #include "runtime/sdl/InputRouter.h"
 
+namespace rt::curl {
+class CurlHttpService;
+}
+
 namespace rt::sdl {
 
 class DisplayRenderer;
@@ -40,8 +44,8 @@ class DesktopApp {
   bool startVideo();
   bool openWindow();
   void closeWindow();
-  int runWindowed();
-  int runHeadless();
+  int runWindowed(bool stepped);
+  int runHeadless(bool stepped);
   bool handleEvents();
   bool stopRequested();
   bool render(bool always);
@@ -50,6 +54,7 @@ class DesktopApp {
   void toggleFullscreen();
   bool writeScreenshot();
   void openSound(bool inBackground);
+  void openHttp();
   void finishSound();
   bool finished(int framesDone) const;
   double frameInterval() const;
@@ -60,9 +65,10 @@ class DesktopApp {
   std::unique_ptr<DisplayRenderer> _display;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
-  FrameRecord _shown;                  // what the screen shows
-  bool _heard = false;                 // an event came this loop turn
-  SdlSoundManager* _sounds = nullptr;  // until its device is open
+  FrameRecord _shown;                      // what the screen shows
+  bool _heard = false;                     // an event came this loop turn
+  SdlSoundManager* _sounds = nullptr;      // until its device is open
+  curl::CurlHttpService* _http = nullptr;  // until its library is being opened
   SDL_Cursor* _hand = nullptr;
   SDL_Cursor* _arrow = nullptr;
   bool _vsync = false;
