@@ -47,9 +47,11 @@ struct Opening {
   std::shared_future<const CurlLibrary::Api*> opened;
 };
 
+// Kept to the end of the program: services held by statics close their transfers
+// through it as the program ends.
 Opening& opening() {
-  static Opening state;
-  return state;
+  static Opening* state = new Opening();
+  return *state;
 }
 }  // namespace
 

@@ -30,9 +30,11 @@ Opened open() {
   return out;
 }
 
+// Kept to the end of the program: a sound manager held by a static closes the device
+// through it as the program ends.
 const Opened& opened() {
-  static const Opened library = open();
-  return library;
+  static const Opened* library = new Opened(open());
+  return *library;
 }
 }  // namespace
 
