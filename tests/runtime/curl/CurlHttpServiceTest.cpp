@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "runtime/curl/CurlHttpService.h"
+#include "runtime/curl/CurlLibrary.h"
 #include "support/LocalHttpServer.h"
 #include "support/RuntimeTest.h"
 #include "util/ScratchFolder.h"
@@ -105,6 +106,27 @@ TEST_F(CurlHttpServiceTest, ACancelledRequestNeverCallsBack) {
   runtime().http().cancel(id);
   ASSERT_TRUE(pumpFramesUntil([&] { return fastRan; }));
   EXPECT_FALSE(cancelledRan);
+}
+
+// The window opens the library only once its first frame is shown.
+TEST_F(CurlHttpServiceTest, RequestsWaitUntilTheLibraryIsAskedFor) {
+  if (rt::curl::CurlLibrary::opened()) GTEST_SKIP() << "an earlier test in this process opened the library";
+  rt::curl::CurlHttpService http(rt::curl::CurlHttpService::Opening::WhenAsked);
+  server.set("/list.xml", "<a/>");
+  std::optional<rt::HttpReply> reply;
+  http.get(at("/list.xml"), [&](const rt::HttpReply& r) { reply = r; });
+  for (int frame = 0; frame < 20; ++frame) http.poll();
+  EXPECT_FALSE(reply.has_value());
+  EXPECT_EQ(http.pending(), 1u);
+  EXPECT_FALSE(rt::curl::CurlLibrary::opened()) << "nothing opened it";
+  http.openLibrary();
+  ASSERT_TRUE(pumpFramesUntil([&] {
+    http.poll();
+    return reply.has_value();
+  }));
+  EXPECT_TRUE(reply->ok) << reply->error;
+  EXPECT_EQ(reply->text(), "<a/>");
+  EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(CurlHttpServiceTest, ACallbackMayStartTheNextRequest) {

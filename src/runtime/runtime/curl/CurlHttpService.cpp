@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "runtime/curl/CurlLibrary.h"
+
 namespace rt::curl {
 
 struct CurlHttpService::Transfer {
@@ -27,9 +29,9 @@ struct CurlHttpService::Transfer {
 
 namespace {
 
-void globalInitOnce() {
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
+// Reached only once the library is known to be there: with a request under way.
+const CurlLibrary::Api& lib() {
+  return *CurlLibrary::api();
 }
 
 // Keeps the reply in memory, or writes it to its file, up to its cap; returning less
@@ -81,16 +83,16 @@ struct UrlParts {
 
 UrlParts partsOf(const std::string& url) {
   UrlParts parts;
-  CURLU* handle = curl_url();
-  if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  CURLU* handle = lib().url();
+  if (lib().url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char* text = nullptr;
-    if (curl_url_get(handle, CURLUPART_SCHEME, &text, 0) == CURLUE_OK) parts.scheme = text;
-    curl_free(text);
+    if (lib().url_get(handle, CURLUPART_SCHEME, &text, 0) == CURLUE_OK) parts.scheme = text;
+    lib().free(text);
     text = nullptr;
-    if (curl_url_get(handle, CURLUPART_HOST, &text, 0) == CURLUE_OK) parts.host = text;
-    curl_free(text);
+    if (lib().url_get(handle, CURLUPART_HOST, &text, 0) == CURLUE_OK) parts.host = text;
+    lib().free(text);
   }
-  curl_url_cleanup(handle);
+  lib().url_cleanup(handle);
   for (auto* part : {&parts.scheme, &parts.host})
     std::transform(part->begin(), part->end(), part->begin(),
                    [](unsigned char c) { return std::tolower(c); });
@@ -111,9 +113,9 @@ long millis(double seconds) {
 
 // "a b&c" -> "a%20b%26c", as a form field is written.
 std::string escaped(CURL* easy, const std::string& text) {
-  char* out = curl_easy_escape(easy, text.c_str(), int(text.size()));
+  char* out = lib().easy_escape(easy, text.c_str(), int(text.size()));
   std::string result = out ? out : "";
-  curl_free(out);
+  lib().free(out);
   return result;
 }
 
@@ -130,37 +132,37 @@ std::string encodedForm(CURL* easy, const HttpRequest::Form& form) {
 
 void configureMethod(CURL* easy, CurlHttpService::Transfer& t) {
   if (t.request.method == HttpRequest::Method::GET) {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    lib().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     return;
   }
   t.body = encodedForm(easy, t.request.form);
   // curl sends a POSTFIELDS body as application/x-www-form-urlencoded.
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.c_str());
+  lib().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
+  lib().easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.c_str());
 }
 
 void configure(CURL* easy, CurlHttpService::Transfer& t, const std::string& trusted) {
-  curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
+  lib().easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
   configureMethod(easy, t);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed here, one checked hop at a time (see poll).
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millis(t.request.timeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millis(t.request.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!trusted.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.request.maxBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "quelmgate2");
+  lib().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  lib().easy_setopt(easy, CURLOPT_TIMEOUT_MS, millis(t.request.timeoutSeconds));
+  lib().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millis(t.request.connectTimeoutSeconds));
+  lib().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trusted.empty()) lib().easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+  lib().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  lib().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.request.maxBytes));
+  lib().easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+  lib().easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  lib().easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+  lib().easy_setopt(easy, CURLOPT_USERAGENT, "quelmgate2");
 }
 
 HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
   HttpReply reply;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+  lib().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
   const bool complete = code == CURLE_OK && reply.status >= 200 && reply.status <= 299 && !t.tooLarge;
   const bool saved = closeBody(t, complete);
   if (!saved) {
@@ -168,7 +170,8 @@ HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
   } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     reply.error = "reply larger than " + std::to_string(t.request.maxBytes) + " bytes: " + t.request.url;
   } else if (code != CURLE_OK) {
-    reply.error = std::string(t.errorText[0] ? t.errorText : curl_easy_strerror(code)) + ": " + t.request.url;
+    reply.error =
+        std::string(t.errorText[0] ? t.errorText : lib().easy_strerror(code)) + ": " + t.request.url;
   } else if (reply.status < 200 || reply.status > 299) {
     reply.error = "HTTP status " + std::to_string(reply.status) + ": " + t.request.url;
   } else {
@@ -183,10 +186,10 @@ HttpReply replyOf(CurlHttpService::Transfer& t, CURLcode code) {
 // A redirect that may not be followed fails the request with `error`.
 std::string nextHop(CurlHttpService::Transfer& t, CURLcode code, std::string& error) {
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  lib().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   char* location = nullptr;
   if (code != CURLE_OK || status < 300 || status > 399 ||
-      curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+      lib().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
     return "";
   const std::string from = t.request.url, to = location;
   if (t.redirectsLeft <= 0) {
@@ -209,41 +212,68 @@ long millisLeft(const CurlHttpService::Transfer& t) {
 
 }  // namespace
 
-CurlHttpService::CurlHttpService() {
-  globalInitOnce();
-  _multi = curl_multi_init();
-}
+CurlHttpService::CurlHttpService(Opening opening) : _opening(opening) {}
 
 CurlHttpService::~CurlHttpService() {
   for (auto& [id, t] : _transfers) {
-    curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
-    curl_easy_cleanup(t->easy);
+    lib().multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
+    lib().easy_cleanup(t->easy);
     closeBody(*t, false);
   }
   _transfers.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(_multi));
+  if (_multi) lib().multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
+void CurlHttpService::openLibrary() {
+  CurlLibrary::openInBackground();
+}
+
+// The library is opened off this thread: requests wait for it in a list of their own,
+// started by the poll that finds it open.
 HttpRequestId CurlHttpService::get(const HttpRequest& request, Callback onDone) {
-  auto t = std::make_unique<Transfer>();
-  t->request = request;
-  t->onDone = std::move(onDone);
-  t->easy = curl_easy_init();
-  t->redirectsLeft = request.maxRedirects;
-  HttpRequestId id = _next++;
-  configure(t->easy, *t, trustedCertificates());
-  openBody(*t);
-  curl_easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(id)));
-  curl_multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
-  _transfers[id] = std::move(t);
+  const HttpRequestId id = _next++;
+  if (_opening == Opening::AtFirstRequest) openLibrary();
+  _waiting.push_back({id, request, std::move(onDone), trustedCertificates()});
   return id;
 }
 
+void CurlHttpService::start(Waiting& w) {
+  if (!_multi) _multi = lib().multi_init();
+  auto t = std::make_unique<Transfer>();
+  t->request = std::move(w.request);
+  t->onDone = std::move(w.onDone);
+  t->easy = lib().easy_init();
+  t->redirectsLeft = t->request.maxRedirects;
+  configure(t->easy, *t, w.trusted);
+  openBody(*t);
+  lib().easy_setopt(t->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(uintptr_t(w.id)));
+  lib().multi_add_handle(static_cast<CURLM*>(_multi), t->easy);
+  _transfers[w.id] = std::move(t);
+}
+
+// Once the library is open, or known to be missing: the waiting requests start, or fail.
+void CurlHttpService::startWaiting() {
+  if (_waiting.empty() || !CurlLibrary::opened()) return;
+  auto due = std::move(_waiting);
+  _waiting.clear();
+  const bool usable = CurlLibrary::api() != nullptr;
+  for (auto& w : due) {
+    if (usable) {
+      start(w);
+    } else if (w.onDone) {
+      HttpReply reply;
+      reply.error = "HTTP is not available: " + w.request.url;
+      w.onDone(reply);
+    }
+  }
+}
+
 void CurlHttpService::cancel(HttpRequestId id) {
+  std::erase_if(_waiting, [id](const Waiting& w) { return w.id == id; });
   auto it = _transfers.find(id);
   if (it == _transfers.end()) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
-  curl_easy_cleanup(it->second->easy);
+  lib().multi_remove_handle(static_cast<CURLM*>(_multi), it->second->easy);
+  lib().easy_cleanup(it->second->easy);
   closeBody(*it->second, false);
   _transfers.erase(it);
 }
@@ -251,30 +281,31 @@ void CurlHttpService::cancel(HttpRequestId id) {
 // Sends the transfer on to the redirect's target, from a fresh body.
 void CurlHttpService::follow(Transfer& t, const std::string& location) {
   auto* multi = static_cast<CURLM*>(_multi);
-  curl_multi_remove_handle(multi, t.easy);
+  lib().multi_remove_handle(multi, t.easy);
   --t.redirectsLeft;
   t.request.url = location;
   t.errorText[0] = 0;
-  curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
-  curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, millisLeft(t));
+  lib().easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
+  lib().easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, millisLeft(t));
   // A redirected POST goes on as a GET, as browsers do.
-  if (t.request.method == HttpRequest::Method::POST) curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+  if (t.request.method == HttpRequest::Method::POST) lib().easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
   openBody(t);
-  curl_multi_add_handle(multi, t.easy);
+  lib().multi_add_handle(multi, t.easy);
 }
 
 void CurlHttpService::poll() {
+  startWaiting();
   if (_transfers.empty()) return;
   auto* multi = static_cast<CURLM*>(_multi);
   int running = 0;
-  curl_multi_perform(multi, &running);
+  lib().multi_perform(multi, &running);
   // Finished transfers are taken out first: a callback may start or cancel requests.
   std::vector<std::pair<std::unique_ptr<Transfer>, HttpReply>> done;
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* msg = lib().multi_info_read(multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     void* priv = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+    lib().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
     auto it = _transfers.find(HttpRequestId(reinterpret_cast<uintptr_t>(priv)));
     if (it == _transfers.end()) continue;
     CURLcode code = msg->data.result;
@@ -290,8 +321,8 @@ void CurlHttpService::poll() {
       reply = HttpReply{};
       reply.error = refused;
     }
-    curl_multi_remove_handle(multi, t->easy);
-    curl_easy_cleanup(t->easy);
+    lib().multi_remove_handle(multi, t->easy);
+    lib().easy_cleanup(t->easy);
     t->easy = nullptr;
     done.emplace_back(std::move(t), std::move(reply));
   }

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <thread>
+#include <utility>
 
+#include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
@@ -14,6 +17,7 @@
 #include "runtime/StopRequest.h"
 #include "runtime/curl/CurlHttpService.h"
 #include "runtime/sdl/DisplayRenderer.h"
+#include "runtime/sdl/FontLibrary.h"
 #include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/IdleSlice.h"
 #include "runtime/sdl/Letterbox.h"
@@ -41,6 +45,14 @@ bool displayAvailable() {
     if (v && *v) return true;
   }
   return false;
+}
+
+// Decodes the pictures the stage shows, for its first frame.
+void decodeShown(const DisplayObject& node) {
+  if (!node.visible() || node.alpha() <= 0) return;
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node))
+    if (const BitmapData* picture = bitmap->bitmapData().get(); picture && !picture->ready()) picture->data();
+  for (const auto& child : node.children()) decodeShown(*child);
 }
 
 bool savePng(const BitmapData& image, const std::string& path) {
@@ -73,8 +85,28 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
   auto sounds = std::make_unique<SdlSoundManager>(SdlSoundManager::Device::OpenLater);
   _sounds = sounds.get();
   Runtime::get().setSoundManager(std::move(sounds));
-  Runtime::get().setHttp(std::make_unique<curl::CurlHttpService>());
-  bool windowed = !_options.headless && displayAvailable() && openWindow();
+  // Opened after the first frame: loading it beside the window's graphics driver held
+  // both up.
+  auto http = std::make_unique<curl::CurlHttpService>(curl::CurlHttpService::Opening::WhenAsked);
+  _http = http.get();
+  Runtime::get().setHttp(std::move(http));
+  const bool video = !_options.headless && displayAvailable() && startVideo();
+  // While the window and its renderer are made, this thread waiting on the display and
+  // the graphics driver, another thread looks the fonts up and, for the window, builds
+  // the game, takes its first step and decodes the pictures of its first frame; this
+  // one takes over once the window is open. Not before the video driver has started,
+  // which sets the process's locale for a moment.
+  Stage& stage = Runtime::get().stage();
+  const bool ahead = video && build && !_options.testStage;
+  auto started = std::async(std::launch::async, [&] {
+    FontLibrary::get().prepare();
+    if (!ahead) return;
+    build(stage);
+    Runtime::get().advance(0);
+    decodeShown(stage);
+  });
+  const bool windowed = video && openWindow();
+  started.get();
   if (!windowed && !_options.headless) {
     if (_options.screenshot.empty() && _options.frames < 0) {
       Log::write("No display to open the window on");
@@ -82,15 +114,14 @@ int DesktopApp::run(const std::function<void(Stage&)>& build, const std::functio
     }
     Log::write("No display: drawing off-screen");
   }
-  Stage& stage = Runtime::get().stage();
   if (_options.testStage)
     _testStage = std::make_unique<TestStage>(stage);
-  else if (build)
+  else if (build && !ahead)
     build(stage);
-  return windowed ? runWindowed() : runHeadless();
+  return windowed ? runWindowed(ahead) : runHeadless(ahead);
 }
 
-bool DesktopApp::openWindow() {
+bool DesktopApp::startVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -98,6 +129,10 @@ bool DesktopApp::openWindow() {
     return false;
   }
   _videoStarted = true;
+  return true;
+}
+
+bool DesktopApp::openWindow() {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   _window = SDL_CreateWindow("Quelmgate 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
@@ -164,7 +199,8 @@ double DesktopApp::frameInterval() const {
   return 1000.0 / 60;
 }
 
-int DesktopApp::runWindowed() {
+// `stepped`: the game's first step was taken while the window opened.
+int DesktopApp::runWindowed(bool stepped) {
   const double freq = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
@@ -174,7 +210,7 @@ int DesktopApp::runWindowed() {
     if (_testStage && _testStage->clicked() && _clickedAtFrame < 0) _clickedAtFrame = frames;
     double elapsed = std::clamp((start - last) * 1000.0 / freq, 0.0, MAX_STEP_MS);
     last = start;
-    Runtime::get().advance(elapsed);
+    if (!std::exchange(stepped, false)) Runtime::get().advance(elapsed);
     bool hidden = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
     if (hidden && _options.lastFrame() < 0) {
       SDL_Delay(50);  // nothing to show: keep time going, slowly
@@ -195,6 +231,7 @@ int DesktopApp::runWindowed() {
     _presented = _presented || drawn;
     if (frames == 1) {  // the first frame is on the screen: now the slow part
       openSound(true);
+      openHttp();
       Log::debug("First frame shown");
     }
     finishSound();
@@ -213,16 +250,17 @@ int DesktopApp::runWindowed() {
 
 // With a frame count the frames run as fast as they can; without one the game runs at
 // the pace of a real one until it exits or is stopped.
-int DesktopApp::runHeadless() {
+int DesktopApp::runHeadless(bool stepped) {
   const int wanted = _options.lastFrame();
   const auto step = std::chrono::duration<double, std::milli>(HEADLESS_STEP_MS);
   int frames = 0;
   while ((wanted < 0 || frames < wanted) && !Runtime::get().desktop().exitRequested()) {
     if (stopRequested()) return 0;
     const auto start = std::chrono::steady_clock::now();
-    Runtime::get().advance(HEADLESS_STEP_MS);
+    if (!std::exchange(stepped, false)) Runtime::get().advance(HEADLESS_STEP_MS);
     if (++frames == 1) {
       openSound(false);
+      openHttp();
       if (wanted < 0) Log::write("Running headless until stopped");
     }
     // As the window's idle time does, without textures: pictures decoded by need and
@@ -245,6 +283,12 @@ void DesktopApp::openSound(bool inBackground) {
     _sounds->openDevice();
     _sounds = nullptr;
   }
+}
+
+void DesktopApp::openHttp() {
+  // The runtime still holds the service this app made, unless something replaced it.
+  if (_http && &Runtime::get().http() == _http) _http->openLibrary();
+  _http = nullptr;
 }
 
 // Starts the sounds asked for while the device was being found, once it is.

@@ -9,6 +9,10 @@
 #include "runtime/sdl/FrameRecord.h"
 #include "runtime/sdl/InputRouter.h"
 
+namespace rt::curl {
+class CurlHttpService;
+}
+
 namespace rt::sdl {
 
 class DisplayRenderer;
@@ -38,10 +42,11 @@ class DesktopApp {
   int run(const std::function<void(Stage&)>& build, const std::function<bool()>& canStart = {});
 
  private:
+  bool startVideo();
   bool openWindow();
   void closeWindow();
-  int runWindowed();
-  int runHeadless();
+  int runWindowed(bool stepped);
+  int runHeadless(bool stepped);
   bool handleEvents();
   bool stopRequested();
   bool render(bool always, bool last);
@@ -50,6 +55,7 @@ class DesktopApp {
   void toggleFullscreen();
   bool writeScreenshot();
   void openSound(bool inBackground);
+  void openHttp();
   void finishSound();
   bool finished(int framesDone) const;
   double frameInterval() const;
@@ -61,10 +67,11 @@ class DesktopApp {
   std::unique_ptr<IdleSlice> _idle;
   std::unique_ptr<TestStage> _testStage;
   InputRouter _input;
-  FrameRecord _shown;                  // what the screen shows
-  bool _presented = false;             // a frame has been shown
-  bool _heard = false;                 // an event came this loop turn
-  SdlSoundManager* _sounds = nullptr;  // until its device is open
+  FrameRecord _shown;                      // what the screen shows
+  bool _presented = false;                 // a frame has been shown
+  bool _heard = false;                     // an event came this loop turn
+  SdlSoundManager* _sounds = nullptr;      // until its device is open
+  curl::CurlHttpService* _http = nullptr;  // until its library is being opened
   SDL_Cursor* _hand = nullptr;
   SDL_Cursor* _arrow = nullptr;
   bool _vsync = false;

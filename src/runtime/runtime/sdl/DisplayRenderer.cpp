@@ -69,10 +69,13 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
     if (_composeUntil) endComposition();
     return;
   }
-  uint32_t c = stage.color();
-  SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-  SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
-  SDL_RenderFillRectF(_renderer, &bg);
+  // A black stage is the clear itself. Filled, it cost the first frame a drawing
+  // program of its own, which a software GL compiles in milliseconds.
+  if (const uint32_t c = stage.color() & 0xFFFFFF; c != 0) {
+    SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+    SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
+    SDL_RenderFillRectF(_renderer, &bg);
+  }
   State root;
   root.m = view;
   drawNode(stage, root);

@@ -91,6 +91,12 @@ bool FontLibrary::available() {
          (!fileOf(Family::Sans, false).empty() || !fileOf(Family::CjkSans, false).empty());
 }
 
+void FontLibrary::prepare() {
+  if (!SdlLibraries::fonts()) return;
+  fileOf(Family::Sans, false);
+  if (const std::string cjk = fileOf(Family::CjkSans, false); !cjk.empty()) faceIndex(cjk, Variant::Chinese);
+}
+
 FontLibrary::Family FontLibrary::familyOf(const std::string& name) {
   static const std::map<std::string, Family> table = {
       {"arial", Family::Sans},       {"helvetica", Family::Sans},         {"verdana", Family::Sans},

@@ -23,6 +23,10 @@ class FontLibrary {
 
   // Whether the font library runs and at least one font file was found.
   bool available();
+  // Starts the font library and finds the files of the Latin and CJK faces (the CJK
+  // collection's Chinese face among them) ahead of the first text: the system's font
+  // configuration takes milliseconds to read. On any one thread at a time.
+  void prepare();
   // The family a game font name maps to ("Arial" -> Sans, "Georgia" -> Serif, "楷体" -> CjkSerif).
   static Family familyOf(const std::string& name);
   // The script variant a character asks of a CJK font (None for other scripts).

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "runtime/Log.h"
+#include "runtime/sdl/MixerLibrary.h"
 
 namespace rt::sdl {
 namespace {
@@ -15,6 +16,11 @@ constexpr int CHANNELS = 32;
 // Effects kept until they start (the device opens, or the next frame step): a frame's worth
 // at most.
 constexpr size_t MAX_WAITING = 16;
+
+// Reached only with the device open, so with the library there.
+const MixerLibrary::Api& mix() {
+  return *MixerLibrary::api();
+}
 }  // namespace
 
 SdlSoundManager::SdlSoundManager(Device device) {
@@ -23,12 +29,16 @@ SdlSoundManager::SdlSoundManager(Device device) {
 
 // Whether the mixer opened; SDL's audio left as it was when not.
 bool SdlSoundManager::openMixer(std::string& error) {
+  if (!MixerLibrary::api()) {
+    error = "Sound: " + MixerLibrary::whyNot() + "; playing silently";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("Sound: no audio (") + SDL_GetError() + "); playing silently";
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    error = std::string("Sound: no audio device (") + Mix_GetError() + "); playing silently";
+  if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    error = std::string("Sound: no audio device (") + SDL_GetError() + "); playing silently";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -74,7 +84,7 @@ void SdlSoundManager::opened(bool ok, const std::string& error) {
     return;
   }
   _open = true;
-  Mix_AllocateChannels(CHANNELS);
+  mix().AllocateChannels(CHANNELS);
   _channelGroups.assign(CHANNELS, "");
   for (auto& [path, decoded] : _chunks)
     if (decoded.holders > 0 && !decoded.tried) decode(path, decoded);
@@ -92,12 +102,12 @@ SdlSoundManager::~SdlSoundManager() {
     _open = _openerOk;  // to be closed below, nothing started
   }
   if (!_open) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (_music) Mix_FreeMusic(_music);
+  mix().HaltChannel(-1);
+  mix().HaltMusic();
+  if (_music) mix().FreeMusic(_music);
   for (auto& [path, decoded] : _chunks)
-    if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
-  Mix_CloseAudio();
+    if (decoded.chunk) mix().FreeChunk(decoded.chunk);
+  mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -151,7 +161,7 @@ void SdlSoundManager::releaseClips(const std::vector<std::string>& ids) {
 
 bool SdlSoundManager::playing(const Mix_Chunk* c) const {
   for (int ch = 0; ch < CHANNELS; ++ch)
-    if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+    if (mix().Playing(ch) && mix().GetChunk(ch) == c) return true;
   return false;
 }
 
@@ -161,7 +171,7 @@ void SdlSoundManager::freeReleased() {
       ++it;
       continue;
     }
-    Mix_FreeChunk(it->second.chunk);
+    mix().FreeChunk(it->second.chunk);
     it = _chunks.erase(it);
     --_released;
   }
@@ -181,10 +191,10 @@ void SdlSoundManager::decode(const std::string& path, Decoded& decoded) {
   decoded.tried = true;
   // The stream is ours to close: the mixer leaks it when decoding fails.
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  decoded.chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+  decoded.chunk = rw ? mix().LoadWAV_RW(rw, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!decoded.chunk && _reported.insert(path).second)
-    Log::write("Sound: cannot decode " + path + ": " + Mix_GetError());
+    Log::write("Sound: cannot decode " + path + ": " + SDL_GetError());
 }
 
 int SdlSoundManager::mixVolume(const std::string& group) const {
@@ -214,10 +224,10 @@ void SdlSoundManager::startEffect(const std::string& path, const std::string& gr
   if (!_open) return;
   Mix_Chunk* c = chunk(path);
   if (!c) return;
-  int channel = Mix_PlayChannel(-1, c, 0);
+  int channel = mix().PlayChannelTimed(-1, c, 0, -1);
   if (channel < 0 || channel >= CHANNELS) return;  // every channel busy: the effect is dropped
   _channelGroups[size_t(channel)] = group;
-  Mix_Volume(channel, mixVolume(group));
+  mix().Volume(channel, mixVolume(group));
 }
 
 void SdlSoundManager::playMusic(const std::string& id, const std::string& group) {
@@ -229,21 +239,21 @@ void SdlSoundManager::playMusic(const std::string& id, const std::string& group)
   _musicId = id;
   _musicGroup = group;
   if (!_open) return;
-  _music = Mix_LoadMUS(path.c_str());
+  _music = mix().LoadMUS(path.c_str());
   if (!_music) {
-    if (_reported.insert(path).second) Log::write("Sound: cannot decode " + path + ": " + Mix_GetError());
+    if (_reported.insert(path).second) Log::write("Sound: cannot decode " + path + ": " + SDL_GetError());
     return;
   }
-  Mix_VolumeMusic(mixVolume(group));
-  Mix_PlayMusic(_music, -1);
+  mix().VolumeMusic(mixVolume(group));
+  mix().PlayMusic(_music, -1);
 }
 
 void SdlSoundManager::stopMusic() {
   _musicId.clear();
   _musicGroup.clear();
   if (!_open) return;
-  Mix_HaltMusic();
-  if (_music) Mix_FreeMusic(_music);
+  mix().HaltMusic();
+  if (_music) mix().FreeMusic(_music);
   _music = nullptr;
 }
 
@@ -265,8 +275,8 @@ void SdlSoundManager::setGlobalVolume(double volume) {
 void SdlSoundManager::applyVolumes() {
   if (!_open) return;
   for (int ch = 0; ch < CHANNELS; ++ch)
-    if (Mix_Playing(ch)) Mix_Volume(ch, mixVolume(_channelGroups[size_t(ch)]));
-  if (_music) Mix_VolumeMusic(mixVolume(_musicGroup));
+    if (mix().Playing(ch)) mix().Volume(ch, mixVolume(_channelGroups[size_t(ch)]));
+  if (_music) mix().VolumeMusic(mixVolume(_musicGroup));
 }
 
 }  // namespace rt::sdl
