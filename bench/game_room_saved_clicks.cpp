@@ -174,7 +174,7 @@ void timeWalk(benchmark::State& state, Way way) {
 }
 
 // Opening the room through its session, up to the ready room on the stage: its package,
-// its scenes styled, its clips decoded (which no press does now).
+// its scenes styled, its clips given to the decoding thread (which no press does now).
 void BM_Room1OpenWithItsClips(benchmark::State& state) {
   const std::string storage = storageFor(Way::MEMORY);
   size_t clips = 0;
@@ -186,6 +186,7 @@ void BM_Room1OpenWithItsClips(benchmark::State& state) {
     for (int i = 0; i < 100 && !session.room(); ++i) rt::Runtime::get().advance(16);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (!session.room()) state.SkipWithError("room 1 did not open");
+    sound->waitForClips();  // decoded on the sound manager's own thread meanwhile
     clips = sound->clipsDecoded();
     session.close();
     RealRoom::finish();

@@ -153,7 +153,8 @@ TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) 
   sound.holdClips(room1);
   EXPECT_EQ(sound.clipsDecoded(), 0u) << "no device yet";
   sound.openDevice();
-  EXPECT_EQ(sound.clipsDecoded(), 2u) << "decoded as the device opens";
+  sound.waitForClips();
+  EXPECT_EQ(sound.clipsDecoded(), 2u) << "decoded, off the frame thread, as the device opens";
   sound.holdClips(room2);
   ASSERT_TRUE(Files::removeAll(_dir.string()));
   sound.playEffect("Room1_Well", "Sound");
@@ -173,6 +174,28 @@ TEST_F(Sound, HeldClipsAreReadyBeforeTheirFirstPlayAndFreedWithTheirLastHolder) 
   sound.update();
   EXPECT_EQ(sound.clipsDecoded(), 0u);
   EXPECT_EQ(linesWith("Sound:"), 0);
+}
+
+// A room's first sound may be asked for while its clip is still being decoded: it starts
+// at the first frame step after the clip is in, once.
+TEST_F(Sound, AnEffectWhoseClipIsStillDecodingStartsOnceItIsIn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string longer = (_dir / "longer.wav").string();
+  ASSERT_TRUE(Files::writeBytes(longer, wav(8000 * 30)));
+  sdl::SdlSoundManager sound;
+  ASSERT_TRUE(sound.audible());
+  sound.registerSound("Room1_Well", longer);
+  sound.holdClips({"Room1_Well"});
+  sound.playEffect("Room1_Well", "Sound");
+  for (int step = 0; step < 100000 && Mix_Playing(-1) == 0; ++step) {
+    sound.update();
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  sound.update();
+  EXPECT_EQ(Mix_Playing(-1), 1) << "started once";
+  EXPECT_EQ(sound.clipsDecoded(), 1u);
+  Mix_HaltChannel(-1);
 }
 
 TEST_F(Sound, OpenedOnAnotherThreadItPlaysWhatWasAskedWhileTheDeviceWasFound) {

@@ -86,9 +86,11 @@ void SdlSoundManager::opened(bool ok, const std::string& error) {
   _open = true;
   mix().AllocateChannels(CHANNELS);
   _channelGroups.assign(CHANNELS, "");
+  _decoder = std::make_unique<ClipDecoder>();
   for (auto& [path, decoded] : _chunks)
-    if (decoded.holders > 0 && !decoded.tried) decode(path, decoded);
-  for (const auto& [path, group] : waiting) startEffect(path, group);
+    if (decoded.holders > 0 && !decoded.tried) decodeAside(path, decoded);
+  for (const auto& [path, group] : waiting)
+    if (!startEffect(path, group)) _waiting.emplace_back(path, group);
   if (!_musicId.empty()) {
     const std::string id = _musicId, group = _musicGroup;
     _musicId.clear();
@@ -102,6 +104,7 @@ SdlSoundManager::~SdlSoundManager() {
     _open = _openerOk;  // to be closed below, nothing started
   }
   if (!_open) return;
+  _decoder.reset();
   mix().HaltChannel(-1);
   mix().HaltMusic();
   if (_music) mix().FreeMusic(_music);
@@ -139,7 +142,7 @@ void SdlSoundManager::holdClips(const std::vector<std::string>& ids) {
     ++decoded.holders;
     if (decoded.released) --_released;
     decoded.released = false;
-    if (_open && !decoded.tried) decode(clip->second.path, decoded);  // else when the device opens
+    if (_open && !decoded.tried) decodeAside(clip->second.path, decoded);  // else when the device opens
   }
 }
 
@@ -151,7 +154,7 @@ void SdlSoundManager::releaseClips(const std::vector<std::string>& ids) {
     if (decoded == _chunks.end() || decoded->second.holders == 0) continue;
     if (--decoded->second.holders > 0) continue;
     if (!decoded->second.chunk) {
-      _chunks.erase(decoded);
+      _chunks.erase(decoded);  // one still decoding is freed when it comes in
       continue;
     }
     decoded->second.released = true;  // freed at a frame step once it is silent
@@ -187,6 +190,32 @@ Mix_Chunk* SdlSoundManager::chunk(const std::string& path) {
   return decoded.chunk;
 }
 
+void SdlSoundManager::decodeAside(const std::string& path, Decoded& decoded) {
+  decoded.tried = true;
+  decoded.decoding = true;
+  _decoder->add(path);
+}
+
+void SdlSoundManager::takeDecoded() {
+  for (auto& done : _decoder->take()) {
+    auto it = _chunks.find(done.path);
+    if (it == _chunks.end() || !it->second.decoding) {  // let go meanwhile
+      if (done.chunk) mix().FreeChunk(done.chunk);
+      continue;
+    }
+    it->second.decoding = false;
+    it->second.chunk = done.chunk;
+    if (!done.chunk && _reported.insert(done.path).second)
+      Log::write("Sound: cannot decode " + done.path + ": " + done.error);
+  }
+}
+
+void SdlSoundManager::waitForClips() {
+  if (!_decoder) return;
+  _decoder->waitUntilDecoded();
+  takeDecoded();
+}
+
 void SdlSoundManager::decode(const std::string& path, Decoded& decoded) {
   decoded.tried = true;
   // The stream is ours to close: the mixer leaks it when decoding fails.
@@ -211,23 +240,28 @@ void SdlSoundManager::playEffect(const std::string& id, const std::string& group
 
 void SdlSoundManager::update() {
   if (!_open) return;
+  takeDecoded();
   if (!_waiting.empty()) {
     auto waiting = std::move(_waiting);
     _waiting.clear();
-    for (const auto& [path, group] : waiting) startEffect(path, group);
+    for (const auto& [path, group] : waiting)
+      if (!startEffect(path, group)) _waiting.emplace_back(path, group);
   }
   if (_released > 0) freeReleased();
 }
 
-// The clip was found usable when the effect was asked for.
-void SdlSoundManager::startEffect(const std::string& path, const std::string& group) {
-  if (!_open) return;
+// The clip was found usable when the effect was asked for. False while its clip is
+// still being decoded: it waits for the next frame step.
+bool SdlSoundManager::startEffect(const std::string& path, const std::string& group) {
+  if (!_open) return true;
+  if (auto it = _chunks.find(path); it != _chunks.end() && it->second.decoding) return false;
   Mix_Chunk* c = chunk(path);
-  if (!c) return;
+  if (!c) return true;
   int channel = mix().PlayChannelTimed(-1, c, 0, -1);
-  if (channel < 0 || channel >= CHANNELS) return;  // every channel busy: the effect is dropped
+  if (channel < 0 || channel >= CHANNELS) return true;  // every channel busy: the effect is dropped
   _channelGroups[size_t(channel)] = group;
   mix().Volume(channel, mixVolume(group));
+  return true;
 }
 
 void SdlSoundManager::playMusic(const std::string& id, const std::string& group) {

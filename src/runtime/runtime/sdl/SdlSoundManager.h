@@ -1,11 +1,13 @@
 #pragma once
 #include <atomic>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "runtime/Services.h"
+#include "runtime/sdl/ClipDecoder.h"
 
 struct Mix_Chunk;
 struct SDL_Thread;
@@ -16,11 +18,11 @@ namespace rt::sdl {
 // Sounds on SDL2_mixer: clips by id, effects on free channels, one looping music, group
 // and global volumes. With no audio device it runs silently (and says so once). A clip
 // file is looked for once, when it is registered; a held clip is decoded when it is
-// held (or when the device opens) and freed once its last holder has let it go and it
-// has stopped playing (a room's last sound plays on as the next room opens); a clip
-// played without being held is decoded at its first play and kept. An effect starts at the
-// next frame step (update), not inside the press that asks for it: starting one takes the
-// device's lock, which the mixing thread holds while it mixes.
+// held (or when the device opens), on a thread of its own, and freed once its last holder has let it go and
+// it has stopped playing (a room's last sound plays on as the next room opens); a clip played without being
+// held is decoded at its first play and kept. An effect starts at the next frame step (update), not inside
+// the press that asks for it: starting one takes the device's lock, which the mixing thread holds while it
+// mixes.
 class SdlSoundManager : public SoundManager {
  public:
   // Finding a device takes SDL a while (some 80 to 140 ms): a window has the device
@@ -60,6 +62,8 @@ class SdlSoundManager : public SoundManager {
   int effectsStarted() const { return _effectsStarted; }
   // How many clips are decoded now (tests).
   size_t clipsDecoded() const;
+  // Returns once the held clips given to the decoder are decoded and taken in (tests).
+  void waitForClips();
 
  private:
   struct Clip {
@@ -69,6 +73,7 @@ class SdlSoundManager : public SoundManager {
   struct Decoded {
     Mix_Chunk* chunk = nullptr;  // null: not decoded (yet, or it failed)
     bool tried = false;
+    bool decoding = false;  // on the decoder's thread
     int holders = 0;
     bool released = false;  // its last holder let it go: freed once nothing plays it
   };
@@ -76,7 +81,9 @@ class SdlSoundManager : public SoundManager {
   bool playing(const Mix_Chunk* chunk) const;
   void freeReleased();
   void decode(const std::string& path, Decoded& decoded);
-  void startEffect(const std::string& path, const std::string& group);
+  void decodeAside(const std::string& path, Decoded& decoded);
+  void takeDecoded();
+  bool startEffect(const std::string& path, const std::string& group);
   const Clip* usableClip(const std::string& id);
   int mixVolume(const std::string& group) const;
   void applyVolumes();
@@ -94,6 +101,7 @@ class SdlSoundManager : public SoundManager {
   std::vector<std::pair<std::string, std::string>> _waiting;
   std::map<std::string, Clip> _clips;      // id -> file
   std::map<std::string, Decoded> _chunks;  // file -> its decoded clip
+  std::unique_ptr<ClipDecoder> _decoder;   // while the device is open
   size_t _released = 0;                    // clips released and not freed yet
   std::set<std::string> _reported;         // files already logged as missing or bad
   std::map<std::string, double> _groups;
