@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,12 +45,23 @@ class ExporterSupportSound {
   std::vector<Combination> _soundPatterns;
   std::vector<std::string> _registeredIds;
   std::vector<std::string> _definedIds;
+  // Looked up by a part of a message as it stands, without copying it out.
+  struct PartHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
   // Each message's answer once found: a press announces dozens, mostly seen before.
   mutable std::unordered_map<std::string, const SoundList*> _answers;
   void file(size_t index);
+  const SoundList* firstFitting(const std::string& test) const;
   // Patterns by a part they name (its place, the pattern), and those naming none.
-  std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> _byNamedPart;
+  std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>, PartHash, std::equal_to<>>
+      _byNamedPart;
   std::vector<size_t> _unnamed;
+  // Kept between messages, so that a message seen for the first time allocates only
+  // its answer.
+  mutable std::vector<std::string_view> _parts;
+  mutable std::vector<size_t> _candidates;
 };
 
 }  // namespace qg
