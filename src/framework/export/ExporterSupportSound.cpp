@@ -148,25 +148,24 @@ void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundL
 }
 
 const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::string& test) const {
-  auto known = _answers.find(test);
-  if (known != _answers.end()) return known->second;
-  const SoundList* found = firstFitting(test);
   if (_answers.size() > 4096) _answers.clear();  // messages naming objects long gone
-  _answers.emplace(test, found);
-  return found;
+  auto [answer, fresh] = _answers.try_emplace(test, nullptr);
+  if (fresh) answer->second = fitting(test);
+  return answer->second;
 }
 
 // The patterns that can fit: those naming one of the message's parts where the message
 // has it, and those naming none; tried in their order.
-const ExporterSupportSound::SoundList* ExporterSupportSound::firstFitting(const std::string& test) const {
+const ExporterSupportSound::SoundList* ExporterSupportSound::fitting(const std::string& test) const {
   Combination::prepareForMatch(test, _parts);
   _candidates.assign(_unnamed.begin(), _unnamed.end());
-  for (size_t at = 0; at < _parts.size(); ++at) {
-    auto named = _byNamedPart.find(_parts[at]);
-    if (named == _byNamedPart.end()) continue;
-    for (const auto& [position, index] : named->second)
-      if (position == at) _candidates.push_back(index);
-  }
+  for (size_t at = 0; at < _parts.size(); ++at)
+    for (const auto& named : _byNamedPart) {
+      if (named.text != _parts[at]) continue;
+      for (const auto& [position, index] : named.patterns)
+        if (position == at) _candidates.push_back(index);
+      break;
+    }
   std::sort(_candidates.begin(), _candidates.end());
   for (size_t index : _candidates)
     if (_soundPatterns[index].match(_parts)) return _soundPatterns[index].sounds();
@@ -176,9 +175,12 @@ const ExporterSupportSound::SoundList* ExporterSupportSound::firstFitting(const 
 // A pattern is filed under its first part that fits one text alone, or as naming none.
 void ExporterSupportSound::file(size_t index) {
   const auto named = _soundPatterns[index].firstNamedPart();
-  if (named.second)
-    _byNamedPart[*named.second].emplace_back(named.first, index);
-  else
+  if (named.second) {
+    auto filed = std::find_if(_byNamedPart.begin(), _byNamedPart.end(),
+                              [&](const NamedPart& part) { return part.text == *named.second; });
+    if (filed == _byNamedPart.end()) filed = _byNamedPart.insert(filed, NamedPart{*named.second, {}});
+    filed->patterns.emplace_back(named.first, index);
+  } else
     _unnamed.push_back(index);
 }
 

@@ -26,6 +26,8 @@ class ExporterSupportSound {
 
   // The ids of the first fitting pattern, or null. The list belongs to the catalogue.
   const SoundList* match(const std::string& test) const;
+  // The same, the answer not kept: for a caller that keeps answers of its own.
+  const SoundList* fitting(const std::string& test) const;
 
   // The ids this catalogue registered, in order (for tools).
   const std::vector<std::string>& registeredIds() const { return _registeredIds; }
@@ -45,18 +47,17 @@ class ExporterSupportSound {
   std::vector<Combination> _soundPatterns;
   std::vector<std::string> _registeredIds;
   std::vector<std::string> _definedIds;
-  // Looked up by a part of a message as it stands, without copying it out.
-  struct PartHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
   // Each message's answer once found: a press announces dozens, mostly seen before.
   mutable std::unordered_map<std::string, const SoundList*> _answers;
   void file(size_t index);
-  const SoundList* firstFitting(const std::string& test) const;
-  // Patterns by a part they name (its place, the pattern), and those naming none.
-  std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>, PartHash, std::equal_to<>>
-      _byNamedPart;
+  // Patterns by a part they name (its place, the pattern), and those naming none. A
+  // catalogue names a handful of parts: a message's parts are compared with each, with
+  // no hashing.
+  struct NamedPart {
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> patterns;
+  };
+  std::vector<NamedPart> _byNamedPart;
   std::vector<size_t> _unnamed;
   // Kept between messages, so that a message seen for the first time allocates only
   // its answer.
