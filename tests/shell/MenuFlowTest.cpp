@@ -269,6 +269,20 @@ TEST_F(MenuFlowTest, OptionsThatCannotBeSavedAreToldOnceAndStillTakeEffect) {
             std::vector<std::string>{"Your options cannot be saved: they last only until you leave."});
 }
 
+// The button hands the options to the writer and goes on; leaving the game writes them.
+TEST_F(MenuFlowTest, AnOptionIsWrittenOffItsPressAndQuittingWritesIt) {
+  start();
+  press("optionsButton");
+  pressAndRelease(shell->screenDocument()->object("openSound"));
+  rt::Runtime::get().advance(0);  // the button's action runs on the next turn
+  EXPECT_FALSE(shell->options().sound);
+  EXPECT_FALSE(rt::Files::exists(GameOptions::path())) << "nothing written on the frame thread";
+  stop();
+  GameOptions reread;
+  ASSERT_TRUE(reread.load(GameOptions::path()));
+  EXPECT_FALSE(reread.sound) << "on the disk once the game is left";
+}
+
 TEST_F(MenuFlowTest, UnreadableOptionsAreKeptAsideAndStartOn) {
   // Options that would read, then comments to one byte past what a state file may hold.
   std::string tooBig = "sound: \"off\"\nmusic: \"off\"\nanimation: \"off\"\n";

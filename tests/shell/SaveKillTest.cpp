@@ -1,7 +1,7 @@
 // Saves survive the process being killed at any moment: a child writes a growing room
-// record (through the file writer, off its main thread) and the player's state over and
-// over and is killed with SIGKILL at random; every file left is one whole version, and
-// the next start restores it.
+// record and the player's state (both through the file writer, off its main thread, as
+// the game hands them over) over and over and is killed with SIGKILL at random; every file left is one whole
+// version, and the next start restores it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,17 +64,18 @@ class SaveKillTest : public ::testing::Test {
   }
 
   // The child: saves the room a little further, then the player's state, for ever,
-  // going on from where the child before it was killed. The room's save goes to the file
-  // writer as the room session hands it over at every input (set going as the next frame
-  // step does), the player's state straight to the disk: kills land inside both kinds of
-  // write.
+  // going on from where the child before it was killed. Both go to the file writer as
+  // the room session and the shell hand them over (set going as the next frame step
+  // does); every few turns the state goes straight to the disk as well, as the tools
+  // write it: kills land inside both kinds of write.
   [[noreturn]] void saveForEver(size_t from) const {
     for (size_t i = from;; ++i) {
       rt::Runtime::get().fileWriter().write(AppShell::savePath(1), prefix(lengths[i % lengths.size()]));
-      rt::Runtime::get().fileWriter().report();
       PlayerState state;
       state.foundDiamonds = diamonds(i);
-      state.save(AppShell::playerStatePath());
+      state.handOver(AppShell::playerStatePath(), nullptr);
+      rt::Runtime::get().fileWriter().report();
+      if (i % 4 == 0) state.save(AppShell::playerStatePath());
     }
   }
 

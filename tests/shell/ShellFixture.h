@@ -60,6 +60,11 @@ class ShellFixture : public ::testing::Test {
   // A press and release at the centre of the object's click region, which must be
   // taken by the object itself, or by `expected` where a button's picture is clicked.
   void click(const rt::DisplayObjectPtr& target, const rt::DisplayObject* expected = nullptr) {
+    pressAndRelease(target, expected);
+    settle();
+  }
+  // The same without the frames after it: what the press itself did.
+  void pressAndRelease(const rt::DisplayObjectPtr& target, const rt::DisplayObject* expected = nullptr) {
     ASSERT_TRUE(target);
     auto& stage = rt::Runtime::get().stage();
     auto sprite = std::dynamic_pointer_cast<InteractiveSprite>(target);
@@ -71,7 +76,6 @@ class ShellFixture : public ::testing::Test {
         << target->name() << " does not take the click";
     stage.mouseDown(x, y);
     stage.mouseUp(x, y);
-    settle();
   }
   // The screen as the window shows it, into build/screens/NAME.png for a person to look at.
   void shoot(const std::string& name) {

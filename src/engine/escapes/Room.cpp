@@ -188,6 +188,7 @@ void Room::nextScenes(std::vector<rt::DisplayObjectPtr>& scenes) const {
 // one.
 void Room::setSoundHandlers(std::vector<SoundCatalogPtr> handlers) {
   _soundHandlers = std::move(handlers);
+  _soundAnswers.clear();
   std::vector<std::string> clips;
   for (const auto& catalogue : _soundHandlers)
     if (catalogue)
@@ -366,9 +367,12 @@ void Room::onGameplayMessage(const std::string& message) {
 }
 
 const std::vector<std::string>* Room::findSounds(const std::string& message) const {
+  if (_soundAnswers.size() > 4096) _soundAnswers.clear();  // messages naming objects long gone
+  auto [answer, fresh] = _soundAnswers.try_emplace(message, nullptr);
+  if (!fresh) return answer->second;
   for (const auto& catalogue : _soundHandlers) {
     if (!catalogue) continue;
-    if (const auto* ids = catalogue->match(message)) return ids;
+    if (const auto* ids = catalogue->fitting(message)) return answer->second = ids;
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -316,6 +317,9 @@ class Room : public rt::Sprite {
   std::shared_ptr<LevelNumber> _levelNumber;
   std::shared_ptr<SoundLogs> _soundLogs;
   std::vector<SoundCatalogPtr> _soundHandlers;
+  // Each message's sounds over all the catalogues once found: a message is looked up once,
+  // not once a catalogue.
+  mutable std::unordered_map<std::string, const std::vector<std::string>*> _soundAnswers;
   std::vector<std::string> _heldClips;  // the catalogues' clips, held ready while the room lives
   bool _soundsDisabled = false;
   IPackagePtr _packageBacking;

@@ -29,12 +29,15 @@ void Skin::registerHook(const std::string& pattern, Hook hook) {
   _styledTrees.clear();
   _lastParts.clear();
   _lastNames.clear();
+  _byLastName.clear();
   for (const auto& [known, run] : _hooks) {
     const size_t dot = known.rfind('.');
-    if (dot == std::string::npos)
+    if (dot == std::string::npos) {
       _lastParts.push_back(known);
-    else
+    } else {
       _lastNames.insert(known.substr(dot + 1));
+      _byLastName[known.substr(dot + 1)].push_back(known);
+    }
   }
   _lastLetters.reset();
   _nameLengths.reset();
@@ -99,10 +102,10 @@ void Skin::prepare(rt::DisplayObject& object, const rt::DisplayObject& parent) {
 void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (Configuration::debugSkinWatcher) rt::Log::write(path);
   if (!mayMatch(object.name())) return;  // most objects: nothing to run
-  const auto& matching = patternsMatching(path);
-  if (matching.empty()) return;
-  auto keep = object.weak_from_this().lock();          // a hook may take the object out of the tree
-  const std::vector<std::string> patterns = matching;  // a hook may register hooks
+  const Patterns matching = patternsMatching(path, object.name());
+  const std::vector<std::string>& patterns = *matching;
+  if (patterns.empty()) return;
+  auto keep = object.weak_from_this().lock();  // a hook may take the object out of the tree
   for (const auto& pattern : patterns) {
     auto found = _hooks.find(pattern);
     if (found == _hooks.end()) continue;
@@ -112,14 +115,29 @@ void Skin::resolveObject(const std::string& path, rt::DisplayObject& object) {
   if (!patterns.empty()) remember(object, patterns.back());
 }
 
-const std::vector<std::string>& Skin::patternsMatching(const std::string& path) {
+// In the order of the hooks. An object whose name has no dot can only be ended by the
+// patterns with no dot and the dotted ones whose last part is its name.
+Skin::Patterns Skin::patternsMatching(const std::string& path, const std::string& name) {
   auto known = _matches.find(path);
   if (known != _matches.end()) return known->second;
   if (_matches.size() > 4096) _matches.clear();  // paths of objects long gone
   std::vector<std::string> patterns;
-  for (const auto& [pattern, hook] : _hooks)
-    if (patternMatches(path, pattern)) patterns.push_back(pattern);
-  return _matches.emplace(path, std::move(patterns)).first->second;
+  if (name.find('.') != std::string::npos) {
+    for (const auto& [pattern, hook] : _hooks)
+      if (patternMatches(path, pattern)) patterns.push_back(pattern);
+  } else {
+    for (const auto& pattern : _lastParts)
+      if (patternMatches(path, pattern)) patterns.push_back(pattern);
+    if (auto named = _byLastName.find(name); named != _byLastName.end())
+      for (const auto& pattern : named->second)
+        if (patternMatches(path, pattern)) patterns.push_back(pattern);
+    std::sort(patterns.begin(), patterns.end());
+  }
+  static const Patterns none = std::make_shared<const std::vector<std::string>>();
+  Patterns found =
+      patterns.empty() ? none : std::make_shared<const std::vector<std::string>>(std::move(patterns));
+  _matches.emplace(path, found);
+  return found;
 }
 
 void Skin::remember(rt::DisplayObject& object, const std::string& pattern) {
@@ -141,13 +159,19 @@ void Skin::compact() {
 }
 
 void Skin::scan(rt::DisplayObject& object, const std::string& pathSoFar) {
-  std::string path = pathSoFar;
-  if (unchangedSince(object, path + '.' + object.name())) return;
+  std::string path;
+  path.reserve(pathSoFar.size() + 1 + object.name().size());
+  path += pathSoFar;
+  path += '.';
+  path += object.name();
+  if (unchangedSince(object, path)) return;
+  path.resize(pathSoFar.size());
   scanAt(object, path);
   if (object.children().empty()) return;
   if (_styledTrees.size() > 4096) _styledTrees.clear();  // trees long gone
-  _styledTrees[&object] =
-      StyledTree{object.weak_from_this(), object.treeStamp(), pathSoFar + '.' + object.name()};
+  path += '.';
+  path += object.name();
+  _styledTrees[&object] = StyledTree{object.weak_from_this(), object.treeStamp(), std::move(path)};
 }
 
 // `path` holds the parent's path on entry and again on return: one string grows and
@@ -188,14 +212,22 @@ void Skin::onNewObjectAdded(rt::DisplayObject& added) {
   scan(added, pathTo(added.parent(), *root));
 }
 
+// Measured first and then written from its end: one string, no list of the ancestors.
 std::string Skin::pathTo(const rt::DisplayObject* node, const rt::DisplayObject& root) {
-  std::vector<const rt::DisplayObject*> chain;
+  size_t length = 0;
   for (const rt::DisplayObject* at = node; at; at = at->parent()) {
-    chain.push_back(at);
+    length += 1 + at->name().size();
     if (at == &root) break;
   }
-  std::string path;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += "." + (*it)->name();
+  std::string path(length, '.');
+  size_t end = length;
+  for (const rt::DisplayObject* at = node; at; at = at->parent()) {
+    const std::string& name = at->name();
+    end -= name.size();
+    path.replace(end, name.size(), name);
+    --end;  // its dot
+    if (at == &root) break;
+  }
   return path;
 }
 

@@ -41,7 +41,8 @@ class Skin {
 
  private:
   bool mayMatch(const std::string& name) const;
-  const std::vector<std::string>& patternsMatching(const std::string& path);
+  using Patterns = std::shared_ptr<const std::vector<std::string>>;
+  Patterns patternsMatching(const std::string& path, const std::string& name);
   void remember(rt::DisplayObject& object, const std::string& pattern);
   void compact();
   void scanAt(rt::DisplayObject& object, std::string& path);
@@ -53,10 +54,14 @@ class Skin {
   std::map<std::string, std::shared_ptr<const Hook>> _hooks;
   std::unordered_set<std::string> _lastNames;  // each dotted pattern's part after its last dot
   std::vector<std::string> _lastParts;         // the patterns with no dot
-  std::bitset<256> _lastLetters;               // the last letters of _lastNames
-  std::bitset<64> _nameLengths;                // their lengths (64 and over always looked up)
-  // The patterns each path matches: a subtree added again has the paths it had.
-  std::unordered_map<std::string, std::vector<std::string>> _matches;
+  // The dotted patterns by their part after the last dot: the only ones that can end
+  // the path of an object of that name (a name with no dot in it).
+  std::unordered_map<std::string, std::vector<std::string>> _byLastName;
+  std::bitset<256> _lastLetters;  // the last letters of _lastNames
+  std::bitset<64> _nameLengths;   // their lengths (64 and over always looked up)
+  // The patterns each path matches: a subtree added again has the paths it had. Shared,
+  // so that running them holds them without copying (a hook may register hooks).
+  std::unordered_map<std::string, Patterns> _matches;
   // The last hook run on each styled object; objects dropped elsewhere fall out.
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> _hookedObjects;
   std::unordered_map<const rt::DisplayObject*, size_t> _hookedIndex;  // each object's live entry

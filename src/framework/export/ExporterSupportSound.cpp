@@ -79,7 +79,11 @@ class ExporterSupportSound::Combination {
     for (const auto& part : splitParts(pattern)) _expressions.push_back(compile(std::string(part)));
   }
 
-  static std::vector<std::string_view> prepareForMatch(std::string_view test) { return splitParts(test); }
+  // The message's parts between its dots, into `parts`.
+  static void prepareForMatch(std::string_view test, std::vector<std::string_view>& parts) {
+    parts.clear();
+    splitParts(test, parts);
+  }
 
   bool match(const std::vector<std::string_view>& parts) const {
     if (parts.size() != _expressions.size()) return false;
@@ -97,16 +101,18 @@ class ExporterSupportSound::Combination {
   }
 
  private:
+  static void splitParts(std::string_view text, std::vector<std::string_view>& parts) {
+    for (size_t start = 0;;) {
+      const size_t dot = text.find('.', start);
+      parts.push_back(
+          text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+      if (dot == std::string_view::npos) return;
+      start = dot + 1;
+    }
+  }
   static std::vector<std::string_view> splitParts(std::string_view text) {
     std::vector<std::string_view> parts;
-    parts.reserve(4);
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || text[i] == '.') {
-        parts.push_back(text.substr(start, i - start));
-        start = i + 1;
-      }
-    }
+    splitParts(text, parts);
     return parts;
   }
 
@@ -142,36 +148,39 @@ void ExporterSupportSound::defineSounds(const std::string& pattern, const SoundL
 }
 
 const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::string& test) const {
-  auto known = _answers.find(test);
-  if (known != _answers.end()) return known->second;
-  const auto parts = Combination::prepareForMatch(test);
-  // The patterns that can fit: those naming one of the message's parts where the
-  // message has it, and those naming none; tried in their order.
-  std::vector<size_t> candidates = _unnamed;
-  for (size_t at = 0; at < parts.size(); ++at) {
-    auto named = _byNamedPart.find(std::string(parts[at]));
-    if (named == _byNamedPart.end()) continue;
-    for (const auto& [position, index] : named->second)
-      if (position == at) candidates.push_back(index);
-  }
-  std::sort(candidates.begin(), candidates.end());
-  const SoundList* found = nullptr;
-  for (size_t index : candidates)
-    if (_soundPatterns[index].match(parts)) {
-      found = _soundPatterns[index].sounds();
+  if (_answers.size() > 4096) _answers.clear();  // messages naming objects long gone
+  auto [answer, fresh] = _answers.try_emplace(test, nullptr);
+  if (fresh) answer->second = fitting(test);
+  return answer->second;
+}
+
+// The patterns that can fit: those naming one of the message's parts where the message
+// has it, and those naming none; tried in their order.
+const ExporterSupportSound::SoundList* ExporterSupportSound::fitting(const std::string& test) const {
+  Combination::prepareForMatch(test, _parts);
+  _candidates.assign(_unnamed.begin(), _unnamed.end());
+  for (size_t at = 0; at < _parts.size(); ++at)
+    for (const auto& named : _byNamedPart) {
+      if (named.text != _parts[at]) continue;
+      for (const auto& [position, index] : named.patterns)
+        if (position == at) _candidates.push_back(index);
       break;
     }
-  if (_answers.size() > 4096) _answers.clear();  // messages naming objects long gone
-  _answers.emplace(test, found);
-  return found;
+  std::sort(_candidates.begin(), _candidates.end());
+  for (size_t index : _candidates)
+    if (_soundPatterns[index].match(_parts)) return _soundPatterns[index].sounds();
+  return nullptr;
 }
 
 // A pattern is filed under its first part that fits one text alone, or as naming none.
 void ExporterSupportSound::file(size_t index) {
   const auto named = _soundPatterns[index].firstNamedPart();
-  if (named.second)
-    _byNamedPart[*named.second].emplace_back(named.first, index);
-  else
+  if (named.second) {
+    auto filed = std::find_if(_byNamedPart.begin(), _byNamedPart.end(),
+                              [&](const NamedPart& part) { return part.text == *named.second; });
+    if (filed == _byNamedPart.end()) filed = _byNamedPart.insert(filed, NamedPart{*named.second, {}});
+    filed->patterns.emplace_back(named.first, index);
+  } else
     _unnamed.push_back(index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,8 @@ class ExporterSupportSound {
 
   // The ids of the first fitting pattern, or null. The list belongs to the catalogue.
   const SoundList* match(const std::string& test) const;
+  // The same, the answer not kept: for a caller that keeps answers of its own.
+  const SoundList* fitting(const std::string& test) const;
 
   // The ids this catalogue registered, in order (for tools).
   const std::vector<std::string>& registeredIds() const { return _registeredIds; }
@@ -47,9 +50,19 @@ class ExporterSupportSound {
   // Each message's answer once found: a press announces dozens, mostly seen before.
   mutable std::unordered_map<std::string, const SoundList*> _answers;
   void file(size_t index);
-  // Patterns by a part they name (its place, the pattern), and those naming none.
-  std::unordered_map<std::string, std::vector<std::pair<size_t, size_t>>> _byNamedPart;
+  // Patterns by a part they name (its place, the pattern), and those naming none. A
+  // catalogue names a handful of parts: a message's parts are compared with each, with
+  // no hashing.
+  struct NamedPart {
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> patterns;
+  };
+  std::vector<NamedPart> _byNamedPart;
   std::vector<size_t> _unnamed;
+  // Kept between messages, so that a message seen for the first time allocates only
+  // its answer.
+  mutable std::vector<std::string_view> _parts;
+  mutable std::vector<size_t> _candidates;
 };
 
 }  // namespace qg

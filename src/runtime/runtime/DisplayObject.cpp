@@ -121,7 +121,7 @@ void DisplayObject::removeFromParent() {
 Stage* DisplayObject::stage() const {
   const DisplayObject* n = this;
   while (n->_parent) n = n->_parent;
-  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(n));
+  return n->_isStage ? static_cast<Stage*>(const_cast<DisplayObject*>(n)) : nullptr;
 }
 
 DisplayObject* DisplayObject::root() {

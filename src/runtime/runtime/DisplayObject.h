@@ -140,6 +140,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // children.
   virtual void dispose();
 
+ protected:
+  // Set by the stage itself: finding the stage above a node, as every add and removal
+  // does, then needs no cast.
+  bool _isStage = false;
+
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
   void notifyStage(bool added);

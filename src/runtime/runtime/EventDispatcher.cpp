@@ -49,23 +49,32 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
   return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
 }
 
+// The listeners are taken before any runs; most objects have one of a type, which is
+// held without a vector (a press dispatches hundreds of events).
 bool EventDispatcher::runListeners(Event& event) {
-  std::vector<std::shared_ptr<Listener>> snapshot;
+  std::shared_ptr<Listener> first;
+  std::vector<std::shared_ptr<Listener>> more;
   for (const auto& e : _entries)
-    if (e.type == event.type()) snapshot.push_back(e.fn);
-  if (snapshot.empty()) return false;
-  event.setCurrentTarget(this);
-  for (auto& fn : snapshot) {
-    // A listener removed meanwhile was reset; keep our own reference so a listener
-    // that removes itself stays alive until it returns.
-    if (*fn) {
-      auto keep = fn;
-      bool stillListed =
-          std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.fn == keep; });
-      if (stillListed) (*keep)(event);
+    if (e.type == event.type()) {
+      if (!first)
+        first = e.fn;
+      else
+        more.push_back(e.fn);
     }
-  }
+  if (!first) return false;
+  event.setCurrentTarget(this);
+  runOne(first, event);
+  for (auto& fn : more) runOne(fn, event);
   return true;
+}
+
+// A listener removed meanwhile was reset; the snapshot's reference keeps a listener
+// that removes itself alive until it returns.
+void EventDispatcher::runOne(const std::shared_ptr<Listener>& fn, Event& event) {
+  if (!*fn) return;
+  bool stillListed =
+      std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.fn == fn; });
+  if (stillListed) (*fn)(event);
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

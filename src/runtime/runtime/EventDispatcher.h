@@ -38,6 +38,7 @@ class EventDispatcher {
   bool runListeners(Event& event);
 
  private:
+  void runOne(const std::shared_ptr<Listener>& fn, Event& event);
   struct Entry {
     ListenerId id;
     std::string type;

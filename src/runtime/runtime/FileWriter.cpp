@@ -1,5 +1,6 @@
 #include "runtime/FileWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/Files.h"
@@ -23,7 +24,8 @@ void FileWriter::write(const std::string& path, const std::vector<uint8_t>& byte
   std::lock_guard lock(_mutex);
   File& file = _files[path];
   file.bytes.assign(bytes.begin(), bytes.end());  // into the buffer it had: no allocation
-  file.done = std::move(done);
+  if (done && std::find(file.dones.begin(), file.dones.end(), done) == file.dones.end())
+    file.dones.push_back(std::move(done));
   if (!file.waiting) ++_waiting;
   file.waiting = true;
   _unwoken = true;
@@ -64,6 +66,7 @@ void FileWriter::report() {
 // the place of what waits behind.
 void FileWriter::run() {
   std::vector<uint8_t> bytes;
+  std::vector<std::shared_ptr<const Done>> dones;
   std::unique_lock lock(_mutex);
   while (true) {
     _wake.wait(lock, [this] { return _ending || _waiting > 0; });
@@ -72,7 +75,7 @@ void FileWriter::run() {
     while (!next->second.waiting) ++next;
     File& file = next->second;
     bytes.swap(file.bytes);  // both buffers are kept for the next writes
-    auto done = std::move(file.done);
+    dones.swap(file.dones);
     file.waiting = false;
     --_waiting;
     _writing = true;
@@ -80,7 +83,8 @@ void FileWriter::run() {
     const bool written = Files::writeBytes(next->first, bytes);
     lock.lock();
     _writing = false;
-    if (done) _finished.emplace_back(std::move(done), written);
+    for (auto& done : dones) _finished.emplace_back(std::move(done), written);
+    dones.clear();
     if (_waiting == 0) _idle.notify_all();
   }
 }

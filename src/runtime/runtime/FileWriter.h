@@ -30,7 +30,9 @@ class FileWriter {
   // Copies the bytes over; the writer starts on them at the next report() or flush(), so
   // a press spends no system call on it. `done` (one the caller keeps, so that handing it
   // over costs no allocation) runs on the frame thread once the bytes, or newer bytes of
-  // the same path, are on the disk (true) or could not be written (false).
+  // the same path, are on the disk (true) or could not be written (false). Newer bytes
+  // take the place of older ones still waiting, but not their report: each different
+  // `done` of the bytes replaced runs once, with the outcome of the write that took them.
   void write(const std::string& path, const std::vector<uint8_t>& bytes,
              std::shared_ptr<const Done> done = nullptr);
   // Waits until everything handed over is on the disk (or failed), then reports.
@@ -41,8 +43,8 @@ class FileWriter {
 
  private:
   struct File {
-    std::vector<uint8_t> bytes;  // the newest bytes, while `waiting`
-    std::shared_ptr<const Done> done;
+    std::vector<uint8_t> bytes;                      // the newest bytes, while `waiting`
+    std::vector<std::shared_ptr<const Done>> dones;  // each report of them, once
     bool waiting = false;
   };
   using Finished = std::vector<std::pair<std::shared_ptr<const Done>, bool>>;

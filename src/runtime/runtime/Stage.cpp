@@ -5,6 +5,7 @@
 namespace rt {
 
 Stage::Stage(double width, double height) : _width(width), _height(height) {
+  _isStage = true;
   setName("stage");
 }
 

@@ -59,6 +59,14 @@ void Tweens::cancel(const DisplayObject* target, const std::vector<TweenProp>& p
   std::erase_if(_tweens, [](const auto& t) { return t->props.empty(); });
 }
 
+// As cancel, by the properties a new tween takes over.
+void Tweens::cancelProps(const DisplayObject* target, const TweenProps& props) {
+  for (auto& t : _tweens)
+    if (t->key == target)
+      for (const auto& [p, v] : props) t->props.erase(p);
+  std::erase_if(_tweens, [](const auto& t) { return t->props.empty(); });
+}
+
 void Tweens::cancelAll(const DisplayObject* target) {
   std::erase_if(_tweens, [&](const auto& t) { return t->key == target; });
 }
@@ -66,9 +74,7 @@ void Tweens::cancelAll(const DisplayObject* target) {
 uint64_t Tweens::to(const DisplayObjectPtr& target, double seconds, const TweenProps& props,
                     std::function<void()> onComplete, TweenOptions options) {
   if (!target) return 0;
-  std::vector<TweenProp> names;
-  for (auto& [p, v] : props) names.push_back(p);
-  cancel(target.get(), names);
+  cancelProps(target.get(), props);
   if (seconds <= 0) {
     // Reflected runs end where they started.
     bool backAtStart = options.reflect && options.repeat % 2 == 1;

@@ -61,6 +61,7 @@ class Tweens {
     int runsDone = 0;
   };
   void applyAt(Tween& t, double k, bool reversed);
+  void cancelProps(const DisplayObject* target, const TweenProps& props);
   std::vector<std::shared_ptr<Tween>> _tweens;
   uint64_t _next = 1;
   double _now = 0;

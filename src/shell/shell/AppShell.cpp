@@ -71,9 +71,19 @@ AppShell::AppShell(Options options)
   addEventListener(rt::EventType::ADDED_TO_STAGE, [this](rt::Event& e) {
     if (e.target() == this) begin();
   });
+  // Made once: a save hands them over without allocating.
+  std::weak_ptr<bool> alive = _alive;
+  _progressReport = std::make_shared<const rt::FileWriter::Done>([this, alive](bool written) {
+    if (!written && !alive.expired()) progressNotWritten();
+  });
+  _optionsReport = std::make_shared<const rt::FileWriter::Done>([this, alive](bool written) {
+    if (!written && !alive.expired()) optionsNotWritten();
+  });
 }
 
 AppShell::~AppShell() {
+  // The game ends with the shell: what it handed the writer is on the disk first.
+  rt::Runtime::get().fileWriter().flush();
   rt::DesktopNativeSide::settings.exitQuestion = nullptr;
   OverlayView::tipCoins = nullptr;  // it reads our player state
   for (auto [source, id] : _stageListeners) source->removeEventListener(id);
@@ -373,8 +383,12 @@ void AppShell::toggleOption(bool GameOptions::*option) {
   showOptionStates();
 }
 
+// The writer reports a write that failed at a later frame step.
 void AppShell::saveOptions() {
-  if (_gameOptions.save(GameOptions::path())) return;
+  _gameOptions.handOver(GameOptions::path(), _optionsReport);
+}
+
+void AppShell::optionsNotWritten() {
   rt::Log::write("Could not save the options to " + GameOptions::path());
   _notices->tell(ShellNotice::OPTIONS_NOT_WRITTEN);
 }
@@ -534,26 +548,46 @@ void AppShell::answer(const std::string& key) {
   _notices->answer(key);
 }
 
+// The writer reports a write that failed at a later frame step; a state that may not be
+// written over is told at once.
 bool AppShell::saveProgress() {
-  if (_player.save(playerStatePath())) return true;
+  return handOverProgress(_progressReport);
+}
+
+bool AppShell::handOverProgress(std::shared_ptr<const rt::FileWriter::Done> done) {
+  if (_player.handOver(playerStatePath(), std::move(done))) return true;
+  progressNotWritten();
+  return false;
+}
+
+void AppShell::progressNotWritten() {
   rt::Log::write("Could not save the player's state to " + playerStatePath());
   _notices->tell(ShellNotice::PROGRESS_NOT_WRITTEN);
-  return false;
 }
 
 void AppShell::leaveRoom() {
   int finished = _roomNumber;
   _player.finishedRooms.insert(finished);
-  // Until the finish is on the disk the room's save is all that holds its progress.
-  if (saveProgress())
-    _session->forgetSave();
-  else
+  // Until the finish is on the disk the room's save is all that holds its progress: it
+  // goes when the writer reports the state written (whatever screen shows by then).
+  std::weak_ptr<bool> alive = _alive;
+  auto kept = [finished] {
     rt::Log::write("The save of room " + std::to_string(finished) + " is kept: its finish is not recorded.");
+  };
+  auto finish = std::make_shared<const rt::FileWriter::Done>([this, alive, finished, kept](bool written) {
+    if (written) {
+      if (!RoomSession(finished, {}).forgetSave())
+        rt::Log::write("Could not remove the save of room " + std::to_string(finished));
+      return;
+    }
+    kept();
+    if (!alive.expired()) progressNotWritten();
+  });
+  if (!handOverProgress(finish)) kept();
   // The exit zooms onto the door as it is announced: the next screen waits for the zoom,
   // unless the player has left the room meanwhile.
   const double zoomMs = Duration::lowCostAnimationEnabled() ? Duration::outro() * 1000 : 0;
   if (zoomMs <= 0) return goOnFrom(finished);
-  std::weak_ptr<bool> alive = _alive;
   rt::Runtime::get().timers().setTimeout(zoomMs, [this, alive, finished, visit = _roomVisit] {
     if (!alive.expired() && _screen == Screen::ROOM && _roomVisit == visit) goOnFrom(finished);
   });

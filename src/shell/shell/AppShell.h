@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/Document.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Sprite.h"
 #include "shell/GameOptions.h"
 #include "shell/MenuHost.h"
@@ -126,7 +127,11 @@ class AppShell : public rt::Sprite, private MenuHost {
   // After a finished room: the next room, or the finish screen after the last.
   void goOnFrom(int finished);
   bool saveProgress() override;
+  // The player's state to the file writer, `done` reporting its write.
+  bool handOverProgress(std::shared_ptr<const rt::FileWriter::Done> done);
+  void progressNotWritten();
   void saveOptions();
+  void optionsNotWritten();
   void reapplyRevealedSteps();
   void showMessage(const std::string& text);
   void showRoomFailure(int number);
@@ -155,6 +160,7 @@ class AppShell : public rt::Sprite, private MenuHost {
   GameOptions _gameOptions;
   std::vector<std::pair<rt::EventDispatcher*, rt::ListenerId>> _stageListeners;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  std::shared_ptr<const rt::FileWriter::Done> _progressReport, _optionsReport;
 };
 
 }  // namespace qg

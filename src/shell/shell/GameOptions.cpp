@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/Configuration.h"
 #include "language/Language.h"
@@ -45,10 +46,19 @@ bool GameOptions::load(const std::string& file) {
   return false;
 }
 
+std::string GameOptions::text() const {
+  return std::string("# Quelmgate 2 options\nsound: ") + word(sound) + "\nmusic: " + word(music) +
+         "\nanimation: " + word(animation) + "\n";
+}
+
 bool GameOptions::save(const std::string& file) const {
-  std::string text = std::string("# Quelmgate 2 options\nsound: ") + word(sound) + "\nmusic: " + word(music) +
-                     "\nanimation: " + word(animation) + "\n";
-  return FileUtility::writeTextToFile(text, file);
+  return FileUtility::writeTextToFile(text(), file);
+}
+
+void GameOptions::handOver(const std::string& file, std::shared_ptr<const rt::FileWriter::Done> done) const {
+  const std::string bytes = text();
+  rt::Runtime::get().fileWriter().write(file, std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                                        std::move(done));
 }
 
 const GameOptions::Configured& GameOptions::configuredAnimation() {

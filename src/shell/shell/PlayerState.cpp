@@ -12,6 +12,7 @@
 #include "language/Language.h"
 #include "runtime/Files.h"
 #include "runtime/Log.h"
+#include "runtime/Runtime.h"
 #include "shell/SafeFiles.h"
 #include "util/FileUtility.h"
 
@@ -169,13 +170,22 @@ PlayerState::Loaded PlayerState::load(const std::string& path) {
   return anyRead ? Loaded::PARTLY_READ : Loaded::KEPT_ASIDE;
 }
 
+std::string PlayerState::text() const {
+  return "# Quelmgate 2 player state\ndiamonds: \"" + join(foundDiamonds) + "\"\nfinished: \"" +
+         join(finishedRooms) + "\"\ncoins: \"" + std::to_string(tipCoins) + "\"\nrevealed: \"" +
+         joinSteps(revealedSteps) + "\"\nsecretDoor: \"" + (secretRoomOpened ? "1" : "0") + "\"\n";
+}
+
 bool PlayerState::save(const std::string& path) const {
+  return _mayWrite && FileUtility::writeTextToFile(text(), path);
+}
+
+bool PlayerState::handOver(const std::string& path, std::shared_ptr<const rt::FileWriter::Done> done) const {
   if (!_mayWrite) return false;
-  std::string text = "# Quelmgate 2 player state\ndiamonds: \"" + join(foundDiamonds) + "\"\nfinished: \"" +
-                     join(finishedRooms) + "\"\ncoins: \"" + std::to_string(tipCoins) + "\"\nrevealed: \"" +
-                     joinSteps(revealedSteps) + "\"\nsecretDoor: \"" + (secretRoomOpened ? "1" : "0") +
-                     "\"\n";
-  return FileUtility::writeTextToFile(text, path);
+  const std::string bytes = text();
+  rt::Runtime::get().fileWriter().write(path, std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                                        std::move(done));
+  return true;
 }
 
 }  // namespace qg

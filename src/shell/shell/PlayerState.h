@@ -1,7 +1,10 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "runtime/FileWriter.h"
 
 namespace qg {
 
@@ -9,8 +12,9 @@ namespace qg {
 // tip coins, the walkthrough steps revealed in each room (paid for, so kept past a
 // room's restart) and whether the secret room's door was opened. Kept in one small
 // text file in the line-file syntax, written safely (temporary file, flushed, then
-// renamed). Files from before coins, steps or the door were kept read as none (and
-// the configured start coins); a new player starts with the configured coins.
+// renamed), in play by the game's file writer, off the frame thread. Files from before coins, steps or the
+// door were kept read as none (and the configured start coins); a new player starts with the configured
+// coins.
 class PlayerState {
  public:
   enum class Loaded {
@@ -42,7 +46,13 @@ class PlayerState {
   // When even keeping it aside fails, save refuses to write over it, so what it holds
   // is never lost.
   Loaded load(const std::string& path);
+  // Straight to the disk; false when it was not written.
   bool save(const std::string& path) const;
+  // To the game's file writer: false, and nothing handed over, when the file may not be
+  // written over. `done` reports the write on the frame thread.
+  bool handOver(const std::string& path, std::shared_ptr<const rt::FileWriter::Done> done) const;
+  // What the file holds.
+  std::string text() const;
 
  private:
   bool _mayWrite = true;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "runtime/FileWriter.h"
 #include "runtime/Files.h"
@@ -72,6 +74,25 @@ TEST_F(FileWriterTest, AWriteThatCannotBeMadeIsReportedOnceAndTheOldFileStays) {
   EXPECT_TRUE(Files::isDirectory(file("room1.save")));
   writer.report();
   EXPECT_EQ(outcomes.size(), 2u) << "each report runs once";
+}
+
+// A room finished while an older state still waits: the newer bytes take its place, and
+// the finish's own report must still come (it lets the room's save go).
+TEST_F(FileWriterTest, BytesTakingThePlaceOfOthersKeepEveryReportOfThem) {
+  FileWriter writer;
+  std::vector<std::string> reports;
+  auto report = [&](std::string name) {
+    return std::make_shared<const FileWriter::Done>(
+        [&, name](bool written) { reports.push_back(name + (written ? " written" : " failed")); });
+  };
+  const auto shared = report("state");
+  writer.write(file("player.state"), {1}, shared);
+  writer.write(file("player.state"), {2}, shared);
+  writer.write(file("player.state"), {3}, report("finish"));
+  writer.write(file("player.state"), {4}, shared);
+  writer.flush();
+  EXPECT_EQ(reports, (std::vector<std::string>{"state written", "finish written"}));
+  EXPECT_EQ(Files::readBytes(file("player.state")), std::vector<uint8_t>{4});
 }
 
 TEST_F(FileWriterTest, EndingTheWriterWritesWhatStillWaits) {
