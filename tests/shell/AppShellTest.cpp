@@ -187,6 +187,7 @@ TEST_F(AppShellTest, LeavingTheRoomOnceRecordsItAndMovesOnToTheNextRoom) {
   room->finishRoom();
   room->finishRoom();  // announced twice: handled once
   rt::Runtime::get().advance(16);
+  writesDone();
   EXPECT_TRUE(room->wasDisposed());
   EXPECT_FALSE(shell->gameFinished());
   EXPECT_EQ(shell->roomNumber(), 2);
@@ -231,6 +232,7 @@ TEST_F(AppShellTest, LeavingDuringTheExitZoomKeepsTheFinish) {
   rt::Runtime::get().advance(zoomMs / 2);
   rt::Runtime::get().stage().keyDown(rt::Key::ESCAPE);
   rt::Runtime::get().advance(16);
+  writesDone();
   ASSERT_EQ(shell->screen(), AppShell::Screen::LEVEL_SELECT);
   PlayerState reread;
   reread.load(AppShell::playerStatePath());
@@ -324,6 +326,7 @@ TEST_F(AppShellTest, ACorruptPlayerStateIsKeptAsideAndNeverWrittenOver) {
                   "Your saved progress (diamonds and finished rooms) could not be read. Starting afresh."});
     shell->room()->finishRoom();
     rt::Runtime::get().advance(16);
+    writesDone();
     ++setAside;
     auto kept = rt::Files::list(storage.string());
     EXPECT_EQ(kept.back(), "player.state.bad" + (setAside == 1 ? "" : std::to_string(setAside)));
@@ -407,6 +410,7 @@ TEST_F(AppShellTest, AFinishedRoomKeepsItsSaveUntilItsFinishIsWritten) {
   ASSERT_TRUE(rt::Files::createDirectories(AppShell::playerStatePath() + "/in-the-way"));
   shell->room()->finishRoom();
   rt::Runtime::get().advance(16);
+  writesDone();
   EXPECT_EQ(shell->roomNumber(), 2) << "on to the next room";
   EXPECT_EQ(rt::Files::readBytes(save()), (std::vector<uint8_t>{1, 2, 1})) << "the room's progress stays";
   EXPECT_EQ(shell->notices()->shownTexts(),

@@ -55,7 +55,13 @@ class ShellFixture : public ::testing::Test {
   }
   void settle(int frames = 20) {
     for (int i = 0; i < frames; ++i) rt::Runtime::get().advance(50);
-    rt::Runtime::get().fileWriter().flush();  // and the saves handed over are on the disk
+    writesDone();
+  }
+  // The saves handed over are on the disk, and what their reports set going (a finished
+  // room's save removed once its finish is written) is done too.
+  void writesDone() {
+    rt::Runtime::get().fileWriter().flush();
+    rt::Runtime::get().fileWriter().flush();
   }
   // A press and release at the centre of the object's click region, which must be
   // taken by the object itself, or by `expected` where a button's picture is clicked.

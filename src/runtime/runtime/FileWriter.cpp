@@ -24,6 +24,20 @@ void FileWriter::write(const std::string& path, const std::vector<uint8_t>& byte
   std::lock_guard lock(_mutex);
   File& file = _files[path];
   file.bytes.assign(bytes.begin(), bytes.end());  // into the buffer it had: no allocation
+  file.removal = false;
+  hand(file, std::move(done));
+}
+
+void FileWriter::remove(const std::string& path, std::shared_ptr<const Done> done) {
+  std::lock_guard lock(_mutex);
+  File& file = _files[path];
+  file.bytes.clear();
+  file.removal = true;
+  hand(file, std::move(done));
+}
+
+// Under the lock.
+void FileWriter::hand(File& file, std::shared_ptr<const Done> done) {
   if (done && std::find(file.dones.begin(), file.dones.end(), done) == file.dones.end())
     file.dones.push_back(std::move(done));
   if (!file.waiting) ++_waiting;
@@ -46,6 +60,18 @@ void FileWriter::flush() {
   {
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _waiting == 0 && !_writing; });
+  }
+  report();
+}
+
+void FileWriter::settle(const std::string& path) {
+  wake();
+  {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [&] {
+      auto file = _files.find(path);
+      return (file == _files.end() || !file->second.waiting) && !(_current && *_current == path);
+    });
   }
   report();
 }
@@ -76,16 +102,19 @@ void FileWriter::run() {
     File& file = next->second;
     bytes.swap(file.bytes);  // both buffers are kept for the next writes
     dones.swap(file.dones);
+    const bool removal = file.removal;
     file.waiting = false;
     --_waiting;
     _writing = true;
+    _current = &next->first;
     lock.unlock();
-    const bool written = Files::writeBytes(next->first, bytes);
+    const bool written = removal ? Files::removeAll(next->first) : Files::writeBytes(next->first, bytes);
     lock.lock();
     _writing = false;
+    _current = nullptr;
     for (auto& done : dones) _finished.emplace_back(std::move(done), written);
     dones.clear();
-    if (_waiting == 0) _idle.notify_all();
+    _idle.notify_all();  // what waits for one path, or for all
   }
 }
 

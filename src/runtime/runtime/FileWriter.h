@@ -35,8 +35,15 @@ class FileWriter {
   // `done` of the bytes replaced runs once, with the outcome of the write that took them.
   void write(const std::string& path, const std::vector<uint8_t>& bytes,
              std::shared_ptr<const Done> done = nullptr);
+  // Removes the file the same way, in its turn: bytes of the path still waiting are
+  // dropped, and newer bytes handed over later are written after it. `done` says whether
+  // the file is gone (or was never there).
+  void remove(const std::string& path, std::shared_ptr<const Done> done = nullptr);
   // Waits until everything handed over is on the disk (or failed), then reports.
   void flush();
+  // Waits only until what was handed over for `path` is on the disk (or failed), before
+  // the file is read again; then reports.
+  void settle(const std::string& path);
   // Sets the writer going on what was handed over, and runs the reports of the writes
   // finished since the last call; every frame step calls it.
   void report();
@@ -46,8 +53,10 @@ class FileWriter {
     std::vector<uint8_t> bytes;                      // the newest bytes, while `waiting`
     std::vector<std::shared_ptr<const Done>> dones;  // each report of them, once
     bool waiting = false;
+    bool removal = false;  // what waits is the file's removal
   };
   using Finished = std::vector<std::pair<std::shared_ptr<const Done>, bool>>;
+  void hand(File& file, std::shared_ptr<const Done> done);
   void wake();
   void run();
 
@@ -58,7 +67,8 @@ class FileWriter {
   size_t _waiting = 0;                 // files with bytes waiting
   Finished _finished;
   bool _writing = false;
-  bool _unwoken = false;  // handed over since the writer was last woken
+  const std::string* _current = nullptr;  // the path being written
+  bool _unwoken = false;                  // handed over since the writer was last woken
   bool _ending = false;
   std::thread _thread;  // started at the first wake with something to write
 };

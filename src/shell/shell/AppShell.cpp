@@ -406,8 +406,7 @@ void AppShell::showLoadSave(int number) {
   caption(*screen, "mLoadSaveQuestion", 258, 140, 520, 100, GameFonts::SIZE_FEATURE);
   bind(screen->loadButton, [this, number] { enterRoom(number); });
   bind(screen->resetButton, [this, number] {
-    if (!RoomSession(number, {}).forgetSave())
-      rt::Log::write("Could not remove the save of room " + std::to_string(number));
+    RoomSession(number, {}).forgetSave();
     enterRoom(number);
   });
   bind(screen->backButton, [this] { showLevelSelect(_page); });
@@ -575,11 +574,7 @@ void AppShell::leaveRoom() {
     rt::Log::write("The save of room " + std::to_string(finished) + " is kept: its finish is not recorded.");
   };
   auto finish = std::make_shared<const rt::FileWriter::Done>([this, alive, finished, kept](bool written) {
-    if (written) {
-      if (!RoomSession(finished, {}).forgetSave())
-        rt::Log::write("Could not remove the save of room " + std::to_string(finished));
-      return;
-    }
+    if (written) return RoomSession(finished, {}).forgetSave();
     kept();
     if (!alive.expired()) progressNotWritten();
   });

@@ -67,6 +67,7 @@ void RoomSession::onReady(const std::shared_ptr<Room>& room, rt::DisplayObject& 
 }
 
 void RoomSession::restore() {
+  rt::Runtime::get().fileWriter().settle(_savePath);  // the last visit's save, or its removal
   if (!FileUtility::exists(_savePath)) return;
   auto record = FileUtility::readBytesNow(_savePath, rt::Files::MAX_SAVE_BYTES);
   std::string problem = record ? RecordCheck::problem(*_room, *record) : "it cannot be read";
@@ -132,20 +133,23 @@ void RoomSession::onFinished() {
   });
 }
 
-bool RoomSession::forgetSave() {
-  rt::Runtime::get().fileWriter().flush();  // no save still on its way may bring it back
-  return !FileUtility::exists(_savePath) || FileUtility::removeFile(_savePath);
+void RoomSession::forgetSave() {
+  const int number = _number;
+  rt::Runtime::get().fileWriter().remove(
+      _savePath, std::make_shared<const rt::FileWriter::Done>([number](bool removed) {
+        if (!removed) rt::Log::write("Could not remove the save of room " + std::to_string(number));
+      }));
 }
 
 void RoomSession::showDiamondCount(size_t count) {
   if (_overlay) _overlay->buttonDiamonds_text->setText(std::to_string(count));
 }
 
-// Leaving: the room's last inputs are on the disk before anything reads its save again.
+// Leaving: the room's last inputs go to the disk at the next frame step, the frame
+// thread not waiting for them; reading the save again waits for them (restore).
 void RoomSession::close() {
   _alive = std::make_shared<bool>(true);  // nothing scheduled for the old room runs
   if (!_room) return;
-  rt::Runtime::get().fileWriter().flush();
   _saveReport.reset();
   _room->dispose();
   _room->removeFromParent();

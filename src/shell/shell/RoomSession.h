@@ -40,8 +40,9 @@ class RoomSession {
   // Takes the room off and lets it go, its last save on the disk first.
   void close();
   // A finished room starts afresh next time; call it only once its finish is safely
-  // recorded elsewhere. False when the save stays.
-  bool forgetSave();
+  // recorded elsewhere. The save is removed by the file writer, in its turn after any
+  // save still on its way; a save that stays is logged.
+  void forgetSave();
   void showDiamondCount(size_t count);
 
   int number() const { return _number; }

@@ -95,6 +95,30 @@ TEST_F(FileWriterTest, BytesTakingThePlaceOfOthersKeepEveryReportOfThem) {
   EXPECT_EQ(Files::readBytes(file("player.state")), std::vector<uint8_t>{4});
 }
 
+// A finished room's save goes in its turn: the bytes still waiting for it are dropped,
+// newer bytes bring it back, and a reader waits only for its own path.
+TEST_F(FileWriterTest, ARemovalTakesItsTurnAndAReaderWaitsOnlyForItsPath) {
+  FileWriter writer;
+  ASSERT_TRUE(Files::writeBytes(file("room1.save"), {1}));
+  std::vector<std::string> reports;
+  auto report = [&](std::string name) {
+    return std::make_shared<const FileWriter::Done>(
+        [&, name](bool done) { reports.push_back(name + (done ? " done" : " failed")); });
+  };
+  writer.write(file("room1.save"), {2});
+  writer.remove(file("room1.save"), report("removed"));
+  EXPECT_TRUE(Files::exists(file("room1.save"))) << "nothing done before the writer's turn";
+  writer.settle(file("room1.save"));
+  EXPECT_FALSE(Files::exists(file("room1.save")));
+  EXPECT_EQ(reports, std::vector<std::string>{"removed done"});
+
+  writer.remove(file("room2.save"), report("never there"));
+  writer.write(file("room2.save"), {3});  // the room played again meanwhile
+  writer.settle(file("room2.save"));
+  EXPECT_EQ(Files::readBytes(file("room2.save")), std::vector<uint8_t>{3});
+  EXPECT_EQ(reports.back(), "never there done");
+}
+
 TEST_F(FileWriterTest, EndingTheWriterWritesWhatStillWaits) {
   {
     FileWriter writer;
