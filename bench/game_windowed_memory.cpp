@@ -5,7 +5,10 @@
 // and the secret room, and each room's walk record (tests/walks) is replayed into it at
 // a player's pace, animated, until the room ends. The bare window opens, clears and
 // presents frames for a few seconds. Each is a fresh process of this program; the
-// figure is its peak resident size as the system counts it for the parent.
+// figure is its peak resident size as the system counts it for the parent. The game's
+// process also reports the pace of its frames from the first room on: the frame
+// thread's worst turn and the longest gap between two frames, over all of them and over
+// those of entering a room.
 //
 // The program sits beside the game's own, whose Data/ it reads.
 #include <SDL.h>
@@ -97,7 +100,9 @@ double threadCpuMs() {
 // the next frame's time). A turn over a frame's time shows as a gap over it.
 struct FramePace {
   static constexpr double FRAME_MS = 1000.0 / 60;
-  static constexpr double SLEEP_SLACK_MS = 1;  // what a wait may oversleep
+  // What a wait for the next frame may oversleep on a busy machine: a gap longer than a
+  // frame by more is a frame the player sees come late.
+  static constexpr double SLEEP_SLACK_MS = 3.3;
 
   struct Worst {
     double cpuMs = 0, gapMs = 0;
@@ -137,16 +142,27 @@ class Tour {
   void start() {
     _since = Clock::now();
     _tick = rt::Runtime::get().timers().setInterval(TICK_MS, [this] { step(); });
-    _frames.addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) {
-      pace.frame(_entering &&
-                 std::chrono::duration<double, std::milli>(Clock::now() - _entered).count() < ENTERING_MS);
-    });
+    _frames.addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { frame(); });
   }
 
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr double TICK_MS = 50;
-  static constexpr double ENTERING_MS = 3000;  // a room's opening: its package, first frames
+  static constexpr double ENTERING_MS = 2000;  // a room's opening: its package, first frames
+
+  // From the cover's end (start-up is measured on its own); a room is being entered from
+  // the moment the shell goes to it until a while after it shows.
+  void frame() {
+    auto s = shell.lock();
+    if (!s || _next == 0) return;
+    const auto room = s->room();
+    if (s->roomNumber() != _shownNumber || room != _shownRoom.lock()) {
+      _shownNumber = s->roomNumber();
+      _shownRoom = room;
+      _entered = Clock::now();
+    }
+    pace.frame(std::chrono::duration<double, std::milli>(Clock::now() - _entered).count() < ENTERING_MS);
+  }
 
   double waited() const { return std::chrono::duration<double, std::milli>(Clock::now() - _since).count(); }
 
@@ -175,8 +191,7 @@ class Tour {
     _replayed = false;
     _settled = false;
     _inRoom = true;
-    _since = _entered = Clock::now();
-    _entering = true;
+    _since = Clock::now();
   }
 
   // Whether the room has run its course: replayed to its end and left, or out of time.
@@ -221,7 +236,8 @@ class Tour {
   bool _replayed = false;
   bool _settled = false;
   Clock::time_point _since, _entered;
-  bool _entering = false;
+  int _shownNumber = -1;
+  std::weak_ptr<qg::Room> _shownRoom;
   rt::EventDispatcher _frames;
 };
 
