@@ -281,7 +281,10 @@ bool DesktopApp::handleEvents() {
       toggleFullscreen();
       continue;
     }
-    if (e.type == SDL_WINDOWEVENT) updateView();
+    if (e.type == SDL_WINDOWEVENT) {
+      updateView();
+      _display->forgetFrame();  // the window's surface may be made anew
+    }
     _input.handle(e);
   }
   return true;
