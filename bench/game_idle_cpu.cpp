@@ -1,7 +1,8 @@
 // The processor a still screen costs: the game at rest on its cover and in rooms 1 and 2
 // (build/quelmgate2 --frames N [--room R]; room 1's tutorial hints pulse, so it is
-// never still) against a bare SDL window clearing and
-// presenting every frame at the display's rate, each a fresh process, in the same run.
+// never still and shows a frame each refresh, as the bare window does) against a bare SDL
+// window clearing and presenting every frame at the display's rate, each a fresh process,
+// in the same run.
 // Each is run twice, for a short and a long count of frames; what the longer run spent
 // beyond the shorter, over the time it ran beyond it, is the share of one core the
 // screen at rest takes (start-up cancels out). Without a display every program uses SDL's
@@ -122,6 +123,7 @@ void BM_IdleCpu(benchmark::State& state) {
     state.counters["room1_cores"] = room1;
     state.counters["room2_cores"] = room2;
     state.counters["cover_over_bare"] = bare > 0 ? cover / bare : 0;
+    state.counters["room1_over_bare"] = bare > 0 ? room1 / bare : 0;
     state.counters["room2_over_bare"] = bare > 0 ? room2 / bare : 0;
   }
   std::filesystem::remove_all(saves);

@@ -37,9 +37,11 @@ struct Screen {
   rt::sdl::SoftwareCanvas canvas{960, 640};
   rt::sdl::DisplayRenderer renderer{canvas.renderer()};
 
-  // One turn of the loop and the stage drawn.
+  // One turn of the loop and the stage drawn, whole: a frame that changed in a few places
+  // only is drawn only there, which bench_game_idle_cpu sees.
   void frame() {
     rt::Runtime::get().advance(16);
+    renderer.forgetFrame();
     renderer.drawStage(rt::Runtime::get().stage(), rt::Matrix{});
     renderer.endFrame();
     SDL_RenderFlush(canvas.renderer());

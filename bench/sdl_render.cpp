@@ -50,6 +50,7 @@ struct Scene {
       textures.push_back(renderer.textures().get(p->bitmapData(), rt::sdl::TextureCache::Form::Plain));
   }
   void drawTree() {
+    renderer.forgetFrame();  // whole, as the first frame of a scene
     renderer.drawStage(*stage, rt::Matrix{});
     renderer.endFrame();
     SDL_RenderFlush(canvas.renderer());
@@ -145,6 +146,7 @@ struct TurnedScene {
       textures.push_back(renderer.textures().get(p->bitmapData(), rt::sdl::TextureCache::Form::Plain));
   }
   void drawTree() {
+    renderer.forgetFrame();  // whole, as the first frame of a scene
     renderer.drawStage(*stage, rt::Matrix{});
     renderer.endFrame();
     SDL_RenderFlush(canvas.renderer());

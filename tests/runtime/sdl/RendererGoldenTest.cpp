@@ -462,6 +462,7 @@ TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
   _stage->addChild(opaque);
   const Matrix view{1.5, 0, 0, 1.5, -20, -15};  // the window's fit scales too
   auto frame = [&] {
+    renderer.forgetFrame();  // whole, as when much else changes
     renderer.drawStage(*_stage, view);
     renderer.endFrame();
     return canvas.read(false);
@@ -496,6 +497,7 @@ TEST_F(RendererGolden, AMirroredPictureAtRestIsMirroredOnceAndLooksTheSame) {
   upsideDown->setScaleY(-1);
   _stage->addChild(upsideDown);
   auto frame = [&] {
+    renderer.forgetFrame();  // whole, as when much else changes
     renderer.drawStage(*_stage, Matrix{});
     renderer.endFrame();
     return canvas.read(false);
@@ -595,4 +597,103 @@ TEST_F(RendererGolden, WhatIsUnderAStillVeilIsComposedOnceAndLooksTheSame) {
   veil->setAlpha(0.5);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*drawnStraight(), *frame()), 0);
   EXPECT_EQ(renderer.composedBelow().compositions(), 3);
+}
+
+// The software renderer's target keeps its pixels: a frame that changed in a few places
+// is drawn only there, and comes out, pixel for pixel, as the whole frame drawn anew.
+TEST_F(RendererGolden, AFrameChangedInAFewPlacesIsDrawnOnlyThereAndLooksWhole) {
+  sdl::SoftwareCanvas canvas(160, 120), plain(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer()), reference(plain.renderer());
+  _stage->addChild(picture(halves(160, 120, RED, GREEN), 0, 0));
+  auto pulse = picture(halves(20, 20, BLUE, 0x80FFFFFF), 30.5, 30);
+  _stage->addChild(pulse);
+  auto above = picture(halves(40, 30, 0x80FFFF00, 0xFF00FFFF), 40, 35);
+  above->setAlpha(0.7);
+  _stage->addChild(above);
+  auto text = DisplayObject::create<TextField>();
+  TextFormat f;
+  f.font = "Arial";
+  f.size = 14;
+  f.color = 0xFFFFFF;
+  text->setDefaultTextFormat(f);
+  text->setAutoSize(AutoSize::Left);
+  text->setText("HI");
+  text->setX(25);
+  text->setY(40);
+  _stage->addChild(text);
+  auto triangle = DisplayObject::create<Sprite>();  // filled otherwise when cut
+  triangle->graphics().beginFill(0x000000, 0.5);
+  triangle->graphics().drawPolygon({{100, 60}, {160, 60}, {160, 120}});
+  _stage->addChild(triangle);
+  auto turned = picture(halves(20, 10, BLUE, RED), 20, 90);  // kept turned as in the whole frame
+  turned->setRotation(30);
+  _stage->addChild(turned);
+  auto exactlyDiffering = [](const BitmapData& a, const BitmapData& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += a.getPixel32(x, y) != b.getPixel32(x, y);
+    return n;
+  };
+  // Each step: the frame drawn by parts or whole, against the same frame drawn whole anew.
+  auto same = [&](bool byParts) {
+    const uint64_t parts = renderer.partFrames();
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+    reference.forgetFrame();
+    reference.drawStage(*_stage, Matrix{});
+    reference.endFrame();
+    const int off = exactlyDiffering(*plain.read(false), *canvas.read(false));
+    if ((renderer.partFrames() - parts == 1) != byParts)
+      return ::testing::AssertionFailure() << (byParts ? "drawn whole" : "drawn by parts");
+    if (off != 0) return ::testing::AssertionFailure() << off << " pixels differ";
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(same(false)) << "the first frame is whole";
+  EXPECT_TRUE(same(true)) << "at rest: nothing to draw";
+  for (double alpha : {0.8, 0.5, 0.25}) {  // a pulse under a see-through picture and a text
+    pulse->setAlpha(alpha);
+    EXPECT_TRUE(same(true)) << alpha;
+  }
+  pulse->setX(100);  // what it covered is drawn again from below
+  EXPECT_TRUE(same(true));
+  pulse->setVisible(false);
+  EXPECT_TRUE(same(true));
+  pulse->setVisible(true);
+  text->setText("HO");
+  EXPECT_TRUE(same(true));
+
+  pulse->setX(125);  // over a part of the triangle: the part grows to take it in whole
+  pulse->setY(80);
+  EXPECT_TRUE(same(true));
+  pulse->setX(100);
+  pulse->setY(30);
+  EXPECT_TRUE(same(true)) << "where it was, the triangle is";
+  above->setScaleY(1.5);  // a scaled picture, whole in the part its change makes
+  EXPECT_TRUE(same(true));
+  above->setScaleY(1);
+  EXPECT_TRUE(same(true));
+  pulse->setX(15);  // over the turned picture: drawn whole
+  pulse->setY(85);
+  EXPECT_TRUE(same(false));
+  pulse->setX(100);
+  pulse->setY(30);
+  EXPECT_TRUE(same(false));
+  pulse->setX(0);  // over most of the output: drawn whole
+  pulse->setScaleX(7);
+  pulse->setScaleY(5);
+  EXPECT_TRUE(same(false));
+  pulse->setX(100);
+  pulse->setScaleX(1);
+  pulse->setScaleY(1);
+  EXPECT_TRUE(same(false));
+  _stage->addChild(picture(halves(10, 10, BLUE, RED), 5, 5));  // a new node: drawn whole
+  EXPECT_TRUE(same(false));
+  EXPECT_TRUE(same(true));
+  renderer.forgetFrame();  // the target lost its pixels
+  EXPECT_TRUE(same(false));
+  pulse->setAlpha(1);
+  _stage->addChild(rect(-10, -10, 180, 140, 0x000000, 0.54));  // a veil: its own way
+  EXPECT_TRUE(same(false));
+  pulse->setAlpha(0.5);
+  EXPECT_TRUE(same(false));
 }

@@ -113,6 +113,53 @@ TEST(DesktopWindow, FullScreenThatIsNotGrantedKeepsTheWholePicture) {
   fs::remove_all(dir);
 }
 
+// A virtual display's GL draws on the processor: the window draws with SDL's own
+// renderer instead, and shows the very pixels the off-screen drawing gives.
+TEST(DesktopWindow, OnAProcessorDrawnGlTheWindowShowsWhatIsDrawnOffScreen) {
+  if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string binary = std::string(QG_BINARY_DIR) + "/quelmgate2";
+  if (!fs::exists(binary)) GTEST_SKIP() << "quelmgate2 is not built";
+  fs::path dir = fs::temp_directory_path() / ("qg_xvfb_own_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string windowPng = (dir / "window.png").string(), offPng = (dir / "off.png").string(),
+                    log = (dir / "app.log").string();
+  const std::string run =
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" SDL_AUDIODRIVER=dummy ";
+  const std::string args = " --test-stage --frames 3 --screenshot ";
+  ASSERT_EQ(std::system((run + "timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' timeout 60 " +
+                         quoted(binary) + args + quoted(windowPng) + " 2>" + quoted(log))
+                            .c_str()),
+            0)
+      << Files::readText(log).value_or("");
+  const std::string appLog = Files::readText(log).value_or("");
+  ASSERT_EQ(std::system(("env -u DISPLAY -u WAYLAND_DISPLAY " + run + "timeout 60 " + quoted(binary) + args +
+                         quoted(offPng) + " 2>/dev/null")
+                            .c_str()),
+            0);
+  if (appLog.find("draws on the processor") == std::string::npos)
+    GTEST_SKIP() << "this display's GL is not drawn on the processor: " << appLog;
+  auto window = sdl::SdlImageCodec().decode(Files::readBytes(windowPng).value_or(std::vector<uint8_t>{}));
+  auto off = sdl::SdlImageCodec().decode(Files::readBytes(offPng).value_or(std::vector<uint8_t>{}));
+  ASSERT_TRUE(window && off) << appLog;
+  ASSERT_EQ(window->width(), off->width());
+  ASSERT_EQ(window->height(), off->height());
+  // The turned picture (160 x 80 at 600,150, turned 30 degrees) is drawn from its kept
+  // turn from the second frame on, and the off-screen drawing is a first frame: its
+  // edges are left out, its middle is not.
+  auto turnedEdge = [](int x, int y) {
+    return x >= 555 && x <= 745 && y >= 145 && y <= 305 && std::abs(x - 650) + std::abs(y - 225) > 30;
+  };
+  int differing = 0;
+  std::string first;
+  for (int y = 0; y < off->height(); ++y)
+    for (int x = 0; x < off->width(); ++x)
+      if (!turnedEdge(x, y) && rgb(*window, x, y) != rgb(*off, x, y) && differing++ == 0)
+        first = std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(rgb(*window, x, y)) +
+                " against " + std::to_string(rgb(*off, x, y));
+  EXPECT_EQ(differing, 0) << "first at " << first;
+  fs::remove_all(dir);
+}
+
 // With no display at all, the program still draws its stage off-screen for --screenshot.
 TEST(DesktopWindow, ScreenshotWithoutADisplay) {
   const std::string binary = std::string(QG_BINARY_DIR) + "/quelmgate2";

@@ -26,6 +26,7 @@
 #include "runtime/sdl/SdlSoundManager.h"
 #include "runtime/sdl/StopSignals.h"
 #include "runtime/sdl/TestStage.h"
+#include "runtime/sdl/WindowRenderer.h"
 #include "runtime/sdl/WindowSize.h"
 
 namespace rt::sdl {
@@ -139,17 +140,15 @@ bool DesktopApp::openWindow() {
                              _options.height, flags);
   if (_window) {
     SDL_SetWindowMinimumSize(_window, AppOptions::MIN_WIDTH, AppOptions::MIN_HEIGHT);
-    _renderer = SDL_CreateRenderer(
-        _window, -1, SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer::Opened opened = WindowRenderer::open(_window, _options.vsync);
+    _renderer = opened.renderer;
+    _vsync = opened.vsync;
   }
   if (!_renderer) {
     Log::write(std::string("Window: cannot open: ") + SDL_GetError());
     closeWindow();
     return false;
   }
-  SDL_RendererInfo info;
-  _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   _display = std::make_unique<DisplayRenderer>(_renderer);
   _idle = std::make_unique<IdleSlice>(*_display);
   _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -328,7 +327,10 @@ bool DesktopApp::handleEvents() {
       toggleFullscreen();
       continue;
     }
-    if (e.type == SDL_WINDOWEVENT) updateView();
+    if (e.type == SDL_WINDOWEVENT) {
+      updateView();
+      _display->forgetFrame();  // the window's surface may be made anew
+    }
     _input.handle(e);
   }
   return true;

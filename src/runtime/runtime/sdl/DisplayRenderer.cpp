@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 #include "runtime/Runtime.h"
 #include "runtime/sdl/ShapeTessellator.h"
@@ -51,6 +52,9 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   _clips.clear();
   SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
+  const auto parts = _software ? _changed.next(stage, view, _outputWidth, _outputHeight) : std::nullopt;
+  _byParts = parts && !ComposedBelow::findVeil(stage, view) && drawParts(stage, view, std::move(*parts));
+  if (_byParts) return;
   const Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
   if (startBelowVeil(stage, view)) {
     if (pushClip(area)) {
@@ -71,11 +75,7 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   }
   // A black stage is the clear itself. Filled, it cost the first frame a drawing
   // program of its own, which a software GL compiles in milliseconds.
-  if (const uint32_t c = stage.color() & 0xFFFFFF; c != 0) {
-    SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
-    SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
-    SDL_RenderFillRectF(_renderer, &bg);
-  }
+  if ((stage.color() & 0xFFFFFF) != 0) fillStage(stage, area);
   State root;
   root.m = view;
   drawNode(stage, root);
@@ -83,8 +83,88 @@ void DisplayRenderer::drawStage(const Stage& stage, const Matrix& view) {
   if (_composeUntil) endComposition();
 }
 
+void DisplayRenderer::fillStage(const Stage& stage, const Rectangle& area) {
+  uint32_t c = stage.color();
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 255);
+  SDL_FRect bg{float(area.x), float(area.y), float(area.width), float(area.height)};
+  SDL_RenderFillRectF(_renderer, &bg);
+}
+
+// Each part as the whole frame draws it, cut to the part: what lies wholly outside it is
+// passed over. A scaled picture or a shape of triangles comes out as in the whole frame
+// only when the cut leaves it whole (cut, it is sampled or filled otherwise): the part
+// grows to take it in and is drawn again. False, with the target to be drawn whole, when
+// a turned picture lies in a part, or a part grows over most of the output.
+bool DisplayRenderer::drawParts(const Stage& stage, const Matrix& view, std::vector<SDL_Rect> parts) {
+  const Rectangle area = view.applyToRect({0, 0, stage.stageWidth(), stage.stageHeight()});
+  bool whole = false;
+  for (size_t i = 0; i < parts.size() && !whole;) {
+    _part = parts[i];
+    _grown.reset();
+    drawPart(stage, view, area);
+    if (!std::exchange(_partMissed, false)) {
+      ++i;
+      continue;
+    }
+    whole = true;
+    if (!_grown) break;
+    SDL_Rect grown{};
+    SDL_UnionRect(&parts[i], &*_grown, &grown);
+    whole = double(grown.w) * grown.h > 0.5 * double(_outputWidth) * _outputHeight;
+    parts[i] = grown;  // drawn again, whole where it was begun
+  }
+  _part.reset();
+  _clips.clear();
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  if (!whole) ++_partFrames;
+  return !whole;
+}
+
+void DisplayRenderer::drawPart(const Stage& stage, const Matrix& view, const Rectangle& area) {
+  _clips.clear();
+  SDL_RenderSetClipRect(_renderer, &*_part);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(_renderer, &*_part);
+  if (!pushClip(area)) return;
+  if (partAllows(area, Cut::Exact)) fillStage(stage, area);
+  State root;
+  root.m = view;
+  drawNode(stage, root);
+  popClip();
+}
+
+// While parts are drawn: whether a drawing covering `covered` (target pixels) is to be
+// made in this part; one that the part's cut would change misses it.
+bool DisplayRenderer::partAllows(const Rectangle& covered, Cut cut) {
+  if (!_part) return true;
+  SDL_Rect clip = *_part;
+  if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &*_part, &clip)) return false;
+  const int x0 = int(std::floor(covered.x)) - 1, y0 = int(std::floor(covered.y)) - 1;
+  SDL_Rect r{x0, y0, int(std::ceil(covered.right())) + 1 - x0, int(std::ceil(covered.bottom())) + 1 - y0};
+  if (!SDL_HasIntersection(&r, &clip)) return false;
+  if (cut == Cut::Exact) return true;
+  // What of it the frame's own clip leaves, wholly in the part: drawn as in the whole frame.
+  const SDL_Rect frame = _clips.empty() ? SDL_Rect{0, 0, _outputWidth, _outputHeight} : _clips.back();
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&r, &frame, &shown)) return false;
+  SDL_Rect inPart{};
+  if (cut == Cut::Whole && SDL_IntersectRect(&shown, &*_part, &inPart) && inPart.w == shown.w &&
+      inPart.h == shown.h)
+    return true;
+  _partMissed = true;
+  if (cut == Cut::Whole) {
+    SDL_Rect both = shown;
+    if (_grown) SDL_UnionRect(&*_grown, &shown, &both);
+    _grown = both;
+  }
+  return false;
+}
+
 void DisplayRenderer::drawContent(const DisplayObject& node, const Matrix& base,
                                   const ColorTransform& transform, bool smoothing) {
+  _changed.forget();  // the target no longer holds the last frame
   _clips.clear();
   SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
   SDL_RenderSetClipRect(_renderer, nullptr);
@@ -104,7 +184,8 @@ void DisplayRenderer::endFrame() {
       ++it;
   }
   _textures.endFrame();  // after the text pictures, so theirs go in the same frame
-  _turned.endFrame();
+  // Parts pass over the turned pictures they do not reach: those frames do not age them.
+  if (!_byParts) _turned.endFrame();
 }
 
 // On the software renderer, with a veil in the frame: true when what lies under it is
@@ -142,7 +223,7 @@ void DisplayRenderer::endComposition() {
 }
 
 void DisplayRenderer::drawNode(const DisplayObject& node, const State& parent) {
-  if (!node.visible() || node.alpha() <= 0) return;
+  if (!node.visible() || node.alpha() <= 0 || _partMissed) return;
   if (&node == _skipUntil) {
     _skipUntil = nullptr;  // drawn with what is under it
     return;
@@ -224,6 +305,12 @@ void DisplayRenderer::placeTexture(const TextureCache::Texture& found, double w,
       if (!visiblePart(tex, flip, dst, src)) return;
       part = &src;
     }
+    // SDL copies texel for texel, so exactly under a cut, what lands at its size.
+    const bool unscaled = int(dst.w) == (part ? part->w : int(w)) && int(dst.h) == (part ? part->h : int(h));
+    if (!partAllows({dst.x, dst.y, dst.w, dst.h}, flip != 0  ? Cut::Never
+                                                  : unscaled ? Cut::Exact
+                                                             : Cut::Whole))
+      return;
     if (flip == 0)
       SDL_RenderCopyF(_renderer, tex, part, &dst);
     else if (_software && !part)  // the software renderer mirrors into a new surface each time
@@ -241,13 +328,14 @@ void DisplayRenderer::placeTexture(const TextureCache::Texture& found, double w,
     SDL_FRect dst{float(m.tx + ox), float(m.ty + oy), float(std::abs(sx * w)), float(std::abs(sy * h))};
     SDL_FPoint centre{float(-ox), float(-oy)};
     int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (!partAllows(m.applyToRect({0, 0, w, h}), Cut::Never)) return;
     if (_software)
       _turned.draw(tex, found.stamp, found.opaque, dst, angle, centre, SDL_RendererFlip(flip));
     else
       SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
     return;
   }
-  placeSkewed(tex, w, h, m);
+  if (partAllows(m.applyToRect({0, 0, w, h}), Cut::Whole)) placeSkewed(tex, w, h, m);
 }
 
 SDL_Rect DisplayRenderer::view() const {
@@ -302,7 +390,7 @@ void DisplayRenderer::placeSkewed(SDL_Texture* tex, double w, double h, const Ma
 }
 
 void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
-  if (graphics.empty()) return;
+  if (graphics.empty() || !partAllows(s.m.applyToRect(graphics.bounds()), Cut::Exact)) return;
   _vertices.clear();
   bool multiply = s.blend == BlendMode::Multiply;
   for (const auto& fill : graphics.fills()) {
@@ -315,7 +403,13 @@ void DisplayRenderer::drawGraphics(const Graphics& graphics, const State& s) {
     double k = multiply ? a : 1;
     SDL_Color c{byte(std::clamp(r, 0.0, 255.0) * k), byte(std::clamp(g, 0.0, 255.0) * k),
                 byte(std::clamp(b, 0.0, 255.0) * k), byte(a * 255)};
-    if (!fillAsRect(fill, s, c)) ShapeTessellator::append(fill, s.m, c, _vertices);
+    if (fillAsRect(fill, s, c)) continue;
+    // Triangles are filled otherwise under a cut.
+    if (_part && !partAllows(s.m.applyToRect(fill.rect), Cut::Whole)) {
+      if (_partMissed) return;
+      continue;
+    }
+    ShapeTessellator::append(fill, s.m, c, _vertices);
   }
   flushShapes(s);
 }
@@ -379,6 +473,7 @@ void DisplayRenderer::drawCaret(const TextField& field, const State& s) {
   double x = 2 + std::min(field.textWidth() + 1, std::max(0.0, field.boxWidth() - 5));
   double y = 2 + std::max(0.0, field.textHeight() - lastLine);
   Graphics::Fill bar{Graphics::Kind::Rect, f.color, 1, {x, y, 1, lastLine}, {}};
+  if (!partAllows(s.m.applyToRect(bar.rect), Cut::Whole)) return;
   _vertices.clear();
   uint8_t a = byte(255 * s.alpha);
   ShapeTessellator::append(
@@ -398,13 +493,25 @@ bool DisplayRenderer::pushClip(const Rectangle& target) {
   }
   if (r.w <= 0 || r.h <= 0) return false;
   _clips.push_back(r);
-  SDL_RenderSetClipRect(_renderer, &r);
+  applyClip();
   return true;
 }
 
 void DisplayRenderer::popClip() {
   if (!_clips.empty()) _clips.pop_back();
-  SDL_RenderSetClipRect(_renderer, _clips.empty() ? nullptr : &_clips.back());
+  applyClip();
+}
+
+// The clip rectangles' innermost, cut to the part being drawn.
+void DisplayRenderer::applyClip() {
+  if (!_part) {
+    SDL_RenderSetClipRect(_renderer, _clips.empty() ? nullptr : &_clips.back());
+    return;
+  }
+  SDL_Rect clip = *_part;
+  if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &*_part, &clip))
+    clip = {_part->x, _part->y, 0, 0};
+  SDL_RenderSetClipRect(_renderer, &clip);
 }
 
 }  // namespace rt::sdl

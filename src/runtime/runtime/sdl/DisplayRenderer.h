@@ -3,12 +3,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/Bitmap.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
+#include "runtime/sdl/ChangedArea.h"
 #include "runtime/sdl/ComposedBelow.h"
 #include "runtime/sdl/TextPainter.h"
 #include "runtime/sdl/TextureCache.h"
@@ -18,7 +20,9 @@ namespace rt::sdl {
 
 // Draws the display tree with an SDL renderer (a window's, or the software renderer
 // on a surface): transforms, alpha multiplied down the tree, colour transforms, blend
-// modes, clip rectangles, pictures, shapes and text fields.
+// modes, clip rectangles, pictures, shapes and text fields. On the software renderer, whose
+// target keeps its pixels, a frame that differs from the last only in a few places is
+// drawn only there, where that gives the very pixels of a whole frame.
 class DisplayRenderer {
  public:
   explicit DisplayRenderer(SDL_Renderer* renderer);
@@ -28,6 +32,9 @@ class DisplayRenderer {
   // Clears the target to black and draws the stage through `view` (stage units to
   // target pixels): its background colour over its area, then its tree, cut to it.
   void drawStage(const Stage& stage, const Matrix& view);
+  // The target lost what was last drawn into it (a window's surface made anew): the next
+  // frame is drawn whole.
+  void forgetFrame() { _changed.forget(); }
   // Draws a node's own drawing and children through `base`, ignoring the node's own
   // position, alpha and visibility; `smoothing` forces smoothing on every picture.
   void drawContent(const DisplayObject& node, const Matrix& base, const ColorTransform& transform,
@@ -50,6 +57,8 @@ class DisplayRenderer {
   const TurnedTextures& turned() const { return _turned; }
   const ComposedBelow& composedBelow() const { return _below; }
   size_t textPictures() const { return _texts.size(); }
+  // Frames drawn only where they changed.
+  uint64_t partFrames() const { return _partFrames; }
 
  private:
   struct State {
@@ -67,6 +76,14 @@ class DisplayRenderer {
     uint64_t lastUsed = 0;
   };
 
+  // How a drawing comes out under a part's cut: as in the whole frame; so when the cut
+  // leaves it whole; otherwise (a turned picture: its kept turn is the whole frame's own).
+  enum class Cut { Exact, Whole, Never };
+  bool drawParts(const Stage& stage, const Matrix& view, std::vector<SDL_Rect> parts);
+  void drawPart(const Stage& stage, const Matrix& view, const Rectangle& area);
+  void fillStage(const Stage& stage, const Rectangle& area);
+  bool partAllows(const Rectangle& covered, Cut cut);
+  void applyClip();
   bool startBelowVeil(const Stage& stage, const Matrix& view);
   void endComposition();
   void drawNode(const DisplayObject& node, const State& parent);
@@ -97,6 +114,12 @@ class DisplayRenderer {
   // Turns and shape rectangles done the way that is cheap on this renderer: the
   // software one turns a texture and fills triangles pixel by pixel on every draw.
   bool _software = false;
+  ChangedArea _changed;
+  std::optional<SDL_Rect> _part;   // the part of the frame being drawn, when only parts are
+  bool _partMissed = false;        // a drawing in the part would come out other than whole
+  std::optional<SDL_Rect> _grown;  // what the part must take in for it not to
+  uint64_t _partFrames = 0;
+  bool _byParts = false;  // the last frame was drawn by parts
   std::map<const TextField*, TextEntry> _texts;
   std::vector<SDL_Rect> _clips;
   std::vector<SDL_Vertex> _vertices;
