@@ -258,7 +258,7 @@ bool TextureCache::putPart(const BitmapDataPtr& data, const std::vector<uint8_t>
     rowsDone += rows.h;
     const auto before = now;
     now = std::chrono::steady_clock::now();
-    _stripCost = now - before;
+    _stripCost = std::max<std::chrono::steady_clock::duration>(now - before, _stripCost * 3 / 4);
   } while (rowsDone < h && now + _stripCost < deadline);
   if (rowsDone < h) return false;
   e.version = data->version();

@@ -49,7 +49,8 @@ class TextureCache {
   // drawn from until it is whole.
   bool putPart(const BitmapDataPtr& data, const std::vector<uint8_t>& pixels, bool opaque, int& rowsDone,
                std::chrono::steady_clock::time_point deadline);
-  // What the last strip took: another is begun only when it fits before the deadline.
+  // What a strip is likely to take, the dearest of the recent ones: another is begun
+  // only when it fits before the deadline.
   std::chrono::steady_clock::duration stripCost() const { return _stripCost; }
   // What making a texture of `bytes` is likely to take.
   std::chrono::steady_clock::duration makeCost(size_t bytes) const;
