@@ -9,6 +9,7 @@
 #include "runtime/Sprite.h"
 #include "runtime/TextField.h"
 #include "runtime/sdl/FilterPainter.h"
+#include "runtime/sdl/ShownState.h"
 #include "runtime/sdl/TextSignature.h"
 
 namespace rt::sdl {
@@ -17,16 +18,6 @@ namespace {
 constexpr double MOST = 0.5;
 // Pixels around a changed place: rounding, and the texel a smoothed picture reaches past.
 constexpr int MARGIN = 2;
-
-bool samePicture(const std::weak_ptr<BitmapData>& a, const std::weak_ptr<BitmapData>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
-bool caretShown(const TextField& field) {
-  const Stage* stage = field.stage();
-  return field.isInput() && stage && stage->focus().get() == &field &&
-         std::fmod(Runtime::get().now(), 1000.0) < 500;
-}
 
 // What a node draws of its own, in its units: a text's picture reaches past its box by
 // its filters and a pixel.

@@ -8,6 +8,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/sdl/ShapeTessellator.h"
+#include "runtime/sdl/ShownState.h"
 #include "runtime/sdl/TextSignature.h"
 
 namespace rt::sdl {
@@ -465,9 +466,7 @@ void DisplayRenderer::drawText(const TextField& field, const State& s) {
 }
 
 void DisplayRenderer::drawCaret(const TextField& field, const State& s) {
-  const Stage* stage = field.stage();
-  if (!field.isInput() || !stage || stage->focus().get() != &field) return;
-  if (std::fmod(Runtime::get().now(), 1000.0) >= 500) return;  // blinks
+  if (!caretShown(field)) return;
   const TextFormat& f = field.defaultTextFormat();
   double lastLine = field.textHeight() > 0 ? std::min(field.textHeight(), f.size * 1.4) : f.size * 1.2;
   double x = 2 + std::min(field.textWidth() + 1, std::max(0.0, field.boxWidth() - 5));

@@ -8,21 +8,10 @@
 #include "runtime/Runtime.h"
 #include "runtime/Sprite.h"
 #include "runtime/TextField.h"
+#include "runtime/sdl/ShownState.h"
 #include "runtime/sdl/TextSignature.h"
 
 namespace rt::sdl {
-namespace {
-bool samePicture(const std::weak_ptr<BitmapData>& a, const std::weak_ptr<BitmapData>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
-// Whether the renderer draws a caret in the field now (it blinks).
-bool caretShown(const TextField& field) {
-  const Stage* stage = field.stage();
-  return field.isInput() && stage && stage->focus().get() == &field &&
-         std::fmod(Runtime::get().now(), 1000.0) < 500;
-}
-}  // namespace
 
 void FrameRecord::put(double v) {
   put(std::bit_cast<uint64_t>(v));
