@@ -19,6 +19,15 @@ ClipDecoder::~ClipDecoder() {
     if (done.chunk) MixerLibrary::api()->FreeChunk(done.chunk);
 }
 
+Mix_Chunk* ClipDecoder::decodeFile(const std::string& path, std::string& error) {
+  // The stream is ours to close: the mixer leaks it when decoding fails.
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = rw ? MixerLibrary::api()->LoadWAV_RW(rw, 0) : nullptr;
+  if (!chunk) error = SDL_GetError();  // SDL keeps its errors per thread
+  if (rw) SDL_RWclose(rw);
+  return chunk;
+}
+
 void ClipDecoder::add(const std::string& path) {
   {
     std::lock_guard lock(_mutex);
@@ -47,11 +56,7 @@ void ClipDecoder::run() {
     _paths.pop_front();
     _decoding = true;
     lock.unlock();
-    // The stream is ours to close: the mixer leaks it when decoding fails.
-    SDL_RWops* rw = SDL_RWFromFile(done.path.c_str(), "rb");
-    done.chunk = rw ? MixerLibrary::api()->LoadWAV_RW(rw, 0) : nullptr;
-    if (!done.chunk) done.error = SDL_GetError();  // SDL keeps its errors per thread
-    if (rw) SDL_RWclose(rw);
+    done.chunk = decodeFile(done.path, done.error);
     lock.lock();
     _decoding = false;
     _done.push_back(std::move(done));

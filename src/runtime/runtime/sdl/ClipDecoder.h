@@ -28,6 +28,9 @@ class ClipDecoder {
   ClipDecoder(const ClipDecoder&) = delete;
   ClipDecoder& operator=(const ClipDecoder&) = delete;
 
+  // A clip file decoded on the calling thread; null with the reason in `error`.
+  static Mix_Chunk* decodeFile(const std::string& path, std::string& error);
+
   void add(const std::string& path);
   // The clips decoded since the last call.
   std::vector<Done> take();

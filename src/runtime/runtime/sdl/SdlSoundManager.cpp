@@ -218,12 +218,10 @@ void SdlSoundManager::waitForClips() {
 
 void SdlSoundManager::decode(const std::string& path, Decoded& decoded) {
   decoded.tried = true;
-  // The stream is ours to close: the mixer leaks it when decoding fails.
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  decoded.chunk = rw ? mix().LoadWAV_RW(rw, 0) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  std::string error;
+  decoded.chunk = ClipDecoder::decodeFile(path, error);
   if (!decoded.chunk && _reported.insert(path).second)
-    Log::write("Sound: cannot decode " + path + ": " + SDL_GetError());
+    Log::write("Sound: cannot decode " + path + ": " + error);
 }
 
 int SdlSoundManager::mixVolume(const std::string& group) const {
