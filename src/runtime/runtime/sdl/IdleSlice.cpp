@@ -39,11 +39,13 @@ void IdleSlice::run(const DisplayObject& stage, std::chrono::steady_clock::time_
 }
 
 bool IdleSlice::holdsBack(const DisplayObject& stage) {
+  // Asked of every picture on show at every turn: the texture cache only for those whose
+  // pixels are not in, or still going up.
   const bool unready = PictureKeeper::showsUnready(stage, [this](const BitmapData& picture) {
-    if (_display.textures().holds(picture)) return true;
-    return picture.ready() && std::none_of(_uploads.begin(), _uploads.end(), [&](const Upload& upload) {
-             return upload.picture.lock().get() == &picture;
-           });
+    const bool uploading = std::any_of(_uploads.begin(), _uploads.end(), [&](const Upload& upload) {
+      return upload.picture.lock().get() == &picture;
+    });
+    return (picture.ready() && !uploading) || _display.textures().holds(picture);
   });
   const auto now = std::chrono::steady_clock::now();
   if (!unready) {
