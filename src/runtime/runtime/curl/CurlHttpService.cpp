@@ -215,6 +215,7 @@ long millisLeft(const CurlHttpService::Transfer& t) {
 CurlHttpService::CurlHttpService(Opening opening) : _opening(opening) {}
 
 CurlHttpService::~CurlHttpService() {
+  CurlLibrary::settle();  // a service gone while the library opens: the program may be ending
   for (auto& [id, t] : _transfers) {
     lib().multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
     lib().easy_cleanup(t->easy);

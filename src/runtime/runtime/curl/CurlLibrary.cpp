@@ -68,6 +68,11 @@ bool CurlLibrary::opened() {
   return state.started && state.opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void CurlLibrary::settle() {
+  const Opening& state = opening();
+  if (state.started) state.opened.wait();
+}
+
 const CurlLibrary::Api* CurlLibrary::api() {
   openInBackground();
   return opening().opened.get();

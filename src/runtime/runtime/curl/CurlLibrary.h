@@ -28,6 +28,9 @@ class CurlLibrary {
   static void openInBackground();
   // Whether an opening was started and is over, the library open or not; never waits.
   static bool opened();
+  // Waits for an opening that was started to be over; nothing when none was. Its thread
+  // must not be starting the library (and the ones it brings) as the program ends.
+  static void settle();
   // The library, opened and started (starting the opening, and waiting for it, if need
   // be); null when it cannot be opened, which is logged once.
   static const Api* api();
