@@ -13,7 +13,10 @@ class Bitmap : public DisplayObject {
       : _data(std::move(data)), _smoothing(smoothing) {}
 
   const BitmapDataPtr& bitmapData() const { return _data; }
-  void setBitmapData(BitmapDataPtr d) { _data = std::move(d); }
+  void setBitmapData(BitmapDataPtr d) {
+    _data = std::move(d);
+    shapeChanged();
+  }
   bool smoothing() const { return _smoothing; }
   void setSmoothing(bool s) { _smoothing = s; }
 

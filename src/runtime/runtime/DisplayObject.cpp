@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 #include "runtime/Stage.h"
@@ -40,6 +42,7 @@ void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
   _children.insert(_children.begin() + index, keep);
   keep->_parent = this;
   touchTree();
+  forgetHitBounds();
   // "added" comes on every add, a move to the top included, so stylers see it again.
   Event added(EventType::ADDED, true);
   keep->dispatchEvent(added);
@@ -68,6 +71,7 @@ DisplayObjectPtr DisplayObject::removeChildAt(int index) {
   _children.erase(_children.begin() + index);
   child->_parent = nullptr;
   touchTree();
+  forgetHitBounds();
   if (wasOnStage) child->notifyStage(false);
   return child;
 }
@@ -179,6 +183,7 @@ void DisplayObject::setHitArea(const DisplayObjectPtr& area) {
   _hitArea = area;
   _hasHitArea = area != nullptr;
   if (area) ++area->_hitAreaUsers;
+  forgetHitBounds();
 }
 
 // ---------------------------------------------------------------- geometry
@@ -290,11 +295,43 @@ bool DisplayObject::shapeContainsGlobal(Point global, bool ignoreOwnVisibility) 
   return shapeContains(parentPoint, ignoreOwnVisibility);
 }
 
+namespace {
+// Off only while a debug build checks a hit test against the whole walk.
+bool pruning = true;
+// The bounds are measured through transforms: a point on their very edge is let in.
+constexpr double EDGE = 1;
+}  // namespace
+
+const DisplayObject::HitBounds& DisplayObject::hitBounds() const {
+  if (_hitBoundsKnown) return _hitBounds;
+  HitBounds bounds{ownBounds(), _hasHitArea};
+  for (const auto& c : _children) {
+    const HitBounds& below = c->hitBounds();  // a hidden one's too: known bounds are known below
+    if (!c->_visible) continue;               // it takes no point, and neither does anything in it
+    bounds.hitAreaBelow = bounds.hitAreaBelow || below.hitAreaBelow;
+    if (!below.rect.isEmpty()) bounds.rect = bounds.rect.united(c->localMatrix().applyToRect(below.rect));
+  }
+  if (_scrollRect) bounds.rect = *_scrollRect;
+  _hitBounds = bounds;
+  _hitBoundsKnown = true;
+  return _hitBounds;
+}
+
+bool DisplayObject::mayTake(Point local) const {
+  if (_children.empty() || !pruning) return true;  // a leaf is tested as quickly by its shape
+  const HitBounds& b = hitBounds();
+  if (b.hitAreaBelow) return true;
+  const Rectangle& r = b.rect;
+  return !r.isEmpty() && local.x >= r.x - EDGE && local.x <= r.right() + EDGE && local.y >= r.y - EDGE &&
+         local.y <= r.bottom() + EDGE;
+}
+
 bool DisplayObject::shapeContains(Point parentPoint, bool ignoreOwnVisibility) const {
   if (!_visible && !ignoreOwnVisibility) return false;
   if (flattened()) return false;
   Point local = toContent(parentPoint);
   if (_scrollRect && !_scrollRect->contains(local.x, local.y)) return false;
+  if (!mayTake(local)) return false;
   if (ownShapeContains(local)) return true;
   for (const auto& c : _children)
     if (c->shapeContains(local, false)) return true;
@@ -303,7 +340,19 @@ bool DisplayObject::shapeContains(Point parentPoint, bool ignoreOwnVisibility) c
 
 DisplayObject* DisplayObject::hitTest(Point global) {
   Point parentPoint = _parent ? _parent->globalToLocal(global) : global;
-  return hitTestImpl(global, parentPoint);
+  DisplayObject* hit = hitTestImpl(global, parentPoint);
+#ifndef NDEBUG
+  // Every hit test of a debug build (so every test) proves the kept bounds.
+  pruning = false;
+  DisplayObject* whole = hitTestImpl(global, parentPoint);
+  pruning = true;
+  if (hit != whole) {
+    std::fprintf(stderr, "hit test: kept bounds missed \"%s\" at (%g, %g)\n",
+                 whole ? whole->name().c_str() : "", global.x, global.y);
+    std::abort();
+  }
+#endif
+  return hit;
 }
 
 DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
@@ -312,6 +361,7 @@ DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
   if (!targetable && (!_mouseChildren || _children.empty())) return nullptr;  // nothing here takes it
   Point local = toContent(parentPoint);
   if (_scrollRect && !_scrollRect->contains(local.x, local.y)) return nullptr;
+  if (!mayTake(local)) return nullptr;
   // Locking the weak link costs an atomic operation; most nodes have no hit area.
   auto area = _hasHitArea ? _hitArea.lock() : nullptr;
   if (_mouseChildren) {

@@ -66,20 +66,41 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // --- transform and appearance ---
   double x() const { return _x; }
   double y() const { return _y; }
-  void setX(double v) { _x = v; }
-  void setY(double v) { _y = v; }
+  void setX(double v) {
+    _x = v;
+    forgetHitBounds();
+  }
+  void setY(double v) {
+    _y = v;
+    forgetHitBounds();
+  }
   double scaleX() const { return _scaleX; }
   double scaleY() const { return _scaleY; }
-  void setScaleX(double v) { _scaleX = v; }
-  void setScaleY(double v) { _scaleY = v; }
-  void setScale(double v) { _scaleX = _scaleY = v; }
+  void setScaleX(double v) {
+    _scaleX = v;
+    forgetHitBounds();
+  }
+  void setScaleY(double v) {
+    _scaleY = v;
+    forgetHitBounds();
+  }
+  void setScale(double v) {
+    _scaleX = _scaleY = v;
+    forgetHitBounds();
+  }
   // Degrees, kept exactly as written (450 reads back 450).
   double rotation() const { return _rotation; }
-  void setRotation(double degrees) { _rotation = degrees; }
+  void setRotation(double degrees) {
+    _rotation = degrees;
+    forgetHitBounds();
+  }
   double alpha() const { return _alpha; }
   void setAlpha(double v) { _alpha = v; }
   bool visible() const { return _visible; }
-  void setVisible(bool v) { _visible = v; }
+  void setVisible(bool v) {
+    if (v != _visible) forgetHitBounds();
+    _visible = v;
+  }
   BlendMode blendMode() const { return _blendMode; }
   void setBlendMode(BlendMode m) { _blendMode = m; }
   const ColorTransform& colorTransform() const { return _colorTransform; }
@@ -89,7 +110,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   // Clip with scroll-rect semantics: the rectangle's top-left shows at the origin.
   const std::optional<Rectangle>& scrollRect() const { return _scrollRect; }
-  void setScrollRect(std::optional<Rectangle> r) { _scrollRect = r; }
+  void setScrollRect(std::optional<Rectangle> r) {
+    _scrollRect = r;
+    forgetHitBounds();
+  }
 
   // --- mouse ---
   bool mouseEnabled() const { return _mouseEnabled; }
@@ -144,6 +168,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Set by the stage itself: finding the stage above a node, as every add and removal
   // does, then needs no cast.
   bool _isStage = false;
+  // A subclass whose own drawing grows or moves says so: the hit test's bounds of this
+  // node and those above it are measured again.
+  void shapeChanged() { forgetHitBounds(); }
 
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
@@ -153,6 +180,21 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject* hitTestImpl(Point global, Point parentPoint);
   bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;
   Point toContent(Point parentPoint) const;
+  // Where in its content space this subtree can take a point: the bounds of its shown
+  // drawing, kept until something in it moves, turns, shows, hides or is drawn anew, so
+  // that a click passes over the subtrees it is not on. A subtree holding a node with a
+  // hit area (whose shape may lie anywhere) is always entered.
+  struct HitBounds {
+    Rectangle rect;
+    bool hitAreaBelow = false;
+  };
+  const HitBounds& hitBounds() const;
+  bool mayTake(Point local) const;
+  // Known bounds are known all the way down, so the walk up stops at the first node
+  // whose bounds are not known.
+  void forgetHitBounds() {
+    for (DisplayObject* at = this; at && at->_hitBoundsKnown; at = at->_parent) at->_hitBoundsKnown = false;
+  }
   // Scaled to nothing on an axis: it covers no point, so it takes and blocks no click
   // (its inverted transform would send every point to its origin).
   bool flattened() const { return _scaleX == 0 || _scaleY == 0; }
@@ -171,6 +213,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObjectWeak _hitArea;
   bool _hasHitArea = false;
   int _hitAreaUsers = 0;
+  mutable HitBounds _hitBounds;
+  mutable bool _hitBoundsKnown = false;
 };
 
 }  // namespace rt

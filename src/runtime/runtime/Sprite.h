@@ -7,7 +7,11 @@ namespace rt {
 // A container with a vector drawing of its own (shapes and sprites alike).
 class Sprite : public DisplayObject {
  public:
-  Graphics& graphics() { return _graphics; }
+  // Whoever takes the drawing to change it may move its edges.
+  Graphics& graphics() {
+    shapeChanged();
+    return _graphics;
+  }
   const Graphics& graphics() const { return _graphics; }
   bool ownShapeContains(Point local) const override { return _graphics.contains(local); }
   Rectangle ownBounds() const override { return _graphics.bounds(); }

@@ -65,6 +65,7 @@ void TextField::backspace() {
 
 void TextField::relayout() {
   ++_version;
+  shapeChanged();
   if (_autoSize == AutoSize::None) {
     _stale = true;  // the box does not depend on the text
     return;

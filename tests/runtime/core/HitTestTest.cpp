@@ -3,6 +3,7 @@
 
 #include "runtime/Bitmap.h"
 #include "runtime/Sprite.h"
+#include "runtime/TextField.h"
 #include "support/RuntimeTest.h"
 
 using namespace rt;
@@ -224,3 +225,113 @@ TEST_F(RuntimeTest, CoordinatesOfANodeOutsideTheStageAreRelativeToItsTopAncestor
   EXPECT_DOUBLE_EQ(back.x, 1);
   EXPECT_DOUBLE_EQ(back.y, 1);
 }
+
+// A click passes over subtrees by bounds kept from the click before: whatever changed
+// in between must still be found. Each case is clicked once (the bounds are known),
+// changed, and clicked again where only the change reaches.
+namespace {
+struct ChangeCase {
+  const char* what;
+  std::function<std::function<void()>(Stage&)> build;  // builds the tree, returns the change
+  double x, y;
+  const char* expected;
+};
+
+// A container on the stage holding a small box far from the point clicked.
+SpriteNodePtr holder(Stage& s) {
+  auto group = box("group", 0, 0, 10, 10);
+  group->addChild(box("near", 0, 0, 10, 10));
+  s.addChild(group);
+  return group;
+}
+}  // namespace
+
+class HitTestAfterChange : public RuntimeTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(HitTestAfterChange, FindsWhatChangedSinceTheLastClick) {
+  const ChangeCase& c = GetParam();
+  auto change = c.build(stage());
+  EXPECT_EQ(nameOf(stage().hitTest({c.x, c.y})), "(none)") << c.what;
+  change();
+  EXPECT_EQ(nameOf(stage().hitTest({c.x, c.y})), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HitTestAfterChange,
+    ::testing::Values(ChangeCase{"a hidden child shown",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   auto far = box("far", 100, 100, 10, 10);
+                                   far->setVisible(false);
+                                   group->addChild(far);
+                                   return [far] { far->setVisible(true); };
+                                 },
+                                 105, 105, "far"},
+                      ChangeCase{"a child moved onto the point",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   auto near = group->getChildAt(0);
+                                   return [near] {
+                                     near->setX(100);
+                                     near->setY(100);
+                                   };
+                                 },
+                                 105, 105, "near"},
+                      ChangeCase{"a child added to a container clicked before",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   return [group] { group->addChild(box("added", 100, 100, 10, 10)); };
+                                 },
+                                 105, 105, "added"},
+                      ChangeCase{"a container scaled over the point",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   return [group] { group->setScale(20); };
+                                 },
+                                 105, 105, "near"},
+                      ChangeCase{"a container turned over the point",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   group->getChildAt(0)->setX(100);
+                                   return [group] { group->setRotation(90); };
+                                 },
+                                 -5, 105, "near"},
+                      ChangeCase{"a picture given a larger one",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   auto pic =
+                                       DisplayObject::create<Bitmap>(std::make_shared<BitmapData>(10, 10));
+                                   pic->setName("pic");
+                                   group->addChild(pic);
+                                   return
+                                       [pic] { pic->setBitmapData(std::make_shared<BitmapData>(200, 200)); };
+                                 },
+                                 105, 105, "pic"},
+                      ChangeCase{"a drawing drawn further",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   auto near = std::static_pointer_cast<Sprite>(group->getChildAt(0));
+                                   return [near] { near->graphics().drawRect(100, 100, 10, 10); };
+                                 },
+                                 105, 105, "near"},
+                      ChangeCase{"a text box made larger",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   auto field = DisplayObject::create<TextField>();
+                                   field->setName("field");
+                                   field->setBoxSize(10, 10);
+                                   group->addChild(field);
+                                   return [field] { field->setBoxSize(200, 200); };
+                                 },
+                                 105, 105, "field"},
+                      ChangeCase{"a node given a hit area elsewhere",
+                                 [](Stage& s) {
+                                   auto group = holder(s);
+                                   auto area = box("area", 100, 100, 10, 10);
+                                   area->setVisible(false);
+                                   s.addChild(area);
+                                   auto near = group->getChildAt(0);
+                                   return [near, area] { near->setHitArea(area); };
+                                 },
+                                 105, 105, "near"}),
+    [](const auto& info) { return std::to_string(info.index); });
