@@ -42,7 +42,7 @@ void DisplayObject::insertChild(const DisplayObjectPtr& child, int index) {
   _children.insert(_children.begin() + index, keep);
   keep->_parent = this;
   touchTree();
-  forgetHitBounds();
+  forgetBounds();
   // "added" comes on every add, a move to the top included, so stylers see it again.
   Event added(EventType::ADDED, true);
   keep->dispatchEvent(added);
@@ -71,7 +71,7 @@ DisplayObjectPtr DisplayObject::removeChildAt(int index) {
   _children.erase(_children.begin() + index);
   child->_parent = nullptr;
   touchTree();
-  forgetHitBounds();
+  forgetBounds();
   if (wasOnStage) child->notifyStage(false);
   return child;
 }
@@ -183,7 +183,7 @@ void DisplayObject::setHitArea(const DisplayObjectPtr& area) {
   _hitArea = area;
   _hasHitArea = area != nullptr;
   if (area) ++area->_hitAreaUsers;
-  forgetHitBounds();
+  forgetBounds();
 }
 
 // ---------------------------------------------------------------- geometry
@@ -220,9 +220,10 @@ bool DisplayObject::ownShapeContains(Point) const {
   return false;
 }
 
+#ifndef NDEBUG
 namespace {
 // Content bounds of `node` in its own content space: own drawing and shown children,
-// cut to the clip rectangle.
+// cut to the clip rectangle, measured through the whole subtree.
 Rectangle contentBounds(const DisplayObject& node) {
   Rectangle r = node.ownBounds();
   for (const auto& c : node.children()) {
@@ -238,9 +239,24 @@ Rectangle contentBounds(const DisplayObject& node) {
   return r;
 }
 }  // namespace
+#endif
+
+// Measured anew in a debug build (so in every test), to prove the kept bounds.
+Rectangle DisplayObject::contentRect() const {
+  const Rectangle& kept = keptBounds().rect;
+#ifndef NDEBUG
+  const Rectangle measured = contentBounds(*this);
+  if (measured.x != kept.x || measured.y != kept.y || measured.width != kept.width ||
+      measured.height != kept.height) {
+    std::fprintf(stderr, "bounds: the kept bounds of \"%s\" are stale\n", _name.c_str());
+    std::abort();
+  }
+#endif
+  return kept;
+}
 
 Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
-  Rectangle own = contentBounds(*this);
+  Rectangle own = contentRect();
   Matrix toSpace = space ? space->concatenatedMatrix().inverted() * concatenatedMatrix() : localMatrix();
   if (own.isEmpty()) {
     Point o = toSpace.apply({0, 0});
@@ -259,21 +275,21 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double w) {
   double cur = width();
   if (cur == 0) {
-    Rectangle own = contentBounds(*this);
-    if (own.width > 0) _scaleX = w / own.width;
+    Rectangle own = contentRect();
+    if (own.width > 0) setScaleX(w / own.width);
     return;
   }
-  _scaleX *= w / cur;
+  setScaleX(_scaleX * w / cur);
 }
 
 void DisplayObject::setHeight(double h) {
   double cur = height();
   if (cur == 0) {
-    Rectangle own = contentBounds(*this);
-    if (own.height > 0) _scaleY = h / own.height;
+    Rectangle own = contentRect();
+    if (own.height > 0) setScaleY(h / own.height);
     return;
   }
-  _scaleY *= h / cur;
+  setScaleY(_scaleY * h / cur);
 }
 
 // ---------------------------------------------------------------- hit testing
@@ -302,24 +318,24 @@ bool pruning = true;
 constexpr double EDGE = 1;
 }  // namespace
 
-const DisplayObject::HitBounds& DisplayObject::hitBounds() const {
-  if (_hitBoundsKnown) return _hitBounds;
-  HitBounds bounds{ownBounds(), _hasHitArea};
+const DisplayObject::KeptBounds& DisplayObject::keptBounds() const {
+  if (_boundsKnown) return _bounds;
+  KeptBounds bounds{ownBounds(), _hasHitArea};
   for (const auto& c : _children) {
-    const HitBounds& below = c->hitBounds();  // a hidden one's too: known bounds are known below
-    if (!c->_visible) continue;               // it takes no point, and neither does anything in it
+    const KeptBounds& below = c->keptBounds();  // a hidden one's too: known bounds are known below
+    if (!c->_visible) continue;                 // it takes no point, and neither does anything in it
     bounds.hitAreaBelow = bounds.hitAreaBelow || below.hitAreaBelow;
     if (!below.rect.isEmpty()) bounds.rect = bounds.rect.united(c->localMatrix().applyToRect(below.rect));
   }
   if (_scrollRect) bounds.rect = *_scrollRect;
-  _hitBounds = bounds;
-  _hitBoundsKnown = true;
-  return _hitBounds;
+  _bounds = bounds;
+  _boundsKnown = true;
+  return _bounds;
 }
 
 bool DisplayObject::mayTake(Point local) const {
   if (_children.empty() || !pruning) return true;  // a leaf is tested as quickly by its shape
-  const HitBounds& b = hitBounds();
+  const KeptBounds& b = keptBounds();
   if (b.hitAreaBelow) return true;
   const Rectangle& r = b.rect;
   return !r.isEmpty() && local.x >= r.x - EDGE && local.x <= r.right() + EDGE && local.y >= r.y - EDGE &&

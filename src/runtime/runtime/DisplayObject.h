@@ -68,37 +68,37 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double y() const { return _y; }
   void setX(double v) {
     _x = v;
-    forgetHitBounds();
+    forgetBounds();
   }
   void setY(double v) {
     _y = v;
-    forgetHitBounds();
+    forgetBounds();
   }
   double scaleX() const { return _scaleX; }
   double scaleY() const { return _scaleY; }
   void setScaleX(double v) {
     _scaleX = v;
-    forgetHitBounds();
+    forgetBounds();
   }
   void setScaleY(double v) {
     _scaleY = v;
-    forgetHitBounds();
+    forgetBounds();
   }
   void setScale(double v) {
     _scaleX = _scaleY = v;
-    forgetHitBounds();
+    forgetBounds();
   }
   // Degrees, kept exactly as written (450 reads back 450).
   double rotation() const { return _rotation; }
   void setRotation(double degrees) {
     _rotation = degrees;
-    forgetHitBounds();
+    forgetBounds();
   }
   double alpha() const { return _alpha; }
   void setAlpha(double v) { _alpha = v; }
   bool visible() const { return _visible; }
   void setVisible(bool v) {
-    if (v != _visible) forgetHitBounds();
+    if (v != _visible) forgetBounds();
     _visible = v;
   }
   BlendMode blendMode() const { return _blendMode; }
@@ -112,7 +112,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   const std::optional<Rectangle>& scrollRect() const { return _scrollRect; }
   void setScrollRect(std::optional<Rectangle> r) {
     _scrollRect = r;
-    forgetHitBounds();
+    forgetBounds();
   }
 
   // --- mouse ---
@@ -170,7 +170,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool _isStage = false;
   // A subclass whose own drawing grows or moves says so: the hit test's bounds of this
   // node and those above it are measured again.
-  void shapeChanged() { forgetHitBounds(); }
+  void shapeChanged() { forgetBounds(); }
 
  private:
   void insertChild(const DisplayObjectPtr& child, int index);
@@ -180,20 +180,22 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObject* hitTestImpl(Point global, Point parentPoint);
   bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;
   Point toContent(Point parentPoint) const;
-  // Where in its content space this subtree can take a point: the bounds of its shown
-  // drawing, kept until something in it moves, turns, shows, hides or is drawn anew, so
-  // that a click passes over the subtrees it is not on. A subtree holding a node with a
-  // hit area (whose shape may lie anywhere) is always entered.
-  struct HitBounds {
+  // The bounds of this subtree's shown drawing in its content space, kept until something
+  // in it moves, turns, shows, hides or is drawn anew: measuring a node asks no more of
+  // the nodes that did not change, and a click passes over the subtrees it is not on. A
+  // subtree holding a node with a hit area (whose shape may lie anywhere) is always
+  // entered by a click.
+  struct KeptBounds {
     Rectangle rect;
     bool hitAreaBelow = false;
   };
-  const HitBounds& hitBounds() const;
+  const KeptBounds& keptBounds() const;
+  Rectangle contentRect() const;
   bool mayTake(Point local) const;
   // Known bounds are known all the way down, so the walk up stops at the first node
   // whose bounds are not known.
-  void forgetHitBounds() {
-    for (DisplayObject* at = this; at && at->_hitBoundsKnown; at = at->_parent) at->_hitBoundsKnown = false;
+  void forgetBounds() {
+    for (DisplayObject* at = this; at && at->_boundsKnown; at = at->_parent) at->_boundsKnown = false;
   }
   // Scaled to nothing on an axis: it covers no point, so it takes and blocks no click
   // (its inverted transform would send every point to its origin).
@@ -213,8 +215,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObjectWeak _hitArea;
   bool _hasHitArea = false;
   int _hitAreaUsers = 0;
-  mutable HitBounds _hitBounds;
-  mutable bool _hitBoundsKnown = false;
+  mutable KeptBounds _bounds;
+  mutable bool _boundsKnown = false;
 };
 
 }  // namespace rt
