@@ -86,8 +86,8 @@ GameSkin::GameSkin() {
 }
 
 GameSkin::~GameSkin() {
-  for (const auto& [weak, id] : _frameListeners)
-    if (auto object = weak.lock()) object->removeEventListener(id);
+  for (const auto& [object, entry] : _frameListeners)
+    if (auto held = entry.first.lock()) held->removeEventListener(entry.second);
 }
 
 // ---------------------------------------------------------------- layout numbers
@@ -116,7 +116,7 @@ double GameSkin::pulseAlpha() {
 
 size_t GameSkin::pulseCount() const {
   return static_cast<size_t>(std::count_if(_frameListeners.begin(), _frameListeners.end(),
-                                           [](const auto& entry) { return !entry.first.expired(); }));
+                                           [](const auto& entry) { return !entry.second.first.expired(); }));
 }
 
 // ---------------------------------------------------------------- helpers
@@ -133,13 +133,16 @@ void GameSkin::attachNewDisplayObject(const rt::DisplayObjectPtr& picture, rt::D
 }
 
 void GameSkin::setFrameListener(rt::DisplayObject& object, rt::Listener listener) {
-  std::erase_if(_frameListeners, [&](const auto& entry) {
-    auto held = entry.first.lock();
-    if (held.get() == &object) held->removeEventListener(entry.second);
-    return !held || held.get() == &object;
-  });
-  auto id = object.addEventListener(rt::EventType::ENTER_FRAME, std::move(listener));
-  _frameListeners.emplace_back(object.weak_from_this(), id);
+  auto& entry = _frameListeners[&object];
+  // An entry left by an object gone at the same address holds nothing to remove.
+  if (auto held = entry.first.lock(); held.get() == &object) held->removeEventListener(entry.second);
+  entry = {object.weak_from_this(), object.addEventListener(rt::EventType::ENTER_FRAME, std::move(listener))};
+  if (_frameListeners.size() > 2 * _listenersKept + 64) dropGoneListeners();
+}
+
+void GameSkin::dropGoneListeners() {
+  std::erase_if(_frameListeners, [](const auto& entry) { return entry.second.first.expired(); });
+  _listenersKept = _frameListeners.size();
 }
 
 // ---------------------------------------------------------------- hooks

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,13 @@ class GameSkin : public Skin {
 
   // One per-frame listener per object: a new one replaces the old.
   void setFrameListener(rt::DisplayObject& object, rt::Listener listener);
+  void dropGoneListeners();
 
-  std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, rt::ListenerId>> _frameListeners;
+  // By object, so that styling one again (a hint marker placed anew at every press)
+  // finds its listener at once; entries of objects gone are dropped now and then.
+  std::unordered_map<const rt::DisplayObject*, std::pair<std::weak_ptr<rt::DisplayObject>, rt::ListenerId>>
+      _frameListeners;
+  size_t _listenersKept = 0;  // entries after the last drop
 };
 
 }  // namespace qg
