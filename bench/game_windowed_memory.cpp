@@ -6,9 +6,9 @@
 // a player's pace, animated, until the room ends. The bare window opens, clears and
 // presents frames for a few seconds. Each is a fresh process of this program; the
 // figure is its peak resident size as the system counts it for the parent. The game's
-// process also reports the pace of its frames from the first room on: the frame
-// thread's worst turn and the longest gap between two frames, over all of them and over
-// those of entering a room.
+// process also reports the pace of its frames from the first room on, read as each turn
+// of the window's loop begins: the frame thread's worst turn and the longest gap between
+// two turns, over all of them and over those of entering a room.
 //
 // The program sits beside the game's own, whose Data/ it reads.
 #include <SDL.h>
@@ -40,6 +40,7 @@
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/Services.h"
+#include "runtime/sdl/DesktopApp.h"
 #include "runtime/sdl/DesktopMain.h"
 #include "shell/AppShell.h"
 #include "util/UtilSettings.h"
@@ -94,10 +95,12 @@ double threadCpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The pace of the frames: from one frame's step to the next, the frame thread's processor
-// time (its whole loop turn: input, the game's step, drawing, showing, the idle slice) and
-// the wall time (that, what the renderer's own threads keep it waiting, and its wait for
-// the next frame's time). A turn over a frame's time shows as a gap over it.
+// The pace of the frames: from the start of one turn of the window's loop to the next, the
+// frame thread's processor time (the whole turn: input, the game's step, drawing, showing,
+// the idle slice) and the wall time (that, what the renderer and the display keep it
+// waiting, and its wait for the next frame's time). A turn over a frame's time shows as a
+// gap over it. Read at the turn's start, not in the game's step, whose own length (a room
+// opening in a timer) would move the reading within the turn.
 struct FramePace {
   static constexpr double FRAME_MS = 1000.0 / 60;
   // What a wait for the next frame may oversleep on a busy machine: a gap longer than a
@@ -142,7 +145,11 @@ class Tour {
   void start() {
     _since = Clock::now();
     _tick = rt::Runtime::get().timers().setInterval(TICK_MS, [this] { step(); });
-    _frames.addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { frame(); });
+    _frames.addEventListener(rt::EventType::ENTER_FRAME, [this](rt::Event&) { follow(); });
+    rt::sdl::DesktopApp::setTurnProbe([this] {
+      if (_next > 0)
+        pace.frame(std::chrono::duration<double, std::milli>(Clock::now() - _entered).count() < ENTERING_MS);
+    });
   }
 
  private:
@@ -152,7 +159,7 @@ class Tour {
 
   // From the cover's end (start-up is measured on its own); a room is being entered from
   // the moment the shell goes to it until a while after it shows.
-  void frame() {
+  void follow() {
     auto s = shell.lock();
     if (!s || _next == 0) return;
     const auto room = s->room();
@@ -161,7 +168,6 @@ class Tour {
       _shownRoom = room;
       _entered = Clock::now();
     }
-    pace.frame(std::chrono::duration<double, std::milli>(Clock::now() - _entered).count() < ENTERING_MS);
   }
 
   double waited() const { return std::chrono::duration<double, std::milli>(Clock::now() - _since).count(); }
@@ -258,6 +264,7 @@ int game(int argc, char** argv) {
     tour->start();
   };
   const int status = rt::sdl::runDesktop(argc, argv, tourGame);
+  rt::sdl::DesktopApp::setTurnProbe(nullptr);
   if (const char* path = std::getenv(PACE_FILE)) {
     std::ofstream out(path);
     for (const auto* w : {&tour->pace.all, &tour->pace.entering})

@@ -198,6 +198,17 @@ double DesktopApp::frameInterval() const {
   return 1000.0 / 60;
 }
 
+namespace {
+std::function<void()>& turnProbe() {
+  static std::function<void()> probe;
+  return probe;
+}
+}  // namespace
+
+void DesktopApp::setTurnProbe(std::function<void()> probe) {
+  turnProbe() = std::move(probe);
+}
+
 // `stepped`: the game's first step was taken while the window opened.
 int DesktopApp::runWindowed(bool stepped) {
   const double freq = double(SDL_GetPerformanceFrequency());
@@ -205,6 +216,7 @@ int DesktopApp::runWindowed(bool stepped) {
   int frames = 0;
   while (true) {
     Uint64 start = SDL_GetPerformanceCounter();
+    if (turnProbe()) turnProbe()();
     if (!handleEvents() || Runtime::get().desktop().exitRequested() || stopRequested()) return 0;
     if (_testStage && _testStage->clicked() && _clickedAtFrame < 0) _clickedAtFrame = frames;
     double elapsed = std::clamp((start - last) * 1000.0 / freq, 0.0, MAX_STEP_MS);

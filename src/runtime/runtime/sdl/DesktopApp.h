@@ -40,6 +40,9 @@ class DesktopApp {
   // window closes or the frame count runs out. Returns the process exit code: 1 at once
   // when canStart (asked before the window opens) says no.
   int run(const std::function<void(Stage&)>& build, const std::function<bool()>& canStart = {});
+  // For tools that measure the frame pace: runs as each turn of the window's loop begins,
+  // before the turn's input, step, drawing and wait.
+  static void setTurnProbe(std::function<void()> probe);
 
  private:
   bool startVideo();
