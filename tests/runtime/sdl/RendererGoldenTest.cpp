@@ -470,8 +470,10 @@ TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
   auto first = frame();  // seen once: drawn turned, as always
   EXPECT_EQ(renderer.turned().turns(), 0u);
   auto second = frame();
-  EXPECT_EQ(renderer.turned().turns(), 2u);
+  EXPECT_EQ(renderer.turned().turns(), 1u) << "one kept turn made a frame";
   EXPECT_EQ(differing(*first, *second), 0);
+  EXPECT_EQ(differing(*first, *frame()), 0);
+  EXPECT_EQ(renderer.turned().turns(), 2u) << "the other in the next frame";
   for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
   EXPECT_EQ(renderer.turned().turns(), 2u) << "kept, not turned again";
 

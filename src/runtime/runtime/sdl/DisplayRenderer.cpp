@@ -185,8 +185,7 @@ void DisplayRenderer::endFrame() {
       ++it;
   }
   _textures.endFrame();  // after the text pictures, so theirs go in the same frame
-  // Parts pass over the turned pictures they do not reach: those frames do not age them.
-  if (!_byParts) _turned.endFrame();
+  _turned.endFrame(!_byParts);
 }
 
 // On the software renderer, with a veil in the frame: true when what lies under it is

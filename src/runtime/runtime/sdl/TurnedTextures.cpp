@@ -11,6 +11,7 @@ namespace rt::sdl {
 namespace {
 // Room around the turned corners for the turn's own rounding.
 constexpr int MARGIN = 2;
+constexpr int TURNS_A_FRAME = 1;
 
 size_t area(int w, int h) {
   return size_t(w) * size_t(h) * 4;
@@ -71,7 +72,8 @@ void TurnedTextures::draw(SDL_Texture* texture, uint64_t stamp, bool opaque, con
   Entry& e = it->second;
   const bool seenBefore = !fresh && e.lastUsed < _frame;
   e.lastUsed = _frame;
-  if (!e.texture && (!seenBefore || w <= 0 || h <= 0 || !turn(e, texture, w, h, angle, centre, flip))) {
+  const bool mayTurn = seenBefore && _madeThisFrame < TURNS_A_FRAME;
+  if (!e.texture && (!mayTurn || w <= 0 || h <= 0 || !turn(e, texture, w, h, angle, centre, flip))) {
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, &centre, flip);
     return;
   }
@@ -145,6 +147,7 @@ bool TurnedTextures::turn(Entry& e, SDL_Texture* texture, int w, int h, double a
   e.width = width;
   e.height = height;
   ++_turns;
+  ++_madeThisFrame;
   return true;
 }
 
@@ -155,7 +158,9 @@ size_t TurnedTextures::bytes() const {
   return sum;
 }
 
-void TurnedTextures::endFrame() {
+void TurnedTextures::endFrame(bool whole) {
+  _madeThisFrame = 0;
+  if (!whole) return;
   ++_frame;
   std::vector<std::pair<uint64_t, decltype(_entries)::iterator>> kept;
   for (auto it = _entries.begin(); it != _entries.end();) {

@@ -11,8 +11,10 @@ namespace rt::sdl {
 // every turned copy (the software renderer): a picture seen at the same angle, size and
 // pivot in two frames running is turned once into a texture of its own, which is then
 // copied unturned wherever the picture moves. A picture still turning is drawn turned as
-// before. Turned textures unused for a while go, and so do the longest unused once they
-// exceed the budget.
+// before. Making a kept turn costs some three turned copies (a new texture, cleared, the
+// turn into it), so one is made a frame: pictures coming to rest together are kept over
+// the next frames they are drawn in, not all in one late frame. Turned textures unused
+// for a while go, and so do the longest unused once they exceed the budget.
 class TurnedTextures {
  public:
   explicit TurnedTextures(SDL_Renderer* renderer);
@@ -28,7 +30,9 @@ class TurnedTextures {
   // blending; `opaque` says every texel is.
   void draw(SDL_Texture* texture, uint64_t stamp, bool opaque, const SDL_FRect& dst, double angle,
             SDL_FPoint centre, SDL_RendererFlip flip);
-  void endFrame();
+  // Ages the kept turns; `whole`: the frame was drawn whole, not only its changed parts,
+  // which pass over the turned pictures they do not reach and do not age them.
+  void endFrame(bool whole);
 
   size_t size() const { return _entries.size(); }
   uint64_t turns() const { return _turns; }
@@ -48,6 +52,7 @@ class TurnedTextures {
   SDL_Renderer* _renderer;
   std::map<Key, Entry> _entries;
   uint64_t _frame = 0, _turns = 0;
+  int _madeThisFrame = 0;
 };
 
 }  // namespace rt::sdl
