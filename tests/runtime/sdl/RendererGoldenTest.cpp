@@ -470,10 +470,8 @@ TEST_F(RendererGolden, ATurnedPictureAtRestIsTurnedOnceAndLooksTheSame) {
   auto first = frame();  // seen once: drawn turned, as always
   EXPECT_EQ(renderer.turned().turns(), 0u);
   auto second = frame();
-  EXPECT_EQ(renderer.turned().turns(), 1u) << "one kept turn made a frame";
+  EXPECT_EQ(renderer.turned().turns(), 2u);
   EXPECT_EQ(differing(*first, *second), 0);
-  EXPECT_EQ(differing(*first, *frame()), 0);
-  EXPECT_EQ(renderer.turned().turns(), 2u) << "the other in the next frame";
   for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
   EXPECT_EQ(renderer.turned().turns(), 2u) << "kept, not turned again";
 
@@ -508,6 +506,28 @@ TEST_F(RendererGolden, AMirroredPictureAtRestIsMirroredOnceAndLooksTheSame) {
   EXPECT_TRUE(near(first->getPixel32(85, 35), RED)) << "the left half on the right";
   for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(*first, *frame()), 0);
   EXPECT_EQ(renderer.turned().turns(), 2u);
+}
+
+TEST_F(RendererGolden, LargeTurnedPicturesComingToRestTogetherAreKeptOverFrames) {
+  sdl::SoftwareCanvas canvas(160, 120);
+  sdl::DisplayRenderer renderer(canvas.renderer());
+  for (int i = 0; i < 2; ++i) {  // each over half of what a frame turns
+    auto big = picture(halves(400, 400, RED, BLUE), 40 + 80 * i, 60);
+    big->setRotation(20);
+    _stage->addChild(big);
+  }
+  auto frame = [&] {
+    renderer.forgetFrame();
+    renderer.drawStage(*_stage, Matrix{});
+    renderer.endFrame();
+    return canvas.read(false);
+  };
+  auto first = frame();
+  frame();
+  EXPECT_EQ(renderer.turned().turns(), 1u) << "the second waits for the next frame";
+  auto third = frame();
+  EXPECT_EQ(renderer.turned().turns(), 2u);
+  EXPECT_EQ(differing(*first, *third), 0);
 }
 
 TEST_F(RendererGolden, APictureStillTurningIsNotKept) {

@@ -11,7 +11,9 @@ namespace rt::sdl {
 namespace {
 // Room around the turned corners for the turn's own rounding.
 constexpr int MARGIN = 2;
-constexpr int TURNS_A_FRAME = 1;
+// The kept turns made in one frame, by their pixels: many small ones, or one large one
+// (the first is always made, so that every turn is kept in the end).
+constexpr double TURN_PIXELS_A_FRAME = 192 * 1024;
 
 size_t area(int w, int h) {
   return size_t(w) * size_t(h) * 4;
@@ -72,7 +74,8 @@ void TurnedTextures::draw(SDL_Texture* texture, uint64_t stamp, bool opaque, con
   Entry& e = it->second;
   const bool seenBefore = !fresh && e.lastUsed < _frame;
   e.lastUsed = _frame;
-  const bool mayTurn = seenBefore && _madeThisFrame < TURNS_A_FRAME;
+  const bool mayTurn =
+      seenBefore && (_madeThisFrame == 0 || _madePixels + double(w) * h <= TURN_PIXELS_A_FRAME);
   if (!e.texture && (!mayTurn || w <= 0 || h <= 0 || !turn(e, texture, w, h, angle, centre, flip))) {
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, &centre, flip);
     return;
@@ -148,6 +151,7 @@ bool TurnedTextures::turn(Entry& e, SDL_Texture* texture, int w, int h, double a
   e.height = height;
   ++_turns;
   ++_madeThisFrame;
+  _madePixels += double(width) * height;
   return true;
 }
 
@@ -160,6 +164,7 @@ size_t TurnedTextures::bytes() const {
 
 void TurnedTextures::endFrame(bool whole) {
   _madeThisFrame = 0;
+  _madePixels = 0;
   if (!whole) return;
   ++_frame;
   std::vector<std::pair<uint64_t, decltype(_entries)::iterator>> kept;

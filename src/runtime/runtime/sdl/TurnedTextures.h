@@ -12,8 +12,9 @@ namespace rt::sdl {
 // pivot in two frames running is turned once into a texture of its own, which is then
 // copied unturned wherever the picture moves. A picture still turning is drawn turned as
 // before. Making a kept turn costs some three turned copies (a new texture, cleared, the
-// turn into it), so one is made a frame: pictures coming to rest together are kept over
-// the next frames they are drawn in, not all in one late frame. Turned textures unused
+// turn into it), so a frame makes them up to a number of pixels: large pictures coming to
+// rest together are kept over the next frames they are drawn in, not all in one late
+// frame. Turned textures unused
 // for a while go, and so do the longest unused once they exceed the budget.
 class TurnedTextures {
  public:
@@ -53,6 +54,7 @@ class TurnedTextures {
   std::map<Key, Entry> _entries;
   uint64_t _frame = 0, _turns = 0;
   int _madeThisFrame = 0;
+  double _madePixels = 0;  // of the kept turns made this frame
 };
 
 }  // namespace rt::sdl
