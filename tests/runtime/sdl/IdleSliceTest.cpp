@@ -6,30 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessSdlTest.h"
 #include "runtime/Bitmap.h"
 #include "runtime/PictureKeeper.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/DisplayRenderer.h"
-#include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/IdleSlice.h"
 #include "runtime/sdl/SoftwareCanvas.h"
-#include "support/RuntimeTest.h"
 
 using namespace rt;
 
 namespace {
 
-class IdleSliceTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    sdl::installHeadlessServices(false);
-  }
-  void TearDown() override {
-    Runtime::resetServices();
-    RuntimeTest::TearDown();
-  }
-};
+class IdleSliceTest : public HeadlessSdlTest {};
 
 // A picture about to show is decoded and its texture's pixels made on the keeper's
 // worker; the slice only uploads them, and the first frame that shows it draws it from

@@ -2,15 +2,14 @@
 
 #include <cstdlib>
 
+#include "HeadlessSdlTest.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "runtime/sdl/DisplayRenderer.h"
-#include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/SdlRasterizer.h"
 #include "runtime/sdl/SoftwareCanvas.h"
-#include "support/RuntimeTest.h"
 
 using namespace rt;
 
@@ -56,17 +55,12 @@ SpriteNodePtr rect(double x, double y, double w, double h, uint32_t color, doubl
 constexpr uint32_t RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00, BG = 0xFF000000;
 }  // namespace
 
-class RendererGolden : public RuntimeTest {
+class RendererGolden : public HeadlessSdlTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    sdl::installHeadlessServices(false);
+    HeadlessSdlTest::SetUp();
     _stage = std::make_shared<Stage>(160, 120);
     _stage->setColor(0x000000);
-  }
-  void TearDown() override {
-    Runtime::resetServices();
-    RuntimeTest::TearDown();
   }
   uint32_t at(int x, int y) {
     if (!_shot) _shot = sdl::SdlRasterizer::drawStage(*_stage);

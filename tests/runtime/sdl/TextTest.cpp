@@ -1,13 +1,12 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "HeadlessSdlTest.h"
 #include "runtime/TextField.h"
 #include "runtime/sdl/FontLibrary.h"
-#include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/SdlTextMeasurer.h"
 #include "runtime/sdl/TextLayout.h"
 #include "runtime/sdl/TextPainter.h"
-#include "support/RuntimeTest.h"
 
 using namespace rt;
 using rt::sdl::FontLibrary;
@@ -141,17 +140,7 @@ TEST(Fonts, HanCharactersTakeTheFormsOfTheTextsLanguage) {
   EXPECT_TRUE(familyFor("en", "直").ends_with(" SC"));
 }
 
-class TextFieldLayout : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    sdl::installHeadlessServices(false);
-  }
-  void TearDown() override {
-    Runtime::resetServices();
-    RuntimeTest::TearDown();
-  }
-};
+class TextFieldLayout : public HeadlessSdlTest {};
 
 TEST_F(TextFieldLayout, AutoSizedFieldsHoldTheirDrawnText) {
   auto field = DisplayObject::create<TextField>();

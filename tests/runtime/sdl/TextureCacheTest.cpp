@@ -5,29 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessSdlTest.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/DisplayRenderer.h"
-#include "runtime/sdl/HeadlessServices.h"
 #include "runtime/sdl/SoftwareCanvas.h"
 #include "runtime/sdl/TextureCache.h"
-#include "support/RuntimeTest.h"
 
 using namespace rt;
 
 namespace {
 
-class TextureCacheTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    sdl::installHeadlessServices(false);
-  }
-  void TearDown() override {
-    Runtime::resetServices();
-    RuntimeTest::TearDown();
-  }
-};
+class TextureCacheTest : public HeadlessSdlTest {};
 
 // The keeper frees the pixels of a picture whose texture the renderer holds: drawing it
 // goes on from the texture, and a change makes the texture stale.
