@@ -74,8 +74,7 @@ void TurnedTextures::draw(SDL_Texture* texture, uint64_t stamp, bool opaque, con
   Entry& e = it->second;
   const bool seenBefore = !fresh && e.lastUsed < _frame;
   e.lastUsed = _frame;
-  const bool mayTurn =
-      seenBefore && (_madeThisFrame == 0 || _madePixels + double(w) * h <= TURN_PIXELS_A_FRAME);
+  const bool mayTurn = seenBefore && (_madePixels == 0 || _madePixels + double(w) * h <= TURN_PIXELS_A_FRAME);
   if (!e.texture && (!mayTurn || w <= 0 || h <= 0 || !turn(e, texture, w, h, angle, centre, flip))) {
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, &centre, flip);
     return;
@@ -150,7 +149,6 @@ bool TurnedTextures::turn(Entry& e, SDL_Texture* texture, int w, int h, double a
   e.width = width;
   e.height = height;
   ++_turns;
-  ++_madeThisFrame;
   _madePixels += double(width) * height;
   return true;
 }
@@ -163,7 +161,6 @@ size_t TurnedTextures::bytes() const {
 }
 
 void TurnedTextures::endFrame(bool whole) {
-  _madeThisFrame = 0;
   _madePixels = 0;
   if (!whole) return;
   ++_frame;

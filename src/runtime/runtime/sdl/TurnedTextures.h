@@ -53,7 +53,6 @@ class TurnedTextures {
   SDL_Renderer* _renderer;
   std::map<Key, Entry> _entries;
   uint64_t _frame = 0, _turns = 0;
-  int _madeThisFrame = 0;
   double _madePixels = 0;  // of the kept turns made this frame
 };
 
