@@ -1,5 +1,6 @@
 // The companion's lines: a room speaks the line, or the numbered run of lines, stored
 // under a key prefix of the active language.
+#include <memory>
 #include <utility>
 
 #include "escapes/Actor.h"
@@ -40,19 +41,22 @@ Action Room::actionActorDeliverLines(const std::string& linePrefix, bool tapToCo
 }
 
 Action Room::actionActorDeliverLine(const std::string& lineId, bool tapToContinue, Action onComplete) {
-  return [this, alive = aliveToken(), lineId, tapToContinue, onComplete] {
+  // Held, not copied, at each delivery: what follows a line is often the rest of a
+  // conversation and the actions after it.
+  auto then = std::make_shared<const Action>(std::move(onComplete));
+  return [this, alive = aliveToken(), lineId, tapToContinue, then] {
     if (alive.expired()) return;
     if (!_actor) {
       // Only the plain fallback room has no box; never stall the script on it.
       rt::Log::write("NOTE(Varnek): no dialogue box for the line " + lineId);
-      Utility::execute(onComplete);
+      Utility::execute(*then);
       return;
     }
     if (!_actor->visible() || !_actor->parent()) announce("actor.show");
     // Looked up at delivery, so the line follows the language active then.
-    _actor->deliverLine(Language::shared().getText(lineId), tapToContinue, [this, alive, lineId, onComplete] {
+    _actor->deliverLine(Language::shared().getText(lineId), tapToContinue, [this, alive, lineId, then] {
       if (alive.expired()) return;
-      Utility::execute(onComplete);
+      Utility::execute(*then);
       if (alive.expired()) return;
       announce("actor.used." + lineId);
     });
