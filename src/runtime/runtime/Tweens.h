@@ -1,15 +1,16 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/PropTable.h"
 
 namespace rt {
 
 enum class TweenProp { Alpha, X, Y, Rotation, ScaleX, ScaleY };
-using TweenProps = std::map<TweenProp, double>;
+constexpr size_t TWEEN_PROP_COUNT = 6;
+using TweenProps = PropTable<TweenProp, double, TWEEN_PROP_COUNT>;
 
 enum class Ease { ExpoOut, Linear };
 
@@ -55,7 +56,7 @@ class Tweens {
     DisplayObjectWeak target;
     const DisplayObject* key;
     double start, durationMs;
-    std::map<TweenProp, std::pair<double, double>> props;  // from, to
+    PropTable<TweenProp, std::pair<double, double>, TWEEN_PROP_COUNT> props;  // from, to
     std::function<void()> onComplete;
     TweenOptions options;
     int runsDone = 0;
