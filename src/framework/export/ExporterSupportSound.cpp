@@ -159,23 +159,33 @@ const ExporterSupportSound::SoundList* ExporterSupportSound::match(const std::st
 const ExporterSupportSound::SoundList* ExporterSupportSound::fitting(const std::string& test) const {
   Combination::prepareForMatch(test, _parts);
   _candidates.assign(_unnamed.begin(), _unnamed.end());
-  for (size_t at = 0; at < _parts.size(); ++at)
+  for (size_t at = 0; at < _parts.size(); ++at) {
+    if (!mayBeNamed(_parts[at])) continue;
     for (const auto& named : _byNamedPart) {
       if (named.text != _parts[at]) continue;
       for (const auto& [position, index] : named.patterns)
         if (position == at) _candidates.push_back(index);
       break;
     }
+  }
   std::sort(_candidates.begin(), _candidates.end());
   for (size_t index : _candidates)
     if (_soundPatterns[index].match(_parts)) return _soundPatterns[index].sounds();
   return nullptr;
 }
 
+bool ExporterSupportSound::mayBeNamed(std::string_view part) const {
+  return _namedLengths.test(std::min<size_t>(part.size(), 63)) &&
+         (part.empty() || _namedFirstLetters.test(static_cast<unsigned char>(part.front())));
+}
+
 // A pattern is filed under its first part that fits one text alone, or as naming none.
 void ExporterSupportSound::file(size_t index) {
   const auto named = _soundPatterns[index].firstNamedPart();
   if (named.second) {
+    const std::string& text = *named.second;
+    _namedLengths.set(std::min<size_t>(text.size(), 63));
+    if (!text.empty()) _namedFirstLetters.set(static_cast<unsigned char>(text.front()));
     auto filed = std::find_if(_byNamedPart.begin(), _byNamedPart.end(),
                               [&](const NamedPart& part) { return part.text == *named.second; });
     if (filed == _byNamedPart.end()) filed = _byNamedPart.insert(filed, NamedPart{*named.second, {}});

@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ class ExporterSupportSound {
     std::vector<std::pair<size_t, size_t>> patterns;
   };
   std::vector<NamedPart> _byNamedPart;
+  // The lengths and first letters of the named parts: most parts of a message are ruled
+  // out by them, with no comparison.
+  std::bitset<64> _namedLengths;  // 63 stands for 63 and over
+  std::bitset<256> _namedFirstLetters;
+  bool mayBeNamed(std::string_view part) const;
   std::vector<size_t> _unnamed;
   // Kept between messages, so that a message seen for the first time allocates only
   // its answer.
