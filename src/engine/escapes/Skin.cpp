@@ -68,7 +68,7 @@ void Skin::attach(const rt::DisplayObjectPtr& root) {
   _root = root;
   if (root->stage()) scan(*root, "");
   _listener = root->addEventListener(rt::EventType::ADDED, [this](rt::Event& event) {
-    if (auto* added = dynamic_cast<rt::DisplayObject*>(event.target())) onNewObjectAdded(*added);
+    if (auto* added = event.target() ? event.target()->asDisplayObject() : nullptr) onNewObjectAdded(*added);
   });
 }
 

@@ -159,6 +159,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   // Bubbling dispatch for display nodes.
   bool dispatchEvent(Event& event) override;
+  DisplayObject* asDisplayObject() override { return this; }
 
   // Per-node dispose hook: lets a node release what it holds. The base drops its
   // children.

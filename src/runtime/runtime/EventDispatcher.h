@@ -32,6 +32,9 @@ class EventDispatcher {
   // Runs this object's listeners for the event (and, for a display object and a
   // bubbling event, those of its ancestors). Returns false when nobody listened.
   virtual bool dispatchEvent(Event& event);
+  // This dispatcher as a display object, or null: a cast for listeners of every added
+  // object, without a search of the type's bases.
+  virtual DisplayObject* asDisplayObject() { return nullptr; }
 
  protected:
   // Runs only this object's own listeners of the event's type.
