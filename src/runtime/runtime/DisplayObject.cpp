@@ -385,12 +385,33 @@ DisplayObject* DisplayObject::hitTestImpl(Point global, Point parentPoint) {
       if (DisplayObject* t = _children[i]->hitTestImpl(global, local)) return t;
     }
     if (!targetable) return nullptr;
-    if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;
+    if (area) return areaTakes(*area, global, parentPoint, local) ? this : nullptr;
     return ownShapeContains(local) ? this : nullptr;
   }
   if (!targetable) return nullptr;
-  if (area) return area->shapeContainsGlobal(global, true) ? this : nullptr;
+  if (area) return areaTakes(*area, global, parentPoint, local) ? this : nullptr;
   return shapeContains(parentPoint, false) ? this : nullptr;
+}
+
+// Most areas lie beside their object or inside it, where the walk has the point already;
+// any other is reached from the stage's point through all of its parents.
+bool DisplayObject::areaTakes(const DisplayObject& area, Point global, Point parentPoint, Point local) const {
+  bool takes;
+  if (area._parent && area._parent == _parent)
+    takes = area.shapeContains(parentPoint, true);
+  else if (area._parent == this)
+    takes = area.shapeContains(local, true);
+  else
+    return area.shapeContainsGlobal(global, true);
+#ifndef NDEBUG
+  // Every hit test of a debug build proves the short way gives the long way's answer.
+  if (takes != area.shapeContainsGlobal(global, true)) {
+    std::fprintf(stderr, "hit test: the area \"%s\" answered apart from its stage point at (%g, %g)\n",
+                 area.name().c_str(), global.x, global.y);
+    std::abort();
+  }
+#endif
+  return takes;
 }
 
 }  // namespace rt

@@ -179,6 +179,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool listensBelow(std::string_view type) const;
   void touchTree();
   DisplayObject* hitTestImpl(Point global, Point parentPoint);
+  bool areaTakes(const DisplayObject& area, Point global, Point parentPoint, Point local) const;
   bool shapeContains(Point parentPoint, bool ignoreOwnVisibility) const;
   Point toContent(Point parentPoint) const;
   // The bounds of this subtree's shown drawing in its content space, kept until something
