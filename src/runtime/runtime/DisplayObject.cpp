@@ -157,17 +157,19 @@ bool DisplayObject::listensBelow(std::string_view type) const {
   return false;
 }
 
+// Each object whose listeners run is held until its parent has been read: a listener may
+// drop it. Objects with none run nothing that could, and are passed by, unheld: taking a
+// counted reference costs an atomic operation once the game runs other threads.
 bool DisplayObject::dispatchEvent(Event& event) {
-  auto self = weak_from_this().lock();  // stay alive while our listeners run
   if (!event.target()) event.setTarget(this);
-  bool heard = runListeners(event);
-  if (event.bubbles()) {
-    // Each ancestor is held until its parent has been read: a listener may drop it.
-    DisplayObjectPtr keep;
-    for (DisplayObject* p = _parent; p && !event.propagationStopped(); p = p->_parent) {
-      keep = p->weak_from_this().lock();
-      heard = p->runListeners(event) || heard;
+  bool heard = false;
+  DisplayObjectPtr keep;
+  for (DisplayObject* at = this; at; at = at->_parent) {
+    if (at->listensFor(event.type())) {
+      keep = at->weak_from_this().lock();
+      heard = at->runListeners(event) || heard;
     }
+    if (!event.bubbles() || event.propagationStopped()) break;
   }
   return heard;
 }

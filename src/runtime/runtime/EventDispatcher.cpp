@@ -12,13 +12,23 @@ ListenerId nextListenerId() {
 }
 }  // namespace
 
+// A listener that ends its own object's life still runs to its end: the dispatches
+// running take the listeners over.
 EventDispatcher::~EventDispatcher() {
   if (_frameRegistered) Runtime::get().removeFrameListener(this);
+  Dispatch* outermost = nullptr;
+  for (Dispatch* d = _dispatch; d; d = d->outer) {
+    d->gone = true;
+    outermost = d;
+  }
+  // The outermost, which returns last: every listener running in between is one of these.
+  if (outermost)
+    for (auto& e : _entries) outermost->orphans.push_back(std::move(e.fn));
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
   ListenerId id = nextListenerId();
-  _entries.push_back({id, type, std::make_shared<Listener>(std::move(listener))});
+  _entries.push_back({id, type, std::make_unique<Listener>(std::move(listener))});
   if (type == EventType::ENTER_FRAME) {
     // Registering again is harmless, and brings an object back after Runtime::reset().
     _frameRegistered = true;
@@ -27,54 +37,73 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener l
   return id;
 }
 
+// While a dispatch runs, a removed listener stays where it is, marked, so that it is
+// not destroyed while it may be running and the dispatch's places stay put.
+void EventDispatcher::remove(Entry& entry) {
+  entry.removed = true;
+  _removedWhileDispatching = true;
+}
+
+void EventDispatcher::eraseRemoved() {
+  std::erase_if(_entries, [](const Entry& e) { return e.removed; });
+  _removedWhileDispatching = false;
+}
+
 void EventDispatcher::removeEventListener(ListenerId id) {
-  auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
+  auto it = std::find_if(_entries.begin(), _entries.end(),
+                         [id](const Entry& e) { return e.id == id && !e.removed; });
   if (it == _entries.end()) return;
-  it->fn.reset();  // a dispatch holding a snapshot skips it from now on
-  _entries.erase(it);
+  if (_dispatch)
+    remove(*it);
+  else
+    _entries.erase(it);
 }
 
 void EventDispatcher::removeAllListeners(const std::string& type) {
   for (auto& e : _entries)
-    if (e.type == type) e.fn.reset();
-  std::erase_if(_entries, [&](const Entry& e) { return e.type == type; });
+    if (e.type == type) remove(e);
+  if (!_dispatch) eraseRemoved();
 }
 
 void EventDispatcher::removeAllListeners() {
-  for (auto& e : _entries) e.fn.reset();
-  _entries.clear();
+  for (auto& e : _entries) remove(e);
+  if (!_dispatch) eraseRemoved();
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-  return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
+  return listensFor(type);
 }
 
-// The listeners are taken before any runs; most objects have one of a type, which is
-// held without a vector (a press dispatches hundreds of events).
+bool EventDispatcher::listensFor(std::string_view type) const {
+  return std::any_of(_entries.begin(), _entries.end(),
+                     [&](const Entry& e) { return !e.removed && e.type == type; });
+}
+
+// The listeners listed when it starts, in their order; one removed meanwhile does not
+// run. Entries are only added at the end while it runs, so their places hold.
 bool EventDispatcher::runListeners(Event& event) {
-  std::shared_ptr<Listener> first;
-  std::vector<std::shared_ptr<Listener>> more;
-  for (const auto& e : _entries)
-    if (e.type == event.type()) {
-      if (!first)
-        first = e.fn;
-      else
-        more.push_back(e.fn);
+  // Ends the dispatch however it ends, a listener's throw included.
+  struct Running {
+    EventDispatcher& self;
+    Dispatch frame;
+    ~Running() {
+      if (frame.gone) return;  // nothing of the object is left to touch
+      self._dispatch = frame.outer;
+      if (!self._dispatch && self._removedWhileDispatching) self.eraseRemoved();
     }
-  if (!first) return false;
-  event.setCurrentTarget(this);
-  runOne(first, event);
-  for (auto& fn : more) runOne(fn, event);
-  return true;
-}
-
-// A listener removed meanwhile was reset; the snapshot's reference keeps a listener
-// that removes itself alive until it returns.
-void EventDispatcher::runOne(const std::shared_ptr<Listener>& fn, Event& event) {
-  if (!*fn) return;
-  bool stillListed =
-      std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.fn == fn; });
-  if (stillListed) (*fn)(event);
+  } running{*this, {_dispatch, false, {}}};
+  _dispatch = &running.frame;
+  bool heard = false;
+  const size_t listed = _entries.size();
+  for (size_t i = 0; i < listed; ++i) {
+    Entry& e = _entries[i];
+    if (e.removed || e.type != event.type()) continue;
+    if (!heard) event.setCurrentTarget(this);
+    heard = true;
+    (*e.fn)(event);
+    if (running.frame.gone) return true;
+  }
+  return heard;
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

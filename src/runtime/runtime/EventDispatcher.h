@@ -39,15 +39,28 @@ class EventDispatcher {
  protected:
   // Runs only this object's own listeners of the event's type.
   bool runListeners(Event& event);
+  // Whether a listener of the type is listed (and not removed by a running dispatch).
+  bool listensFor(std::string_view type) const;
 
  private:
-  void runOne(const std::shared_ptr<Listener>& fn, Event& event);
   struct Entry {
     ListenerId id;
     std::string type;
-    std::shared_ptr<Listener> fn;  // reset when removed, so snapshots skip it
+    std::unique_ptr<Listener> fn;  // where it runs from: entries may move meanwhile
+    bool removed = false;          // removed while a dispatch runs; erased after it
   };
+  // A dispatch running on this object, innermost first. Nothing in it is shared, so
+  // running a listener costs no counted reference even when other threads run.
+  struct Dispatch {
+    Dispatch* outer;
+    bool gone = false;                               // the object died in a listener
+    std::vector<std::unique_ptr<Listener>> orphans;  // what it left running
+  };
+  void remove(Entry& entry);
+  void eraseRemoved();
   std::vector<Entry> _entries;
+  Dispatch* _dispatch = nullptr;
+  bool _removedWhileDispatching = false;
   bool _frameRegistered = false;
 };
 

@@ -23,7 +23,7 @@ class PropTable {
   }
 
   Value& operator[](Key key) {
-    Entry* at = _entries.begin();
+    Entry* at = begin();
     while (at != end() && at->first < key) ++at;
     if (at != end() && at->first == key) return at->second;
     for (Entry* move = end(); move != at; --move) *move = *(move - 1);
@@ -41,10 +41,10 @@ class PropTable {
     throw std::out_of_range("no value for the property");
   }
   void erase(Key key) {
-    Entry* write = _entries.begin();
+    Entry* write = begin();
     for (Entry& entry : *this)
       if (entry.first != key) *write++ = entry;
-    _size = static_cast<size_t>(write - _entries.begin());
+    _size = static_cast<size_t>(write - begin());
   }
 
   bool empty() const { return _size == 0; }

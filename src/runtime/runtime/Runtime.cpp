@@ -86,7 +86,7 @@ void Runtime::broadcastFrame() {
   auto snapshot = _frameOrder;
   for (EventDispatcher* d : snapshot) {
     if (!_frameSet.count(d)) continue;  // gone since the snapshot
-    auto* node = dynamic_cast<DisplayObject*>(d);
+    auto* node = d->asDisplayObject();
     std::shared_ptr<DisplayObject> keep = node ? node->weak_from_this().lock() : nullptr;
     Event e(EventType::ENTER_FRAME);
     d->dispatchEvent(e);

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,43 @@ TEST_F(RuntimeTest, AListenerMayRemoveItselfWhileRunning) {
   d.dispatchEvent(a);
   d.dispatchEvent(b);
   EXPECT_EQ(runs, 1);
+}
+
+// A listener may end its own dispatcher's life and still run to its end with all it
+// holds (the sanitizers check the reads after the fall).
+TEST_F(RuntimeTest, AListenerMayDestroyItsDispatcherAndRunOn) {
+  auto owned = std::make_unique<EventDispatcher>();
+  std::string after;
+  const std::string word = "still here, a long word kept by the listener";
+  owned->addEventListener("x", [&, word](Event&) {
+    Event inner("x2");
+    owned->dispatchEvent(inner);  // a dispatch inside, that the fall happens in
+    after = word;
+  });
+  owned->addEventListener("x2", [&](Event&) { owned.reset(); });
+  owned->addEventListener("x", [&](Event&) { after = "a later listener ran"; });
+  Event e("x");
+  owned->dispatchEvent(e);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(after, word);
+}
+
+TEST_F(RuntimeTest, AListenerThatThrowsLeavesItsDispatcherWhole) {
+  EventDispatcher d;
+  int quiet = 0;
+  ListenerId removed = 0;
+  d.addEventListener("x", [&](Event&) {
+    d.removeEventListener(removed);
+    throw std::runtime_error("a broken listener");
+  });
+  removed = d.addEventListener("x", [&](Event&) { ++quiet; });
+  Event e("x");
+  EXPECT_THROW(d.dispatchEvent(e), std::runtime_error);
+  EXPECT_FALSE(d.hasEventListener("y"));
+  d.addEventListener("y", [&](Event&) { ++quiet; });
+  Event y("y");
+  EXPECT_TRUE(d.dispatchEvent(y));
+  EXPECT_EQ(quiet, 1);  // the removal held, and the dispatcher still dispatches
 }
 
 TEST_F(RuntimeTest, MouseEventsGoToTheHitObjectOnlyAndTheStageHearsThem) {
