@@ -139,39 +139,87 @@ void timePress(benchmark::State& state, const std::string& prefix, int press, Wa
   state.counters["effects"] = times.effects;
 }
 
+// What the presses of one way came to, from each press's medians.
+struct WalkFigures {
+  int over = 0, overCpu = 0;
+  double worst = 0, worstCpu = 0, sum = 0;
+};
+
+WalkFigures figuresOf(const PressTimes& times) {
+  WalkFigures f;
+  for (const auto& [press, wall] : times.wall) {
+    const double m = median(wall) * 1e6, c = median(times.cpu.at(press)) * 1e6;
+    f.over += m > GOAL_US;
+    f.overCpu += c > GOAL_US;
+    f.worst = std::max(f.worst, m);
+    f.worstCpu = std::max(f.worstCpu, c);
+    f.sum += m;
+  }
+  return f;
+}
+
+// The seconds of the presses timed by the latest walk.
+double latestWalkSeconds(const PressTimes& times, size_t before) {
+  double seconds = 0;
+  for (const auto& [press, wall] : times.wall)
+    if (wall.size() > before) seconds += wall.back();
+  return seconds;
+}
+
+size_t walksTimed(const PressTimes& times) {
+  return times.wall.empty() ? 0 : times.wall.begin()->second.size();
+}
+
 // The whole walk at once, every press timed: how many presses are over the goal.
 void timeWalk(benchmark::State& state, Way way) {
   const std::string script = RealRoom::walkScript("room1");
   PressTimes times;
   for (auto _ : state) {
-    const size_t before = times.wall.empty() ? 0 : times.wall.begin()->second.size();
+    const size_t before = walksTimed(times);
     playTimed(state, script, 0, way, times);
-    double seconds = 0;
-    for (const auto& [press, wall] : times.wall)
-      if (wall.size() > before) seconds += wall.back();
-    state.SetIterationTime(seconds);
-  }
-  int over = 0, overCpu = 0;
-  double worst = 0, worstCpu = 0, sum = 0;
-  for (const auto& [press, wall] : times.wall) {
-    const double m = median(wall) * 1e6, c = median(times.cpu[press]) * 1e6;
-    over += m > GOAL_US;
-    overCpu += c > GOAL_US;
-    worst = std::max(worst, m);
-    worstCpu = std::max(worstCpu, c);
-    sum += m;
+    state.SetIterationTime(latestWalkSeconds(times, before));
   }
   if (std::getenv("QG_PRESS_TABLE"))  // each press's medians, clock and CPU, to stderr
     for (const auto& [press, wall] : times.wall)
       std::fprintf(stderr, "%d %.1f %.1f\n", press, median(wall) * 1e6, median(times.cpu[press]) * 1e6);
+  const WalkFigures f = figuresOf(times);
   state.counters["presses"] = double(times.wall.size());
-  state.counters["over_20us"] = over;
-  state.counters["worst_us"] = worst;
-  state.counters["all_us"] = sum;
-  state.counters["cpu_over_20us"] = overCpu;
-  state.counters["cpu_worst_us"] = worstCpu;
+  state.counters["over_20us"] = f.over;
+  state.counters["worst_us"] = f.worst;
+  state.counters["all_us"] = f.sum;
+  state.counters["cpu_over_20us"] = f.overCpu;
+  state.counters["cpu_worst_us"] = f.worstCpu;
   state.counters["effects"] = times.effects;
 }
+
+// The three ways in turn, one walk of each an iteration: on a machine whose speed
+// wanders from minute to minute, each way's medians come from the same moments, so
+// they can be set side by side.
+void timeWalksInTurn(benchmark::State& state) {
+  const std::string script = RealRoom::walkScript("room1");
+  std::map<Way, PressTimes> times;
+  for (auto _ : state) {
+    double seconds = 0;
+    for (Way way : {Way::FLOOR, Way::DISK, Way::MEMORY}) {
+      const size_t before = walksTimed(times[way]);
+      playTimed(state, script, 0, way, times[way]);
+      seconds += latestWalkSeconds(times[way], before);
+    }
+    state.SetIterationTime(seconds);
+  }
+  for (const auto& [way, pressTimes] : times) {
+    const WalkFigures f = figuresOf(pressTimes);
+    const std::string name = nameOf(way);
+    state.counters[name + "_over_20us"] = f.over;
+    state.counters[name + "_worst_us"] = f.worst;
+    state.counters[name + "_all_us"] = f.sum;
+  }
+}
+BENCHMARK(timeWalksInTurn)
+    ->Name("BM_Room1SavedWalksInTurn")
+    ->UseManualTime()
+    ->Iterations(31)
+    ->Unit(benchmark::kMicrosecond);
 
 // Opening the room through its session, up to the ready room on the stage: its package,
 // its scenes styled, its clips given to the decoding thread (which no press does now).
