@@ -2,7 +2,7 @@
 // members they leave unset.
 #include <gtest/gtest.h>
 
-#include "runtime/sdl/HeadlessServices.h"
+#include "runtime/sdl/HeadlessSdlTest.h"
 #include "screens/BonusScreen.h"
 #include "screens/CoverScreen.h"
 #include "screens/DiamondDoorScreen.h"
@@ -17,23 +17,14 @@
 #include "screens/ScreenTable.h"
 #include "screens/WalkthroughVideoScreen.h"
 #include "screens/WalkthroughsScreen.h"
-#include "support/RuntimeTest.h"
 #include "util/packageFormats/LibraryPackage.h"
 
 using namespace qg;
 
 namespace {
 
-class ScreenDocuments : public RuntimeTest {
+class ScreenDocuments : public HeadlessSdlTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    rt::sdl::installHeadlessServices(false);
-  }
-  void TearDown() override {
-    rt::Runtime::resetServices();
-    RuntimeTest::TearDown();
-  }
   static std::vector<std::string> names(const Sprites& objects) {
     std::vector<std::string> out;
     for (const auto& o : objects) out.push_back(o->name());
