@@ -165,7 +165,7 @@ bool DisplayObject::dispatchEvent(Event& event) {
   bool heard = false;
   DisplayObjectPtr keep;
   for (DisplayObject* at = this; at; at = at->_parent) {
-    if (at->listensFor(event.type())) {
+    if (at->hasEventListener(event.type())) {
       keep = at->weak_from_this().lock();
       heard = at->runListeners(event) || heard;
     }

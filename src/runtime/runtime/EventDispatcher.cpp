@@ -70,11 +70,8 @@ void EventDispatcher::removeAllListeners() {
   if (!_dispatch) eraseRemoved();
 }
 
+// A listener removed by a running dispatch is no longer listed.
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-  return listensFor(type);
-}
-
-bool EventDispatcher::listensFor(std::string_view type) const {
   return std::any_of(_entries.begin(), _entries.end(),
                      [&](const Entry& e) { return !e.removed && e.type == type; });
 }

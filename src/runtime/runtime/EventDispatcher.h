@@ -39,8 +39,6 @@ class EventDispatcher {
  protected:
   // Runs only this object's own listeners of the event's type.
   bool runListeners(Event& event);
-  // Whether a listener of the type is listed (and not removed by a running dispatch).
-  bool listensFor(std::string_view type) const;
 
  private:
   struct Entry {
