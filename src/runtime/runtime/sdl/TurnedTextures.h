@@ -14,8 +14,8 @@ namespace rt::sdl {
 // before. Making a kept turn costs some three turned copies (a new texture, cleared, the
 // turn into it), so a frame makes them up to a number of pixels: large pictures coming to
 // rest together are kept over the next frames they are drawn in, not all in one late
-// frame. Turned textures unused
-// for a while go, and so do the longest unused once they exceed the budget.
+// frame. Turned textures unused for a while go, and so do the longest unused once they
+// exceed the budget.
 class TurnedTextures {
  public:
   explicit TurnedTextures(SDL_Renderer* renderer);
