@@ -120,8 +120,9 @@ void Inventory::addItem(const SpritePtr& item, bool fromScene) {
   auto slot = std::make_shared<rt::Sprite>();
   slot->setName("#item");
   item->setMouseChildren(false);
-  _view->container->addChild(slot);
+  // Filled before it joins the strip: the skin styles slot and item in one walk.
   slot->addChild(item);
+  _view->container->addChild(slot);
   item->setHitArea(slot);
   listenTo(item);
   item->setAlpha(0);
