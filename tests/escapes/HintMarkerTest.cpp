@@ -57,7 +57,10 @@ TEST_F(HintMarkerTest, SettingEnabledFadesAndPlacesAgain) {
   auto marker = HintMarker::create(main.box);
   main.box->setX(100);
   main.addChild(main.key);  // now above the marker
+  int added = 0;            // moved up, not added again: the skin has styled it already
+  main.addEventListener(rt::EventType::ADDED, [&](rt::Event&) { ++added; });
   marker->setEnabled(true);
+  EXPECT_EQ(added, 0);
   EXPECT_TRUE(marker->enabled());
   EXPECT_TRUE(marker->visible());
   EXPECT_DOUBLE_EQ(marker->alpha(), 0);  // fading in

@@ -38,15 +38,25 @@ void HintMarker::place() {
   if (parent && parent->name() == ITEMS_WITH_MARKER_CHILD) {
     setX(w / 2);
     setY(h / 2);
-    reference.addChild(self);
+    putOnTop(reference, self);
     return;
   }
   setX(reference.x() + w / 2);
   setY(reference.y() + h / 2);
   if (parent) {
-    parent->addChild(self);  // again when already there: back on top of the siblings
+    putOnTop(*parent, self);
   } else {
     removeFromParent();
+  }
+}
+
+// Back on top of the siblings. A marker already in the container is moved, not added
+// again: it keeps its styling, and the stylers are not woken for the same tree.
+void HintMarker::putOnTop(rt::DisplayObject& container, const rt::DisplayObjectPtr& self) {
+  if (parent() != &container) {
+    container.addChild(self);
+  } else if (container.children().back() != self) {
+    container.setChildIndex(self, container.numChildren() - 1);
   }
 }
 

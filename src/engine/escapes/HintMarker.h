@@ -18,6 +18,7 @@ class HintMarker : public InteractiveSprite {
   rt::DisplayObjectPtr target() const { return _target.lock(); }
 
  private:
+  void putOnTop(rt::DisplayObject& container, const rt::DisplayObjectPtr& self);
   std::weak_ptr<rt::DisplayObject> _target;
 };
 
