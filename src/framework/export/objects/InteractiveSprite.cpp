@@ -59,6 +59,7 @@ void InteractiveSprite::fade(bool value) {
 }
 
 void InteractiveSprite::updateFollowers(bool value, bool animated) {
+  if (_followers.empty()) return;
   // A follower's change may touch our list (links run both ways): walk a snapshot.
   std::vector<SpritePtr> followers;
   for (const auto& weak : _followers) {
