@@ -155,11 +155,11 @@ void GameSkin::onMarker(rt::DisplayObject& marker) {
     ring->setY(-ring->height() / 2);
     attachNewDisplayObject(ring, marker, "FocusPointBitmap");
   }
-  setFrameListener(marker, [](rt::Event& event) {
-    auto* target = dynamic_cast<rt::DisplayObject*>(event.currentTarget());
-    if (!target) return;
-    auto* flippable = dynamic_cast<IFlippable*>(target);
-    if (flippable ? flippable->enabled() : target->visible()) target->setAlpha(pulseAlpha());
+  // The listener lives in the marker, so it may hold the marker plainly; its kind is
+  // asked once, not at every frame.
+  auto* flippable = dynamic_cast<IFlippable*>(&marker);
+  setFrameListener(marker, [&marker, flippable](rt::Event&) {
+    if (flippable ? flippable->enabled() : marker.visible()) marker.setAlpha(pulseAlpha());
   });
 }
 
