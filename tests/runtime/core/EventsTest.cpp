@@ -73,11 +73,13 @@ TEST_F(RuntimeTest, AListenerThatThrowsLeavesItsDispatcherWhole) {
   removed = d.addEventListener("x", [&](Event&) { ++quiet; });
   Event e("x");
   EXPECT_THROW(d.dispatchEvent(e), std::runtime_error);
-  EXPECT_FALSE(d.hasEventListener("y"));
+  Event again("x");
+  EXPECT_THROW(d.dispatchEvent(again), std::runtime_error);
+  EXPECT_EQ(quiet, 0);  // the removal held past the throw
   d.addEventListener("y", [&](Event&) { ++quiet; });
   Event y("y");
   EXPECT_TRUE(d.dispatchEvent(y));
-  EXPECT_EQ(quiet, 1);  // the removal held, and the dispatcher still dispatches
+  EXPECT_EQ(quiet, 1);  // and the dispatcher still dispatches
 }
 
 TEST_F(RuntimeTest, MouseEventsGoToTheHitObjectOnlyAndTheStageHearsThem) {
